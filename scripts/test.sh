@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds KORVA and every test (installing what is missing), runs them, then builds
+# and runs them again under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+KORVA_ROOT=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=scripts/deps.sh
+. "$KORVA_ROOT/scripts/deps.sh"
+korva_install_deps
+jobs=$(nproc)
+
+echo "== build and test =="
+korva_configure_build "$KORVA_ROOT/build" -DKORVA_WERROR=ON
+ctest --test-dir "$KORVA_ROOT/build" --output-on-failure -j "$jobs"
+
+echo "== build and test under AddressSanitizer and UndefinedBehaviorSanitizer =="
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+korva_configure_build "$KORVA_ROOT/build-sanitize" -DKORVA_WERROR=ON -DKORVA_SANITIZE=ON
+ctest --test-dir "$KORVA_ROOT/build-sanitize" --output-on-failure -j "$jobs"

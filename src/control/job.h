@@ -1,0 +1,68 @@
+#pragma once
+// The one job record: what the user typed, the values derived from it, the tolerances
+// and the results of the last computation. Distances in inches; readings, sag, offsets
+// and moves in mils; slopes in inches per inch.
+#include <array>
+#include <string>
+
+namespace korva {
+
+enum Shaft { stationary = 0, moveable = 1 };
+enum DialPosition { top = 0, right = 1, bottom = 2, left = 3 };
+
+template <typename T>
+using DialTable = std::array<std::array<T, 4>, 2>;  // [Shaft][DialPosition]
+
+struct AlignmentJob {
+  // Project information (report header).
+  std::string company;
+  std::string engineer;
+  std::string projectTitle;
+  std::string stationaryEquipment;
+  std::string moveableEquipment;
+  std::string date;
+
+  int alignmentCriteria = 0;  // 0 none chosen, 1 desired readings known, 2 growth and sag known
+
+  double d1CouplingSpan = 0;
+  double d2HubToFrontFoot = 0;
+  double d3FootToFoot = 0;
+
+  DialTable<std::string> actualReadingText{};
+  DialTable<double> actualReading{};
+  DialTable<std::string> desiredReadingText{};
+  DialTable<double> desiredReading{};
+
+  std::string bracketSagText;
+  std::string frontFootOffsetText;
+  std::string rearFootOffsetText;
+  double bracketSag = 0;
+  double frontFootOffset = 0;
+  double rearFootOffset = 0;
+
+  double offsetTolerance = 0;
+  double angularTolerance = 0;  // mils per inch
+
+  double verticalFrontFootMove = 0;
+  double verticalRearFootMove = 0;
+  double verticalShaftEndOffset = 0;
+  double verticalSlope = 0;
+  double horizontalFrontFootMove = 0;
+  double horizontalRearFootMove = 0;
+  double horizontalShaftEndOffset = 0;
+  double horizontalSlope = 0;
+
+  // Every text empty, every number 0 (the restart point).
+  void Reset();
+  // The clear key: dimensions to 0, the reading texts and the growth and sag texts
+  // emptied; everything else (numbers included) kept.
+  void ClearEntries();
+};
+
+AlignmentJob& TheJob();
+
+// The screen in use, for F1: 0 none, 1 project information, 2 dimensions, 3 desired
+// readings, 4 growth and sag, 5 actual readings, 6 vertical results, 7 horizontal results.
+extern int helpContext;
+
+}  // namespace korva

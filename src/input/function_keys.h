@@ -1,0 +1,33 @@
+#pragma once
+// The function-key table: label, trapping switch and handler per key 1-10, and the
+// soft-key line on row 25.
+#include <string>
+
+namespace korva {
+
+using FunctionKeyHandler = void (*)();
+
+void SetFunctionKeyLabel(int key, const std::string& label);  // redraws the line when on
+void SetFunctionKeyTrapping(int key, bool on);
+void SetFunctionKeyHandler(int key, FunctionKeyHandler handler);
+bool FunctionKeyTrapped(int key);
+const std::string& FunctionKeyLabel(int key);
+
+// Key number 1-10 for a scan code (F1..F10), 0 for any other.
+int FunctionKeyNumber(unsigned scan);
+
+// Runs the key's handler unless it is already running (a press of a running handler's
+// own key is dropped).
+void RunFunctionKeyHandler(int key);
+bool FunctionKeyHandlerRunning(int key);
+
+void SetSoftKeyLine(bool on);
+bool SoftKeyLineOn();
+void DrawSoftKeyLine();
+
+// Labels, arms and attaches the keys of start-up (F1-F5, F10); handlers come from control.
+void SetupFunctionKeys();
+
+void ResetFunctionKeys();  // nothing trapped, no labels, line off
+
+}  // namespace korva

@@ -1,0 +1,38 @@
+#pragma once
+// The one key wait every reader goes through. It flushes the screen, blocks, and runs
+// the handlers of trapped function keys (see function_keys.h).
+#include <cstdint>
+
+#include "platform/console.h"
+
+namespace korva {
+
+enum class WaitKind {
+  Boundary,    // field editor, WaitKey, LineInput: a trapped key runs its handler at once
+  NoBoundary,  // choice menu: a trapped key is taken out and runs after the menu returns
+  Calculator,  // as NoBoundary, but F1, F2 and F3 reach the reader as its own keys
+};
+
+// The next key or mouse report that is not a trapped function key.
+InputEvent NextInputEvent(WaitKind kind);
+// The next key, mouse reports skipped.
+InputEvent NextKeyEvent(WaitKind kind);
+
+// Run handlers of trapped keys that were pressed where there was no boundary.
+void RunPendingHandlers();
+
+// Waits for one key and discards it.
+void WaitKey();
+
+// Result of ReadKeyOrMouse: after an ordinary key, key is its character and scan 0;
+// after an extended key, key 0 and scan its scan code. A mouse gesture sets key to
+// 13 (left button) or 27 (right) and/or scan to an arrow.
+struct KeyResult {
+  std::uint8_t key = 0;
+  std::uint8_t scan = 0;
+};
+KeyResult ReadKeyOrMouse(WaitKind kind = WaitKind::Boundary);
+
+void ResetKeyWaitState();
+
+}  // namespace korva

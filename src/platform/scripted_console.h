@@ -1,0 +1,49 @@
+#pragma once
+// A console for tests: plays a list of input events and records what was shown.
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+
+namespace korva {
+
+class ScriptedConsole : public Console {
+ public:
+  // Queue input. Text is typed as ordinary keys (CP437 bytes).
+  void Type(const std::string& text);
+  void Press(std::uint8_t ch) { events_.push_back(InputEvent::Key(ch)); }
+  void PressExtended(std::uint8_t scan) { events_.push_back(InputEvent::Extended(scan)); }
+  void Push(const InputEvent& e) { events_.push_back(e); }
+  // Called when the script has run dry and the program waits for ever; the default throws
+  // ScriptExhausted so that a test never hangs.
+  std::function<void()> onExhausted;
+  struct ScriptExhausted {};
+
+  void Show(const ScreenImage& image) override;
+  std::optional<InputEvent> WaitEvent(int timeoutMs) override;
+  bool InputWaiting() override { return !events_.empty(); }
+  void Beep() override { ++beeps; }
+  void Pause(int milliseconds) override { pausedMs += milliseconds; }
+  bool MousePresent() override { return mousePresent; }
+  std::pair<int, int> PointerCell() override { return pointer; }
+  std::uint8_t LockState() override { return lockState; }
+  void SetLockState(std::uint8_t state) override { lockState = state; }
+
+  std::size_t Pending() const { return events_.size(); }
+
+  // What the tests look at.
+  ScreenImage lastShown{};
+  int shows = 0;
+  int beeps = 0;
+  int pausedMs = 0;
+  bool mousePresent = false;
+  std::pair<int, int> pointer{0, 0};
+  std::uint8_t lockState = 0;
+
+ private:
+  std::deque<InputEvent> events_;
+};
+
+}  // namespace korva

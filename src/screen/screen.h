@@ -1,0 +1,47 @@
+#pragma once
+// The program's one screen: the 25 x 80 cell grid, the cursor and the current print
+// colours. Everything draws into it; the console only shows it at flush points.
+#include <cstdint>
+#include <string>
+
+#include "platform/console.h"
+
+namespace korva {
+
+// Attribute byte: bits 0-3 foreground, 4-6 background, 7 blink. Foreground 16-31 is
+// the blinking form of 0-15.
+std::uint8_t MakeAttr(int fg, int bg);
+int AttrForeground(std::uint8_t attr);
+int AttrBackground(std::uint8_t attr);
+
+ScreenImage& Screen();
+// The cell at (row, col), 1-based. Out-of-screen positions are clipped by the callers
+// of this function; it asserts nothing and must not be given them.
+ScreenCell& CellAt(int row, int col);
+bool OnScreen(int row, int col);
+
+// The console's print colours (COLOR fg, bg, border) and the cursor.
+void SetPrintColours(int fg, int bg, int border);
+void SetPrintColours(int fg, int bg);
+std::uint8_t PrintAttr();  // the print colours as an attribute byte
+int PrintForeground();
+int PrintBackground();
+int BorderColour();
+void SetTextColor(std::uint8_t attr);  // print colours from an attribute, border kept
+void LocateCursor(int row, int col);
+void ShowCursor(bool visible);
+
+// Cursor-based printing in the print colours (LOCATE + PRINT): writes text from the
+// cursor, moves the cursor after it; never scrolls (a write past column 80 is cut).
+void PrintText(const std::string& text);
+void PrintAt(int row, int col, const std::string& text);
+// Clear the whole screen to blanks in the print colours, cursor to (1, 1).
+void ClearScreen();
+
+// Show the grid on the console now (a flush point).
+void FlushScreen();
+
+// Back to the start-up state: blank grid, colours 7 on 1, cursor (1, 1).
+void ResetScreenState();
+
+}  // namespace korva

@@ -1,0 +1,47 @@
+#pragma once
+// The pop-up window stack: at most 30 framed windows, each saving what it covers.
+#include <cstdint>
+#include <string>
+
+#include "screen/primitives.h"
+
+namespace korva {
+
+constexpr int kMaxWindows = 30;
+
+struct WindowEntry {
+  int topRow = 0;
+  int leftCol = 0;
+  int height = 0;
+  int width = 0;
+  std::uint8_t fillAttr = 0;
+  int shadowStyle = 0;
+  int savedCursorRow = 0;
+  int savedCursorCol = 0;
+  SavedCells saved;
+};
+
+void InitScreenLibrary();
+bool ScreenLibraryInitialised();
+void ResetWindowState();  // empties the stack without restoring anything (restart)
+
+// A 31st window raises ProgramFault (illegal function call).
+void OpenWindow(int row, int col, int height, int width, std::uint8_t fillAttr, std::uint8_t frameAttr,
+                int frameStyle, std::uint8_t shadowAttr, int shadowStyle, int explode);
+void DrawBox(int row, int col, int height, int width, std::uint8_t fillAttr, std::uint8_t frameAttr,
+             int frameStyle, std::uint8_t shadowAttr, int shadowStyle, int explode);
+void CloseWindow();
+void CloseAllWindows();
+void WindowCaption(int place, std::uint8_t attr, const std::string& text);
+void WindowCenterText(int rowOffset, const std::string& text);
+void WindowText(int rowOffset, int colOffset, const std::string& text);
+void ClearWindow();
+void WindowLocate(int rowOffset, int colOffset);
+
+int WindowLevel();                  // number of open windows
+const WindowEntry& CurrentWindow();  // entry 0 (the bare screen) when none is open
+
+// Milliseconds between two steps of the growing animation.
+void SetWindowDelay(int milliseconds);
+
+}  // namespace korva
