@@ -25,9 +25,6 @@ void SetSoftKeyLine(bool on);
 bool SoftKeyLineOn();
 void DrawSoftKeyLine();
 
-// Labels, arms and attaches the keys of start-up (F1-F5, F10); handlers come from control.
-void SetupFunctionKeys();
-
 void ResetFunctionKeys();  // nothing trapped, no labels, line off
 
 }  // namespace korva

@@ -1,0 +1,7 @@
+#include "forms/tolerance_window.h"
+
+namespace korva {
+
+void ToleranceHandler() {}  // placeholder
+
+}  // namespace korva

@@ -1,0 +1,7 @@
+#include "report/print_handler.h"
+
+namespace korva {
+
+void PrintHandler() {}  // placeholder
+
+}  // namespace korva

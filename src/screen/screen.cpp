@@ -1,0 +1,96 @@
+#include "screen/screen.h"
+
+#include "platform/platform.h"
+
+namespace korva {
+
+namespace {
+
+struct PrintState {
+  int fg = 7;
+  int bg = 1;
+  int border = 1;
+};
+
+PrintState& Print() {
+  static PrintState state;
+  return state;
+}
+
+}  // namespace
+
+std::uint8_t MakeAttr(int fg, int bg) {
+  int attr = bg * 16 + (fg & 15) + ((fg & 16) ? 128 : 0);
+  return static_cast<std::uint8_t>(attr & 0xFF);
+}
+
+int AttrForeground(std::uint8_t attr) { return (attr & 15) + ((attr & 128) ? 16 : 0); }
+
+int AttrBackground(std::uint8_t attr) { return (attr / 16) & 7; }
+
+ScreenImage& Screen() {
+  static ScreenImage image;
+  return image;
+}
+
+bool OnScreen(int row, int col) { return row >= 1 && row <= kScreenRows && col >= 1 && col <= kScreenCols; }
+
+ScreenCell& CellAt(int row, int col) {
+  return Screen().cells[static_cast<std::size_t>((row - 1) * kScreenCols + (col - 1))];
+}
+
+void SetPrintColours(int fg, int bg, int border) {
+  Print() = PrintState{fg, bg, border};
+}
+
+void SetPrintColours(int fg, int bg) {
+  Print().fg = fg;
+  Print().bg = bg;
+}
+
+std::uint8_t PrintAttr() { return MakeAttr(Print().fg, Print().bg); }
+int PrintForeground() { return Print().fg; }
+int PrintBackground() { return Print().bg; }
+int BorderColour() { return Print().border; }
+
+void SetTextColor(std::uint8_t attr) { SetPrintColours(AttrForeground(attr), AttrBackground(attr)); }
+
+void LocateCursor(int row, int col) {
+  Screen().cursorRow = row;
+  Screen().cursorCol = col;
+}
+
+void ShowCursor(bool visible) { Screen().cursorVisible = visible; }
+
+void PrintText(const std::string& text) {
+  ScreenImage& screen = Screen();
+  const std::uint8_t attr = PrintAttr();
+  for (char c : text) {
+    if (!OnScreen(screen.cursorRow, screen.cursorCol)) break;
+    CellAt(screen.cursorRow, screen.cursorCol) = ScreenCell{static_cast<std::uint8_t>(c), attr};
+    ++screen.cursorCol;
+  }
+  if (screen.cursorCol > kScreenCols) screen.cursorCol = kScreenCols;
+}
+
+void PrintAt(int row, int col, const std::string& text) {
+  LocateCursor(row, col);
+  PrintText(text);
+}
+
+void ClearScreen() {
+  const ScreenCell blank{32, PrintAttr()};
+  Screen().cells.fill(blank);
+  LocateCursor(1, 1);
+}
+
+void FlushScreen() {
+  if (Console* console = ThePlatform().console) console->Show(Screen());
+}
+
+void ResetScreenState() {
+  Print() = PrintState{};
+  Screen() = ScreenImage{};
+}
+
+}  // namespace korva
