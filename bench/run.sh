@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Prints korva's terminal figures beside dialog's (installs dialog and python3 if missing).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+need=""
+command -v dialog >/dev/null 2>&1 || need="$need dialog"
+command -v python3 >/dev/null 2>&1 || need="$need python3"
+if [ -n "$need" ]; then
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "Install first: sudo apt-get install -y$need" >&2
+    exit 1
+  fi
+  apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $need
+fi
+if [ ! -x "$root/build/korva" ]; then
+  cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$root/build" --target korva -j "$(nproc)" >/dev/null
+fi
+exec python3 "$root/bench/terminal_bench.py"

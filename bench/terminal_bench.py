@@ -1,0 +1,144 @@
+#!/usr/bin/env python3
+"""Measures build/korva in a pseudo-terminal, beside `dialog --inputbox` run the same way.
+
+Prints, for each program: time from start to the first complete frame, CPU used while
+idle for 10 seconds on a screen waiting for a key, bytes written to the terminal per
+character typed into a text field, and peak resident memory; for korva also the bytes
+for opening and closing the help window.
+"""
+import fcntl
+import os
+import pty
+import select
+import signal
+import struct
+import sys
+import termios
+import time
+
+ROWS, COLS = 25, 80
+QUIET = 0.08  # seconds without output that end a burst
+IDLE_SECONDS = float(os.environ.get("KORVA_BENCH_IDLE", "10"))
+
+
+class Pty:
+    def __init__(self, argv, env):
+        pid, fd = pty.fork()
+        if pid == 0:
+            os.execvpe(argv[0], argv, env)
+        self.pid, self.fd = pid, fd
+        fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, COLS, 0, 0))
+        self.started = time.monotonic()
+        self.seen = b""
+
+    def read_burst(self, until=None, timeout=5.0):
+        """Reads until `until` has been seen (if given) and the output has gone quiet.
+        Returns (bytes read, time of the last byte)."""
+        data, last = b"", time.monotonic()
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            found = until is None or until in self.seen
+            wait = QUIET if found else max(0.0, deadline - time.monotonic())
+            ready, _, _ = select.select([self.fd], [], [], wait)
+            if not ready:
+                if found:
+                    break
+                continue
+            try:
+                chunk = os.read(self.fd, 65536)
+            except OSError:
+                break
+            if not chunk:
+                break
+            data += chunk
+            self.seen += chunk
+            last = time.monotonic()
+        return data, last
+
+    def send(self, text):
+        os.write(self.fd, text)
+
+    def cpu_seconds(self):
+        with open(f"/proc/{self.pid}/stat") as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        ticks = os.sysconf("SC_CLK_TCK")
+        return (int(fields[11]) + int(fields[12])) / ticks
+
+    def peak_kib(self):
+        with open(f"/proc/{self.pid}/status") as f:
+            for line in f:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1])
+        return 0
+
+    def stop(self):
+        try:
+            os.kill(self.pid, signal.SIGTERM)
+            os.waitpid(self.pid, 0)
+        except OSError:
+            pass
+        os.close(self.fd)
+
+
+def measure(argv, first_frame_text, field_ready_text, before_typing=b"", help_keys=None):
+    env = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8", LC_ALL="C.UTF-8")
+    env.pop("NO_COLOR", None)
+    p = Pty(argv, env)
+    result = {}
+    try:
+        _, last = p.read_burst(until=first_frame_text)
+        result["first frame [ms]"] = (last - p.started) * 1000
+        cpu0 = p.cpu_seconds()
+        time.sleep(IDLE_SECONDS)
+        result[f"idle CPU over {IDLE_SECONDS:g} s [%]"] = (p.cpu_seconds() - cpu0) / IDLE_SECONDS * 100
+        if before_typing:
+            p.send(before_typing)
+            p.read_burst(until=field_ready_text)
+        counts = []
+        for ch in b"abcdefghij":
+            p.send(bytes([ch]))
+            data, _ = p.read_burst(timeout=1.0)
+            counts.append(len(data))
+        result["bytes per typed character"] = sum(counts) / len(counts)
+        if help_keys:
+            p.send(help_keys[0])
+            data, _ = p.read_burst(until=help_keys[1])
+            result["bytes to open help"] = len(data)
+            p.send(help_keys[2])
+            data, _ = p.read_burst(timeout=1.0)
+            result["bytes to close help"] = len(data)
+        result["peak memory [MiB]"] = p.peak_kib() / 1024
+    finally:
+        p.stop()
+    return result
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    korva = os.environ.get("KORVA_BIN", os.path.join(root, "build", "korva"))
+    rows = {}
+    rows["korva"] = measure(
+        [korva, "--printer", "/dev/null"],
+        first_frame_text=b"Press Any Key",
+        field_ready_text=b"Project Information",
+        before_typing=b" ",
+        help_keys=(b"\x1bOP", b"Main Menu Help Screen", b" "),
+    )
+    rows["dialog"] = measure(
+        ["dialog", "--inputbox", "Company", "8", "40"],
+        first_frame_text=b"Cancel",
+        field_ready_text=b"",
+    )
+    names = list(dict.fromkeys(k for r in rows.values() for k in r))
+    print(f"{'figure':36} {'korva':>10} {'dialog':>10}")
+    for name in names:
+        cells = []
+        for prog in ("korva", "dialog"):
+            v = rows[prog].get(name)
+            cells.append(f"{v:10.2f}" if v is not None else f"{'-':>10}")
+        print(f"{name:36} {cells[0]} {cells[1]}")
+    print("targets: idle CPU < 0.1 %, <= 12 bytes per typed character, first frame < 15 ms, peak memory < 5 MB")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
