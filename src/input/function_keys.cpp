@@ -1,0 +1,141 @@
+#include "input/function_keys.h"
+
+#include <array>
+
+#include "screen/screen.h"
+
+namespace korva {
+
+namespace {
+
+constexpr int kKeys = 10;
+constexpr std::size_t kLabelKept = 15;   // characters of a label that are kept
+constexpr std::size_t kLabelShown = 6;   // characters of a label on the soft-key line
+
+struct FunctionKeyEntry {
+  std::string label;
+  bool trapped = false;
+  FunctionKeyHandler handler = nullptr;
+  bool running = false;
+};
+
+struct FunctionKeyTable {
+  std::array<FunctionKeyEntry, kKeys> keys{};
+  bool softKeyLineOn = false;
+};
+
+FunctionKeyTable& Table() {
+  static FunctionKeyTable table;
+  return table;
+}
+
+bool ValidKey(int key) { return key >= 1 && key <= kKeys; }
+
+FunctionKeyEntry& Entry(int key) { return Table().keys[static_cast<std::size_t>(key - 1)]; }
+
+// Clears the running flag however the handler leaves (return or transfer of control).
+class RunningGuard {
+ public:
+  explicit RunningGuard(FunctionKeyEntry& entry) : entry_(entry) { entry_.running = true; }
+  ~RunningGuard() { entry_.running = false; }
+  RunningGuard(const RunningGuard&) = delete;
+  RunningGuard& operator=(const RunningGuard&) = delete;
+
+ private:
+  FunctionKeyEntry& entry_;
+};
+
+}  // namespace
+
+void SetFunctionKeyLabel(int key, const std::string& label) {
+  if (!ValidKey(key)) return;
+  Entry(key).label = label.substr(0, kLabelKept);
+  if (Table().softKeyLineOn) DrawSoftKeyLine();
+}
+
+void SetFunctionKeyTrapping(int key, bool on) {
+  if (ValidKey(key)) Entry(key).trapped = on;
+}
+
+void SetFunctionKeyHandler(int key, FunctionKeyHandler handler) {
+  if (ValidKey(key)) Entry(key).handler = handler;
+}
+
+bool FunctionKeyTrapped(int key) { return ValidKey(key) && Entry(key).trapped; }
+
+const std::string& FunctionKeyLabel(int key) {
+  static const std::string none;
+  return ValidKey(key) ? Entry(key).label : none;
+}
+
+int FunctionKeyNumber(unsigned scan) {
+  if (scan >= kScanF1 && scan <= kScanF10) return static_cast<int>(scan - kScanF1) + 1;
+  return 0;
+}
+
+bool FunctionKeyHandlerRunning(int key) { return ValidKey(key) && Entry(key).running; }
+
+void RunFunctionKeyHandler(int key) {
+  if (!ValidKey(key)) return;
+  FunctionKeyEntry& entry = Entry(key);
+  // A press of the key whose handler is already running is dropped, not held.
+  if (entry.handler == nullptr || entry.running) return;
+
+  // The interrupted reader goes on as if nothing had happened: its cursor and print
+  // colours come back once the handler (which closed its windows) returns. A handler
+  // that transfers control (restart, program end) leaves them as it set them.
+  const ScreenImage& screen = Screen();
+  const int row = screen.cursorRow;
+  const int col = screen.cursorCol;
+  const bool visible = screen.cursorVisible;
+  const int fg = PrintForeground();
+  const int bg = PrintBackground();
+  const int border = BorderColour();
+
+  {
+    RunningGuard guard(entry);
+    entry.handler();
+  }
+
+  SetPrintColours(fg, bg, border);
+  LocateCursor(row, col);
+  ShowCursor(visible);
+}
+
+void SetSoftKeyLine(bool on) {
+  Table().softKeyLineOn = on;
+  if (on) DrawSoftKeyLine();
+}
+
+bool SoftKeyLineOn() { return Table().softKeyLineOn; }
+
+// Row 25, columns 1 to 79: per key a blank (all but the first), its number (0 for F10)
+// and six label cells. The line takes the print colours current when it is drawn; the
+// labels are those colours exchanged. Column 80 and the cursor are left alone.
+void DrawSoftKeyLine() {
+  const std::uint8_t plain = PrintAttr();
+  const int fg = PrintForeground();
+  const int bg = PrintBackground();
+  const std::uint8_t reverse = MakeAttr(bg, fg & 7);
+  int col = 1;
+  auto put = [&col](char ch, std::uint8_t attr) {
+    CellAt(kScreenRows, col) = ScreenCell{static_cast<std::uint8_t>(ch), attr};
+    ++col;
+  };
+  for (int key = 1; key <= kKeys; ++key) {
+    if (key > 1) put(' ', plain);
+    put(static_cast<char>('0' + key % 10), plain);
+    const std::string& label = Entry(key).label;
+    for (std::size_t i = 0; i < kLabelShown; ++i) {
+      if (i < label.size()) {
+        put(label[i], reverse);
+      } else {
+        put(' ', plain);
+      }
+    }
+  }
+}
+
+void ResetFunctionKeys() { Table() = FunctionKeyTable{}; }
+
+}  // namespace korva
