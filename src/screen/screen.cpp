@@ -1,5 +1,7 @@
 #include "screen/screen.h"
 
+#include <algorithm>
+
 #include "platform/platform.h"
 
 namespace korva {
@@ -56,8 +58,9 @@ int BorderColour() { return Print().border; }
 void SetTextColor(std::uint8_t attr) { SetPrintColours(AttrForeground(attr), AttrBackground(attr)); }
 
 void LocateCursor(int row, int col) {
-  Screen().cursorRow = row;
-  Screen().cursorCol = col;
+  // Kept on the screen: a window at the bottom edge would otherwise park it on row 26.
+  Screen().cursorRow = std::clamp(row, 1, kScreenRows);
+  Screen().cursorCol = std::clamp(col, 1, kScreenCols);
 }
 
 void ShowCursor(bool visible) { Screen().cursorVisible = visible; }

@@ -44,4 +44,7 @@ const WindowEntry& CurrentWindow();  // entry 0 (the bare screen) when none is o
 // Milliseconds between two steps of the growing animation.
 void SetWindowDelay(int milliseconds);
 
+// Whether the console has a mouse, found by InitScreenLibrary; the key wait reads it.
+bool MousePresent();
+
 }  // namespace korva
