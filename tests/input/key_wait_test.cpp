@@ -1,0 +1,246 @@
+#include "input/key_wait.h"
+
+#include <string>
+#include <vector>
+
+#include "input/input_fixture.h"
+#include "platform/fault.h"
+
+namespace korva::test {
+namespace {
+
+std::vector<std::string> handlerLog;
+
+// A handler that takes one key of its own, having moved the cursor and changed the
+// print colours the way a window would.
+void LoggingHandler(const std::string& name) {
+  handlerLog.push_back(name);
+  SetPrintColours(0, 3, 4);
+  LocateCursor(7, 7);
+  ShowCursor(false);
+  const InputEvent e = NextKeyEvent(WaitKind::Boundary);
+  handlerLog.push_back(name + " got " + std::string(1, static_cast<char>(e.kind == InputEvent::Kind::Key ? e.ch : '?')));
+}
+void F1Handler() { LoggingHandler("F1"); }
+void F3Handler() { LoggingHandler("F3"); }
+void F4Handler() { handlerLog.push_back("F4"); }
+void ThrowingHandler() {
+  handlerLog.push_back("F10");
+  throw RestartTransfer{};
+}
+
+class KeyWaitTest : public InputTest {
+ protected:
+  void SetUp() override {
+    InputTest::SetUp();
+    handlerLog.clear();
+    SetFunctionKeyHandler(1, F1Handler);
+    SetFunctionKeyHandler(3, F3Handler);
+    SetFunctionKeyHandler(4, F4Handler);
+    SetFunctionKeyHandler(10, ThrowingHandler);
+    for (int key : {1, 2, 3, 4, 5, 10}) SetFunctionKeyTrapping(key, true);
+  }
+  InputEvent Next(WaitKind kind = WaitKind::Boundary) { return NextInputEvent(kind); }
+};
+
+TEST_F(KeyWaitTest, UntrappedKeysReachTheReaderAsExtendedKeys) {
+  ResetFunctionKeys();  // before the keys are armed F1 is an ordinary key too
+  SetFunctionKeyTrapping(3, true);
+  SetFunctionKeyHandler(3, F3Handler);
+  for (std::uint8_t scan : {kScanF1, kScanF6, kScanF7, kScanF8, kScanF9, kScanHome}) console.PressExtended(scan);
+  for (std::uint8_t scan : {kScanF1, kScanF6, kScanF7, kScanF8, kScanF9, kScanHome}) {
+    const InputEvent e = Next();
+    EXPECT_EQ(e.kind, InputEvent::Kind::Extended);
+    EXPECT_EQ(e.scan, scan);
+  }
+  EXPECT_TRUE(handlerLog.empty());
+}
+
+TEST_F(KeyWaitTest, FlushesTheScreenBeforeBlocking) {
+  console.Type("a");
+  PrintAt(3, 4, "Z");
+  Next();
+  EXPECT_EQ(console.shows, 1);
+  EXPECT_EQ(console.lastShown.cells[2 * 80 + 3].ch, 'Z');
+  EXPECT_EQ(console.lastShown.cursorCol, 5);
+}
+
+TEST_F(KeyWaitTest, TrappedKeyAtABoundaryRunsItsHandlerAndTheReaderStateComesBack) {
+  SetPrintColours(1, 7, 1);
+  LocateCursor(12, 30);
+  console.PressExtended(kScanF1);
+  console.Type("xy");
+  const InputEvent e = Next();
+  EXPECT_EQ(e.ch, 'y');  // the handler took "x"; the press of F1 never reached the reader
+  EXPECT_EQ(handlerLog, (std::vector<std::string>{"F1", "F1 got x"}));
+  EXPECT_EQ(PrintForeground(), 1);
+  EXPECT_EQ(PrintBackground(), 7);
+  EXPECT_EQ(BorderColour(), 1);
+  EXPECT_EQ(Screen().cursorRow, 12);
+  EXPECT_EQ(Screen().cursorCol, 30);
+  EXPECT_TRUE(Screen().cursorVisible);
+  EXPECT_FALSE(FunctionKeyHandlerRunning(1));
+}
+
+TEST_F(KeyWaitTest, HandlersNestAndAHandlersOwnKeyIsDropped) {
+  // F3, then inside its window F3 again (dropped), F1 (nested, takes "a"), then "b"
+  // for F3, and "c" for the reader.
+  console.PressExtended(kScanF3);
+  console.PressExtended(kScanF3);
+  console.PressExtended(kScanF1);
+  console.Type("abc");
+  EXPECT_EQ(Next().ch, 'c');
+  EXPECT_EQ(handlerLog, (std::vector<std::string>{"F3", "F1", "F1 got a", "F3 got b"}));
+  EXPECT_EQ(console.Pending(), 0u);
+}
+
+TEST_F(KeyWaitTest, WithoutABoundaryTheHandlerRunsAtTheNextBoundaryWait) {
+  console.PressExtended(kScanF4);
+  console.PressExtended(kScanF4);  // noted once
+  console.Type("m");
+  EXPECT_EQ(Next(WaitKind::NoBoundary).ch, 'm');
+  EXPECT_TRUE(handlerLog.empty());
+  console.Type("n");
+  EXPECT_EQ(Next().ch, 'n');
+  EXPECT_EQ(handlerLog, (std::vector<std::string>{"F4"}));
+}
+
+TEST_F(KeyWaitTest, RunPendingHandlersRunsThemInTheOrderPressed) {
+  console.PressExtended(kScanF4);
+  console.PressExtended(kScanF1);
+  console.Type("mz");
+  EXPECT_EQ(Next(WaitKind::NoBoundary).ch, 'm');
+  RunPendingHandlers();
+  EXPECT_EQ(handlerLog, (std::vector<std::string>{"F4", "F1", "F1 got z"}));
+  RunPendingHandlers();
+  EXPECT_EQ(handlerLog.size(), 3u);
+}
+
+TEST_F(KeyWaitTest, TheCalculatorsOwnKeysStartNoHandlerThenOrLater) {
+  for (std::uint8_t scan : {kScanF1, kScanF2, kScanF3}) console.PressExtended(scan);
+  console.PressExtended(kScanF4);
+  console.Type("=");
+  for (std::uint8_t scan : {kScanF1, kScanF2, kScanF3}) {
+    const InputEvent e = Next(WaitKind::Calculator);
+    EXPECT_EQ(e.kind, InputEvent::Kind::Extended);
+    EXPECT_EQ(e.scan, scan);
+  }
+  EXPECT_EQ(Next(WaitKind::Calculator).ch, '=');
+  EXPECT_TRUE(handlerLog.empty());
+  RunPendingHandlers();
+  EXPECT_EQ(handlerLog, (std::vector<std::string>{"F4"}));
+}
+
+TEST_F(KeyWaitTest, ATransferOutOfAHandlerPropagatesAndClearsItsRunningFlag) {
+  console.PressExtended(kScanF10);
+  EXPECT_THROW(Next(), RestartTransfer);
+  EXPECT_FALSE(FunctionKeyHandlerRunning(10));
+  console.PressExtended(kScanF10);
+  EXPECT_THROW(Next(), RestartTransfer);
+  EXPECT_EQ(handlerLog, (std::vector<std::string>{"F10", "F10"}));
+}
+
+TEST_F(KeyWaitTest, APendingHandlerThatTransfersIsNotRunAgain) {
+  console.PressExtended(kScanF10);
+  console.Type("m");
+  Next(WaitKind::NoBoundary);
+  EXPECT_THROW(RunPendingHandlers(), RestartTransfer);
+  RunPendingHandlers();
+  EXPECT_EQ(handlerLog.size(), 1u);
+}
+
+TEST_F(KeyWaitTest, WaitKeyTakesOneKeyAndSkipsMouseReports) {
+  console.Push(InputEvent::Mouse(1, 10, 40));
+  console.PressExtended(kScanHome);  // consumed whole
+  console.Type("q");
+  WaitKey();
+  EXPECT_EQ(console.Pending(), 1u);
+  EXPECT_EQ(NextKeyEvent(WaitKind::Boundary).ch, 'q');
+}
+
+TEST_F(KeyWaitTest, ReadKeyOrMouseWithoutAMouseIsAKeyRead) {
+  console.Push(InputEvent::Mouse(1, 10, 40));  // never consulted as a gesture
+  console.Type("A");
+  console.PressExtended(kScanF6);
+  KeyResult r = ReadKeyOrMouse();
+  EXPECT_EQ(r.key, 'A');
+  EXPECT_EQ(r.scan, 0);
+  r = ReadKeyOrMouse();
+  EXPECT_EQ(r.key, 0);
+  EXPECT_EQ(r.scan, kScanF6);
+}
+
+TEST_F(KeyWaitTest, ReadKeyOrMouseGestures) {
+  struct Case {
+    int buttons, row, col;
+    int key, scan, pausedMs;
+  };
+  // Reference cell (10, 40).
+  const Case cases[] = {
+      {1, 10, 40, 13, 0, 300},          // left click: Enter
+      {2, 10, 40, 27, 0, 300},          // right click: Esc
+      {0, 12, 40, 0, kScanDown, 0},     // more than a row down
+      {0, 8, 40, 0, kScanUp, 0},
+      {0, 10, 42, 0, kScanRight, 0},
+      {0, 10, 38, 0, kScanLeft, 0},
+      {0, 12, 42, 0, kScanDown, 0},     // down wins over right
+      {0, 8, 37, 0, kScanUp, 0},        // up wins over left
+      {1, 12, 40, 13, kScanDown, 300},  // a click and a movement at once
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.buttons << " at " << c.row << "," << c.col);
+    ScriptedConsole fresh;
+    fresh.mousePresent = true;
+    fresh.pointer = {10, 40};
+    ThePlatform().console = &fresh;
+    fresh.Push(InputEvent::Mouse(c.buttons, c.row, c.col));
+    const KeyResult r = ReadKeyOrMouse(WaitKind::NoBoundary);
+    EXPECT_EQ(r.key, c.key);
+    EXPECT_EQ(r.scan, c.scan);
+    EXPECT_EQ(fresh.pausedMs, c.pausedMs);
+  }
+  ThePlatform().console = &console;
+}
+
+TEST_F(KeyWaitTest, ReadKeyOrMouseWaitsThroughReportsThatAreNoGesture) {
+  console.mousePresent = true;
+  console.pointer = {10, 40};
+  console.Push(InputEvent::Mouse(3, 10, 40));  // both buttons: nothing
+  console.Push(InputEvent::Mouse(0, 11, 41));  // one cell off: nothing
+  console.Push(InputEvent::Mouse(0, 13, 40));  // measured from (10, 40), not (11, 41)
+  const KeyResult r = ReadKeyOrMouse();
+  EXPECT_EQ(r.key, 0);
+  EXPECT_EQ(r.scan, kScanDown);
+}
+
+TEST_F(KeyWaitTest, AfterAClickOneWaitingMouseReportIsDroppedAndAKeyIsKept) {
+  console.mousePresent = true;
+  console.pointer = {10, 40};
+  console.Push(InputEvent::Mouse(1, 10, 40));
+  console.Push(InputEvent::Mouse(0, 10, 40));  // the release
+  console.Push(InputEvent::Mouse(2, 10, 40));
+  console.Type("k");
+  EXPECT_EQ(ReadKeyOrMouse().key, 13);
+  EXPECT_EQ(console.Pending(), 2u);
+  EXPECT_EQ(ReadKeyOrMouse().key, 27);  // "k" was read in the release's place and kept
+  const KeyResult r = ReadKeyOrMouse();
+  EXPECT_EQ(r.key, 'k');
+  EXPECT_EQ(r.scan, 0);
+  // A click with nothing waiting does not block for a release.
+  console.Push(InputEvent::Mouse(1, 10, 40));
+  EXPECT_EQ(ReadKeyOrMouse().key, 13);
+}
+
+TEST_F(KeyWaitTest, ReadKeyOrMouseTrapsFunctionKeys) {
+  console.mousePresent = true;
+  console.pointer = {10, 40};
+  console.PressExtended(kScanF4);
+  console.Push(InputEvent::Mouse(1, 10, 40));
+  EXPECT_EQ(ReadKeyOrMouse(WaitKind::NoBoundary).key, 13);
+  EXPECT_TRUE(handlerLog.empty());
+  RunPendingHandlers();
+  EXPECT_EQ(handlerLog, (std::vector<std::string>{"F4"}));
+}
+
+}  // namespace
+}  // namespace korva::test
