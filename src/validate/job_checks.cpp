@@ -1,0 +1,84 @@
+#include "validate/job_checks.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "control/job.h"
+#include "control/text_to_number.h"
+
+namespace korva {
+
+std::array<std::string, 4> inputErrorLines;
+
+namespace {
+
+// Written as "not within" so that NaN, for which every comparison is false, fails too.
+bool Within(double value, double limit) { return std::fabs(value) <= limit; }
+
+bool ValidDimension(double inches) { return inches > 0 && std::isfinite(inches); }
+
+bool TablesWithin(const DialTable<double>& readings, double limit) {
+  for (const auto& dial : readings)
+    for (double reading : dial)
+      if (!Within(reading, limit)) return false;
+  return true;
+}
+
+// ((top - right) + bottom) - left, the two side readings against the two vertical ones.
+bool DialSumsMatch(const std::array<double, 4>& dial) {
+  return Within(((dial[top] - dial[right]) + dial[bottom]) - dial[left], 2);
+}
+
+// Sag and offsets have no limits of their own, but a typed exponent ("9e99") could make the
+// computation overflow, which would end in the run-time error window and lose the job. The
+// bound is the largest plain number their six-character fields can hold.
+constexpr double kGrowthAndSagLimit = 999999;
+
+bool GrowthAndSagWithin(const AlignmentJob& job) {
+  if (!Within(job.bracketSag, kGrowthAndSagLimit)) return false;
+  if (job.alignmentCriteria != 2) return true;
+  return Within(job.frontFootOffset, kGrowthAndSagLimit) && Within(job.rearFootOffset, kGrowthAndSagLimit);
+}
+
+}  // namespace
+
+ValidationOutcome CheckJob() {
+  AlignmentJob& job = TheJob();
+  for (auto& line : inputErrorLines) line.clear();
+
+  // Stationary top, right, bottom, left, then moveable: the order of the index types.
+  for (std::size_t shaft = 0; shaft < 2; ++shaft)
+    for (std::size_t position = 0; position < 4; ++position)
+      job.desiredReading[shaft][position] = TextToNumber(job.desiredReadingText[shaft][position]);
+  for (std::size_t shaft = 0; shaft < 2; ++shaft)
+    for (std::size_t position = 0; position < 4; ++position)
+      job.actualReading[shaft][position] = TextToNumber(job.actualReadingText[shaft][position]);
+
+  if (!ValidDimension(job.d1CouplingSpan) || !ValidDimension(job.d2HubToFrontFoot) ||
+      !ValidDimension(job.d3FootToFoot)) {
+    inputErrorLines[0] = "Invalid Dimensions";
+    inputErrorLines[1] = "Input values cannot be <= 0";
+    return ValidationOutcome::dimensions;
+  }
+
+  if (!TablesWithin(job.desiredReading, 99) || !TablesWithin(job.actualReading, 999) || !GrowthAndSagWithin(job)) {
+    inputErrorLines[0] = "Readings out of Range";
+    return ValidationOutcome::ranges;
+  }
+
+  if (!DialSumsMatch(job.desiredReading[stationary]) || !DialSumsMatch(job.desiredReading[moveable]) ||
+      !DialSumsMatch(job.actualReading[stationary]) || !DialSumsMatch(job.actualReading[moveable])) {
+    inputErrorLines[0] = "Error with Indicator Readings";
+    inputErrorLines[1] = "Sum of side readings must equal";
+    inputErrorLines[2] = "sum of vertical readings.";
+    return ValidationOutcome::sums;
+  }
+
+  for (auto* texts : {&job.desiredReadingText, &job.actualReadingText})
+    for (auto& dial : *texts)
+      for (auto& text : dial)
+        if (text.empty()) text = "0";
+  return ValidationOutcome::none;
+}
+
+}  // namespace korva
