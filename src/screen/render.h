@@ -1,5 +1,7 @@
 #pragma once
-// The grid as text, for tests and diagnostics: CP437 shown as UTF-8.
+// The grid as text, for tests and diagnostics: CP437 shown as UTF-8, code 0 as a blank.
+#include <cstdint>
+#include <map>
 #include <string>
 
 namespace korva {
@@ -7,8 +9,10 @@ namespace korva {
 std::string ScreenRowText(int row);                 // the 80 cells of a row
 std::string ScreenSpanText(int row, int col, int length);
 std::string ScreenPicture();                        // 25 lines joined by '\n'
-// One character a cell: the attribute byte as two hex digits would be too wide, so a
-// row of attributes is shown as the hex byte of each cell separated by blanks.
+// A row of attributes as the hex byte of each cell, separated by blanks ("17 17 4E").
 std::string AttrRowText(int row, int col, int length);
+// Attributes of a rectangle as one character a cell, rows joined by '\n': each
+// attribute is shown by its letter in legend, any other attribute as '?'.
+std::string AttrPicture(int row, int col, int rows, int cols, const std::map<std::uint8_t, char>& legend);
 
 }  // namespace korva

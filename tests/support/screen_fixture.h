@@ -1,0 +1,102 @@
+#pragma once
+// Shared fixture of every screen-level test: a scripted console, and the screen, window
+// stack, key wait, function keys and key codes at their start-up state. Helpers read the
+// grid as text, as attributes, or as a picture to compare with a literal.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "input/function_keys.h"
+#include "input/key_codes.h"
+#include "input/key_wait.h"
+#include "platform/platform.h"
+#include "platform/scripted_console.h"
+#include "screen/primitives.h"
+#include "screen/render.h"
+#include "screen/screen.h"
+#include "screen/window.h"
+
+namespace korva::test {
+
+// Everything a window must give back on closing: cells, cursor and print colours.
+struct ScreenState {
+  ScreenImage image;
+  int fg = 0;
+  int bg = 0;
+  int border = 0;
+
+  static ScreenState Capture() { return ScreenState{Screen(), PrintForeground(), PrintBackground(), BorderColour()}; }
+  friend bool operator==(const ScreenState& a, const ScreenState& b) {
+    return a.image.cells == b.image.cells && a.image.cursorRow == b.image.cursorRow &&
+           a.image.cursorCol == b.image.cursorCol && a.image.cursorVisible == b.image.cursorVisible &&
+           a.fg == b.fg && a.bg == b.bg && a.border == b.border;
+  }
+};
+
+class ScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ThePlatform().console = &console;
+    ResetAll();
+    InitKeyCodes();  // every screen runs after start-up has filled the table
+  }
+  void TearDown() override {
+    ResetAll();
+    ThePlatform().console = nullptr;
+  }
+
+  // The screen as start-up leaves it: blank cells (code 0) light grey on blue, those
+  // print colours, and the window layer initialised over it.
+  static void StartScreen() {
+    FillBox(1, 1, kScreenRows, kScreenCols, 0, MakeAttr(7, 1));
+    SetPrintColours(7, 1, 1);
+    LocateCursor(1, 1);
+    InitScreenLibrary();
+  }
+
+  // A screen where every cell differs from its neighbours, so that a misplaced copy or
+  // a missed restore shows up wherever it happens.
+  static void PatternScreen() {
+    for (int r = 1; r <= kScreenRows; ++r)
+      for (int c = 1; c <= kScreenCols; ++c)
+        CellAt(r, c) = ScreenCell{static_cast<std::uint8_t>('!' + (r * 7 + c) % 90),
+                                  static_cast<std::uint8_t>((r * 3 + c) % 128)};
+  }
+
+  static std::string Row(int row) { return ScreenRowText(row); }
+  static std::string Span(int row, int col, int length) { return ScreenSpanText(row, col, length); }
+  static std::uint8_t CharAt(int row, int col) { return CellAt(row, col).ch; }
+  static std::uint8_t AttrAt(int row, int col) { return CellAt(row, col).attr; }
+
+  // Rows [row, row + rows) and columns [col, col + cols) as text, trailing blanks of each
+  // line removed, lines joined by '\n': compare it with a raw string literal.
+  static std::string Picture(int row, int col, int rows, int cols) {
+    std::string picture;
+    for (int r = row; r < row + rows; ++r) {
+      std::string line = ScreenSpanText(r, col, cols);
+      line.erase(line.find_last_not_of(' ') + 1);
+      if (r > row) picture += '\n';
+      picture += line;
+    }
+    return picture;
+  }
+  static std::string WholeScreen() { return Picture(1, 1, kScreenRows, kScreenCols); }
+  static std::string Attrs(int row, int col, int rows, int cols, const std::map<std::uint8_t, char>& legend) {
+    return AttrPicture(row, col, rows, cols, legend);
+  }
+
+  ScriptedConsole console;
+
+ private:
+  static void ResetAll() {
+    ResetScreenState();
+    ResetWindowState();
+    ResetFunctionKeys();
+    ResetKeyWaitState();
+    ResetKeyCodes();
+  }
+};
+
+}  // namespace korva::test
