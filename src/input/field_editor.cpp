@@ -1,0 +1,193 @@
+#include "input/field_editor.h"
+
+#include "input/field_cells.h"
+#include "input/key_wait.h"
+#include "input/number_field.h"
+#include "platform/platform.h"
+
+namespace korva {
+
+namespace {
+
+bool IsLiteral(char maskChar) { return maskChar != '#'; }
+
+// The mask character at a 0-based position; past the end of the mask every cell is "#".
+char MaskAt(const std::string& mask, int index) {
+  if (index < 0 || index >= static_cast<int>(mask.size())) return '#';
+  return mask[static_cast<std::size_t>(index)];
+}
+
+bool Accepted(char ch, const std::string& fieldType, int noPoint) {
+  const bool digit = ch >= '0' && ch <= '9';
+  const bool backspace = KeyBackspace.size() == 1 && ch == KeyBackspace[0];
+  if (fieldType == "R") return digit || backspace || (ch == '.' && noPoint != 1);
+  if (fieldType == "N") return digit || backspace;
+  return true;
+}
+
+void Beep() {
+  FlushScreen();
+  ThePlatform().console->Beep();
+}
+
+// Draws the field's width cells from column: literals (only when showLiterals), else the
+// text's characters in turn, else blanks; a text longer than the field is cut.
+void ShowTextField(int row, int column, int width, const std::string& mask, const std::string& text,
+                   bool showLiterals) {
+  std::size_t next = 0;
+  for (int i = 0; i < width; ++i) {
+    const char m = MaskAt(mask, i);
+    char ch = ' ';
+    if (IsLiteral(m) && showLiterals) {
+      ch = m;
+    } else if (next < text.size()) {
+      ch = text[next++];
+    }
+    PutFieldChar(row, column + i, ch);
+  }
+}
+
+// Edits a "C" or "N" text field; the editing colours are set.
+void EditTextValue(const std::string& exitKeys, int width, int column, int row, std::string mask,
+                   const std::string& fieldType, std::string& text, KeyCode& key) {
+  if (mask.empty()) mask = "#";
+  if (mask.size() == 1 && width > 1) mask += std::string(static_cast<std::size_t>(width - 1), '#');
+  int length = static_cast<int>(text.size());
+
+  ShowTextField(row, column, width, mask, text, true);
+
+  // The cursor goes to the next cell to fill: past the literals that lie before the
+  // (length + 1)-th "#" cell, or past all of them when the text fills every "#" cell.
+  int literalsBefore = 0;
+  int hashes = 0;
+  for (int i = 0; i < static_cast<int>(mask.size()); ++i) {
+    if (IsLiteral(MaskAt(mask, i))) {
+      ++literalsBefore;
+    } else if (++hashes == length + 1) {
+      break;
+    }
+  }
+  int maskIndex = length + literalsBefore;
+  int cursorCol = column + maskIndex;
+
+  int literals = 0;
+  for (int i = 0; i < width; ++i) literals += IsLiteral(MaskAt(mask, i)) ? 1 : 0;
+  const int capacity = width - literals;
+
+  // Writes keep to the field's cells and the cursor to at most the cell after the field,
+  // even when a caller's text is longer than the field can show.
+  const auto put = [&](int col, char ch) {
+    if (col >= column && col < column + width) PutFieldChar(row, col, ch);
+  };
+  const auto place = [&] { PlaceFieldCursor(row, std::min(cursorCol, column + std::max(width, 0))); };
+  place();
+
+  for (;;) {
+    KeyCode exitKey;
+    KeyCode typed;
+    int isExit = 0;
+    ReadFieldKey(exitKey, typed, isExit, exitKeys, fieldType, 0);
+    if (isExit == 1) {
+      key = exitKey;
+      break;
+    }
+    if (typed == KeyBackspace) {
+      if (length > 0 && !(maskIndex == 1 && IsLiteral(MaskAt(mask, 0)))) {
+        --length;
+        text.resize(static_cast<std::size_t>(length));
+        if (IsLiteral(MaskAt(mask, maskIndex - 1))) {
+          --maskIndex;
+          --cursorCol;
+        }
+        --cursorCol;
+        if (maskIndex >= 1) --maskIndex;
+        put(cursorCol, ' ');
+        place();
+      }
+      continue;
+    }
+    if (length + 1 > capacity) {
+      Beep();
+      continue;
+    }
+    ++length;
+    text += typed;
+    if (IsLiteral(MaskAt(mask, maskIndex))) {
+      ++maskIndex;
+      ++cursorCol;
+    }
+    put(cursorCol, typed[0]);
+    ++cursorCol;
+    ++maskIndex;
+    place();
+  }
+
+  SetFormColours();
+  ShowTextField(row, column, width, mask, text, !text.empty());
+}
+
+}  // namespace
+
+void SetEditingColours() { SetPrintColours(1, 7, 1); }
+
+void SetFormColours() { SetPrintColours(7, 1, 1); }
+
+void ReadFieldKey(KeyCode& exitKey, KeyCode& key, int& isExit, const std::string& exitKeys,
+                  const std::string& fieldType, int noPoint) {
+  exitKey.clear();
+  key.clear();
+  isExit = 0;
+  for (;;) {
+    const InputEvent e = NextKeyEvent(WaitKind::Boundary);
+    if (e.kind == InputEvent::Kind::Key) {
+      const KeyCode code(1, static_cast<char>(e.ch));
+      // Only Enter and Esc among the one-character keys can end a field, so a typed
+      // letter is never taken for the extended key with the same code.
+      if ((code == KeyEsc || code == KeyEnter) && KeyInSet(code, exitKeys) == 1) {
+        isExit = 1;
+        exitKey = code;
+        key = code;
+        return;
+      }
+      if (Accepted(code[0], fieldType, noPoint)) {
+        key = code;
+        return;
+      }
+      continue;  // refused without a sound
+    }
+    const KeyCode code(1, static_cast<char>(e.scan));
+    if (KeyInSet(code, exitKeys) == 1) {
+      isExit = 1;
+      exitKey = code;
+      key = code;
+      return;
+    }
+  }
+}
+
+void EditField(const std::string& exitKeys, int width, int column, int row, std::string mask,
+               const std::string& fieldType, std::string& text, double& value, KeyCode& key) {
+  SetEditingColours();
+  if (fieldType == "R") {
+    EditRealField(exitKeys, width, column, row, value, key);
+  } else {
+    EditTextValue(exitKeys, width, column, row, std::move(mask), fieldType, text, key);
+  }
+}
+
+KeyCode EditTextField(const std::string& exitKeys, int width, int column, int row, const std::string& mask,
+                      std::string& text, int digitsOnly) {
+  double unused = 0;
+  KeyCode key;
+  EditField(exitKeys, width, column, row, mask, digitsOnly == 1 ? "N" : "C", text, unused, key);
+  return key;
+}
+
+KeyCode EditNumberField(const std::string& exitKeys, int width, int column, int row, double& value) {
+  std::string unused;
+  KeyCode key;
+  EditField(exitKeys, width, column, row, "#", "R", unused, value, key);
+  return key;
+}
+
+}  // namespace korva

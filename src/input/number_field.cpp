@@ -1,0 +1,150 @@
+#include "input/number_field.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "control/format_number.h"
+#include "input/field_cells.h"
+#include "input/field_editor.h"
+
+namespace korva {
+
+namespace {
+
+// The edit buffer of one call, filled from the value's plain decimal text: the digits
+// before its point, and the first two after it (cut, not rounded).
+struct NumberBuffer {
+  std::string integerDigits;
+  std::string decimals;
+};
+
+NumberBuffer BufferFrom(double value) {
+  NumberBuffer buffer;
+  if (value == 0 || !std::isfinite(value)) return buffer;
+  // Shortest text that reads back as the value, so 1.15 gives "1.15", not 1.149999...
+  char text[400];
+  const std::to_chars_result r = std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::fixed);
+  std::string plain(text, r.ptr);
+  const std::size_t point = plain.find('.');
+  if (point == std::string::npos) {
+    buffer.integerDigits = plain;
+    buffer.decimals = "00";
+  } else {
+    buffer.integerDigits = plain.substr(0, point);
+    buffer.decimals = plain.substr(point + 1, 2);
+  }
+  if (buffer.integerDigits == "0") buffer.integerDigits.clear();  // 0.25 is written .25
+  return buffer;
+}
+
+double ValueOf(const NumberBuffer& buffer) {
+  const std::string text = (buffer.integerDigits.empty() ? "0" : buffer.integerDigits) + "." +
+                           (buffer.decimals.empty() ? "0" : buffer.decimals);
+  return std::strtod(text.c_str(), nullptr);
+}
+
+}  // namespace
+
+void EditRealField(const std::string& exitKeys, int width, int column, int row, double& value, KeyCode& key) {
+  const int integerCells = width - 3;
+  const int pointCell = column + width - 3;
+  const int firstDecimalCell = column + width - 2;
+  const std::string format = std::string(static_cast<std::size_t>(std::max(integerCells, 0)), '#') + ".##";
+
+  // Every write stays inside the field, whatever a caller's value holds.
+  const auto write = [&](int col, const std::string& text) {
+    for (char ch : text) {
+      if (col >= column && col < column + width) PutFieldChar(row, col, ch);
+      ++col;
+    }
+  };
+  const auto blankField = [&] { write(column, std::string(static_cast<std::size_t>(std::max(width, 0)), ' ')); };
+
+  NumberBuffer buffer = BufferFrom(value);
+  if (value == 0) {
+    blankField();
+    write(pointCell, ".00");
+  } else {
+    write(column, FormatNumber(format, value));
+  }
+
+  bool decimalPart = false;
+  bool changed = false;
+  int decimalsTyped = 0;
+  int insertion = pointCell - static_cast<int>(buffer.integerDigits.size());
+  PlaceFieldCursor(row, pointCell);
+
+  for (;;) {
+    KeyCode exitKey;
+    KeyCode typed;
+    int isExit = 0;
+    ReadFieldKey(exitKey, typed, isExit, exitKeys, "R", decimalPart ? 1 : 0);
+    if (isExit == 1) {
+      key = exitKey;
+      break;
+    }
+    changed = true;
+    const char ch = typed[0];
+    const bool backspace = typed == KeyBackspace;
+    std::string& digits = buffer.integerDigits;
+
+    if (!decimalPart) {
+      if (ch == '.') {
+        decimalPart = true;
+        decimalsTyped = 0;
+        insertion = firstDecimalCell;
+        PlaceFieldCursor(row, insertion);
+      } else if (backspace) {
+        if (!digits.empty()) {
+          // The digits stay right-aligned against the point.
+          write(insertion, " ");
+          ++insertion;
+          digits.pop_back();
+          write(insertion, digits);
+          PlaceFieldCursor(row, pointCell);
+        }
+      } else if (static_cast<int>(digits.size()) < integerCells) {
+        digits += ch;
+        --insertion;
+        write(insertion, digits);
+        PlaceFieldCursor(row, pointCell);
+      }
+      continue;
+    }
+
+    if (backspace) {
+      if (decimalsTyped == 0) {
+        decimalPart = false;
+        insertion = pointCell - static_cast<int>(digits.size());
+        PlaceFieldCursor(row, pointCell);
+      } else {
+        --insertion;
+        --decimalsTyped;
+        buffer.decimals.resize(static_cast<std::size_t>(decimalsTyped));
+        write(insertion, "0");
+        PlaceFieldCursor(row, insertion);
+      }
+    } else if (decimalsTyped < 2) {
+      ++decimalsTyped;
+      const std::size_t at = static_cast<std::size_t>(decimalsTyped - 1);
+      if (at < buffer.decimals.size()) {
+        buffer.decimals[at] = ch;
+      } else {
+        buffer.decimals += ch;
+      }
+      write(insertion, std::string(1, ch));
+      // After the second decimal the cursor stays on its cell.
+      PlaceFieldCursor(row, decimalsTyped == 2 ? insertion : insertion + 1);
+      ++insertion;
+    }
+  }
+
+  // An untouched field keeps its value exactly, more decimals than it shows included.
+  if (changed) value = ValueOf(buffer);
+  SetFormColours();
+  blankField();
+  if (value != 0) write(column, FormatNumber(format, value));
+}
+
+}  // namespace korva

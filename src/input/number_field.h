@@ -1,0 +1,13 @@
+#pragma once
+// The number branch (field type "R") of the common field editor.
+#include <string>
+
+#include "input/key_codes.h"
+
+namespace korva {
+
+// Edits value in the number field of the given width at (row, column) and sets key to
+// the exit key. The editing colours are already set.
+void EditRealField(const std::string& exitKeys, int width, int column, int row, double& value, KeyCode& key);
+
+}  // namespace korva
