@@ -1,0 +1,162 @@
+#include "compute/compute_alignment.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <limits>
+
+#include "compute/acceptance.h"
+#include "control/job.h"
+#include "platform/fault.h"
+
+namespace korva {
+namespace {
+
+using Dial = std::array<double, 4>;  // top, right, bottom, left
+
+// The readings of the worked examples: D1 10, D2 8, D3 20.
+constexpr Dial kStationary{0, -6, -10, -4};
+constexpr Dial kMoveable{0, 8, 14, 6};
+constexpr Dial kZero{0, 0, 0, 0};
+constexpr Dial kDesiredStationary{0, -1, -2, -1};
+constexpr Dial kDesiredMoveable{0, 1, 2, 1};
+
+struct AlignmentCase {
+  const char* name;
+  int criterion;
+  Dial desiredStationary, desiredMoveable;
+  double sag, frontOffset, rearOffset;
+  // Expected: vertical front, rear, shaft end, slope; horizontal front, rear, shaft end, slope.
+  double vFront, vRear, vEnd, vSlope, hFront, hRear, hEnd, hSlope;
+};
+
+class ComputeAlignmentTest : public ::testing::Test {
+ protected:
+  void SetUp() override { TheJob().Reset(); }
+  void TearDown() override { TheJob().Reset(); }
+};
+
+void LoadReadings(const Dial& stationaryDial, const Dial& moveableDial) {
+  AlignmentJob& job = TheJob();
+  job.d1CouplingSpan = 10;
+  job.d2HubToFrontFoot = 8;
+  job.d3FootToFoot = 20;
+  job.actualReading[stationary] = stationaryDial;
+  job.actualReading[moveable] = moveableDial;
+}
+
+TEST_F(ComputeAlignmentTest, WorkedExamplesAndCriterionRules) {
+  const AlignmentCase cases[] = {
+      {"criterion 1, desired 0, no sag", 1, kZero, kZero, 0, 0, 0,
+       8.6, 12.6, 4.7778, 0.00047778, -1, -1, -0.5556, -0.000055556},
+      // The desired readings left in the job are zeroed and so do not count.
+      {"criterion 2, sag and offsets", 2, kDesiredStationary, kDesiredMoveable, 2, 3, 5,
+       8.2, 14.2, 4.5556, 0.00045556, -1, -1, -0.5556, -0.000055556},
+      {"criterion 1, desired readings", 1, kDesiredStationary, kDesiredMoveable, 0, 0, 0,
+       7.6, 11.6, 4.2222, 0.00042222, -1, -1, -0.5556, -0.000055556},
+      // Sag counts under every criterion; the offsets only under 2.
+      {"criterion 1, sag left over, offsets ignored", 1, kZero, kZero, 2, 3, 5,
+       11.2, 19.2, 6.2222, 0.00062222, -1, -1, -0.5556, -0.000055556},
+      {"criterion 0, desired used, sag, offsets ignored", 0, kDesiredStationary, kDesiredMoveable, 2, 3, 5,
+       10.2, 18.2, 5.6667, 0.00056667, -1, -1, -0.5556, -0.000055556},
+      {"criterion 2, no sag or offsets, as criterion 1", 2, kZero, kZero, 0, 0, 0,
+       8.6, 12.6, 4.7778, 0.00047778, -1, -1, -0.5556, -0.000055556},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TheJob().Reset();
+    LoadReadings(kStationary, kMoveable);
+    AlignmentJob& job = TheJob();
+    job.alignmentCriteria = c.criterion;
+    job.desiredReading[stationary] = c.desiredStationary;
+    job.desiredReading[moveable] = c.desiredMoveable;
+    job.bracketSag = c.sag;
+    job.frontFootOffset = c.frontOffset;
+    job.rearFootOffset = c.rearOffset;
+
+    ComputeAlignment();
+
+    EXPECT_NEAR(job.verticalFrontFootMove, c.vFront, 1e-9);
+    EXPECT_NEAR(job.verticalRearFootMove, c.vRear, 1e-9);
+    EXPECT_NEAR(job.verticalShaftEndOffset, c.vEnd, 0.00005);
+    EXPECT_NEAR(job.verticalSlope, c.vSlope, 0.000000005);
+    EXPECT_NEAR(job.horizontalFrontFootMove, c.hFront, 1e-9);
+    EXPECT_NEAR(job.horizontalRearFootMove, c.hRear, 1e-9);
+    EXPECT_NEAR(job.horizontalShaftEndOffset, c.hEnd, 0.00005);
+    EXPECT_NEAR(job.horizontalSlope, c.hSlope, 0.0000000005);
+    const Dial expectStationary = c.criterion == 2 ? kZero : c.desiredStationary;
+    const Dial expectMoveable = c.criterion == 2 ? kZero : c.desiredMoveable;
+    EXPECT_EQ(job.desiredReading[stationary], expectStationary);
+    EXPECT_EQ(job.desiredReading[moveable], expectMoveable);
+  }
+}
+
+TEST_F(ComputeAlignmentTest, AllZeroIsAcceptableWithZeroTolerances) {
+  LoadReadings(kZero, kZero);
+  ComputeAlignment();
+  const AlignmentJob& job = TheJob();
+  for (double result : {job.verticalFrontFootMove, job.verticalRearFootMove, job.verticalShaftEndOffset,
+                        job.verticalSlope, job.horizontalFrontFootMove, job.horizontalRearFootMove,
+                        job.horizontalShaftEndOffset, job.horizontalSlope})
+    EXPECT_EQ(result, 0);
+  EXPECT_TRUE(IsAcceptable(job.verticalShaftEndOffset, job.verticalSlope));
+  EXPECT_TRUE(IsAcceptable(job.horizontalShaftEndOffset, job.horizontalSlope));
+}
+
+TEST_F(ComputeAlignmentTest, NonFiniteResultsRaiseARunTimeFault) {
+  struct FaultCase {
+    const char* name;
+    double d1, d2, reading;
+    int fault;
+  };
+  const FaultCase cases[] = {
+      {"D1 zero", 0, 8, 5, kFaultDivisionByZero},
+      {"D1 zero, no angle", 0, 0, 0, kFaultDivisionByZero},
+      {"D1 + D2 zero", 10, -10, 5, kFaultDivisionByZero},
+      {"huge readings", 1e-300, 1e300, 1e300, kFaultOverflow},
+      {"infinite reading", 10, 8, std::numeric_limits<double>::infinity(), kFaultOverflow},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TheJob().Reset();
+    LoadReadings({c.reading, 0, 0, 0}, kZero);
+    TheJob().d1CouplingSpan = c.d1;
+    TheJob().d2HubToFrontFoot = c.d2;
+    try {
+      ComputeAlignment();
+      ADD_FAILURE() << "no fault raised";
+    } catch (const ProgramFault& fault) {
+      EXPECT_EQ(fault.number(), c.fault);
+    }
+  }
+}
+
+TEST(IsAcceptable, BothBoundsIncludedAgainstTheJobTolerances) {
+  struct AcceptCase {
+    double offsetTolerance, angularTolerance, offset, slope;
+    bool acceptable;
+  };
+  const AcceptCase cases[] = {
+      {2, 0.5, 4.7778, 0.00047778, false},
+      {2, 0.5, -0.5556, -0.000055556, true},
+      {2, 0.5, 2, 0.0005, true},
+      {2, 0.5, -2, -0.0005, true},
+      {2, 0.5, 2.0000001, 0, false},
+      {2, 0.5, 0, -0.0005001, false},
+      {0, 0, 0, 0, true},
+      {0, 0, 0, 1e-12, false},
+      {0, 0, -1e-12, 0, false},
+      {2, 0.5, std::numeric_limits<double>::quiet_NaN(), 0, false},
+      {2, 0.5, 0, std::numeric_limits<double>::quiet_NaN(), false},
+  };
+  for (const auto& c : cases) {
+    TheJob().Reset();
+    TheJob().offsetTolerance = c.offsetTolerance;
+    TheJob().angularTolerance = c.angularTolerance;
+    EXPECT_EQ(IsAcceptable(c.offset, c.slope), c.acceptable) << c.offset << " " << c.slope;
+  }
+  TheJob().Reset();
+}
+
+}  // namespace
+}  // namespace korva

@@ -1,0 +1,163 @@
+#include "validate/job_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "control/job.h"
+
+namespace korva {
+namespace {
+
+using DialTexts = std::array<std::string, 4>;  // top, right, bottom, left
+
+const std::array<std::string, 4> kNoMessage{};
+const std::array<std::string, 4> kDimensionsMessage{"Invalid Dimensions", "Input values cannot be <= 0", "", ""};
+const std::array<std::string, 4> kRangeMessage{"Readings out of Range", "", "", ""};
+const std::array<std::string, 4> kSumMessage{"Error with Indicator Readings", "Sum of side readings must equal",
+                                             "sum of vertical readings.", ""};
+
+// A job that passes every check: the worked example's dimensions and actual readings,
+// desired readings never typed.
+void LoadValidJob() {
+  AlignmentJob& job = TheJob();
+  job.Reset();
+  job.alignmentCriteria = 1;
+  job.d1CouplingSpan = 10;
+  job.d2HubToFrontFoot = 8;
+  job.d3FootToFoot = 20;
+  job.actualReadingText[stationary] = DialTexts{"0", "-6", "-10", "-4"};
+  job.actualReadingText[moveable] = DialTexts{"0", "8", "14", "6"};
+}
+
+class CheckJobTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LoadValidJob();
+    inputErrorLines = {"left", "over", "from", "before"};
+  }
+  void TearDown() override {
+    TheJob().Reset();
+    inputErrorLines = {};
+  }
+};
+
+TEST_F(CheckJobTest, FirstFailedCheckWinsWithItsMessage) {
+  struct CheckCase {
+    const char* name;
+    std::function<void(AlignmentJob&)> edit;
+    ValidationOutcome outcome;
+    const std::array<std::string, 4>& lines;
+  };
+  const double inf = std::numeric_limits<double>::infinity();
+  const CheckCase cases[] = {
+      {"valid job", [](AlignmentJob&) {}, ValidationOutcome::none, kNoMessage},
+      {"D1 zero beats readings out of range",
+       [](AlignmentJob& j) {
+         j.d1CouplingSpan = 0;
+         j.actualReadingText[stationary][top] = "5000";
+       },
+       ValidationOutcome::dimensions, kDimensionsMessage},
+      {"D2 negative", [](AlignmentJob& j) { j.d2HubToFrontFoot = -0.01; }, ValidationOutcome::dimensions,
+       kDimensionsMessage},
+      {"D3 zero", [](AlignmentJob& j) { j.d3FootToFoot = 0; }, ValidationOutcome::dimensions, kDimensionsMessage},
+      {"D1 not a number", [](AlignmentJob& j) { j.d1CouplingSpan = std::nan(""); }, ValidationOutcome::dimensions,
+       kDimensionsMessage},
+      {"D2 infinite", [inf](AlignmentJob& j) { j.d2HubToFrontFoot = inf; }, ValidationOutcome::dimensions,
+       kDimensionsMessage},
+      {"range bounds pass",
+       [](AlignmentJob& j) {
+         j.desiredReadingText[stationary] = DialTexts{"99", "99", "", ""};
+         j.desiredReadingText[moveable] = DialTexts{"-99", "-99", "", ""};
+         j.actualReadingText[stationary] = DialTexts{"999", "999", "", ""};
+         j.actualReadingText[moveable] = DialTexts{"-999", "-999", "", ""};
+       },
+       ValidationOutcome::none, kNoMessage},
+      {"desired 99.01", [](AlignmentJob& j) { j.desiredReadingText[moveable] = DialTexts{"", "", "99.01", "99.01"}; },
+       ValidationOutcome::ranges, kRangeMessage},
+      {"actual 999.5", [](AlignmentJob& j) { j.actualReadingText[moveable] = DialTexts{"", "", "999.5", "999.5"}; },
+       ValidationOutcome::ranges, kRangeMessage},
+      {"actual infinite", [](AlignmentJob& j) { j.actualReadingText[stationary][left] = "1e999"; },
+       ValidationOutcome::ranges, kRangeMessage},
+      {"desired minus infinite", [](AlignmentJob& j) { j.desiredReadingText[stationary][top] = "-1e999"; },
+       ValidationOutcome::ranges, kRangeMessage},
+      {"range beats sum", [](AlignmentJob& j) { j.desiredReadingText[stationary][top] = "100"; },
+       ValidationOutcome::ranges, kRangeMessage},
+      {"sum off by 2 passes",
+       [](AlignmentJob& j) { j.actualReadingText[stationary] = DialTexts{"0", "5", "10", "3"}; },
+       ValidationOutcome::none, kNoMessage},
+      {"sum off by -2 passes",
+       [](AlignmentJob& j) { j.actualReadingText[moveable] = DialTexts{"0", "5", "6", "3"}; },
+       ValidationOutcome::none, kNoMessage},
+      {"sum off by 3", [](AlignmentJob& j) { j.actualReadingText[stationary] = DialTexts{"0", "5", "10", "2"}; },
+       ValidationOutcome::sums, kSumMessage},
+      {"sum off by -2.5", [](AlignmentJob& j) { j.actualReadingText[moveable] = DialTexts{"0", "5", "5.5", "3"}; },
+       ValidationOutcome::sums, kSumMessage},
+      {"desired sums count under criterion 2",
+       [](AlignmentJob& j) {
+         j.alignmentCriteria = 2;
+         j.desiredReadingText[moveable] = DialTexts{"3", "", "", ""};
+       },
+       ValidationOutcome::sums, kSumMessage},
+      {"text without a number counts as 0",
+       [](AlignmentJob& j) { j.actualReadingText[stationary] = DialTexts{"abc", "-6", "-10", "-4"}; },
+       ValidationOutcome::none, kNoMessage},
+      // Sag and offsets beyond what their fields hold as plain digits would overflow the
+      // computation and lose the job in the run-time error window.
+      {"sag beyond its field", [](AlignmentJob& j) { j.bracketSag = 1e7; }, ValidationOutcome::ranges,
+       kRangeMessage},
+      {"sag infinite", [inf](AlignmentJob& j) { j.bracketSag = -inf; }, ValidationOutcome::ranges, kRangeMessage},
+      {"sag at its field's limit", [](AlignmentJob& j) { j.bracketSag = -999999; }, ValidationOutcome::none,
+       kNoMessage},
+      {"offset ignored outside criterion 2", [inf](AlignmentJob& j) { j.rearFootOffset = inf; },
+       ValidationOutcome::none, kNoMessage},
+      {"offset under criterion 2",
+       [](AlignmentJob& j) {
+         j.alignmentCriteria = 2;
+         j.frontFootOffset = 1e9;
+       },
+       ValidationOutcome::ranges, kRangeMessage},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadValidJob();
+    inputErrorLines = {"left", "over", "from", "before"};
+    c.edit(TheJob());
+    EXPECT_EQ(CheckJob(), c.outcome);
+    EXPECT_EQ(inputErrorLines, c.lines);
+  }
+}
+
+TEST_F(CheckJobTest, ConvertsEveryTextBeforeAnyCheckAndKeepsTheNumbersOnFailure) {
+  AlignmentJob& job = TheJob();
+  job.d1CouplingSpan = 0;
+  job.desiredReadingText[stationary] = DialTexts{"1", "2", "3", "4"};
+  job.desiredReadingText[moveable] = DialTexts{"5", "6x", "", "-8"};
+  job.desiredReading[moveable][bottom] = 42;  // an empty text gives 0, not the old number
+  EXPECT_EQ(CheckJob(), ValidationOutcome::dimensions);
+  EXPECT_EQ(job.desiredReading[stationary], (std::array<double, 4>{1, 2, 3, 4}));
+  EXPECT_EQ(job.desiredReading[moveable], (std::array<double, 4>{5, 6, 0, -8}));
+  EXPECT_EQ(job.actualReading[moveable], (std::array<double, 4>{0, 8, 14, 6}));
+  // Nothing is filled in when a check failed.
+  EXPECT_EQ(job.desiredReadingText[moveable][bottom], "");
+}
+
+TEST_F(CheckJobTest, EmptyTextsBecomeZeroOnlyWhenEveryCheckPassed) {
+  AlignmentJob& job = TheJob();
+  job.actualReadingText[moveable] = DialTexts{"", "abc", "", ""};
+  EXPECT_EQ(CheckJob(), ValidationOutcome::none);
+  for (const auto& dial : job.desiredReadingText) EXPECT_EQ(dial, (DialTexts{"0", "0", "0", "0"}));
+  EXPECT_EQ(job.actualReadingText[stationary], (DialTexts{"0", "-6", "-10", "-4"}));
+  EXPECT_EQ(job.actualReadingText[moveable], (DialTexts{"0", "abc", "0", "0"}));
+
+  LoadValidJob();
+  job.actualReadingText[stationary][right] = "";
+  EXPECT_EQ(CheckJob(), ValidationOutcome::sums);
+  EXPECT_EQ(job.actualReadingText[stationary][right], "");
+  EXPECT_EQ(job.desiredReadingText[stationary][top], "");
+}
+
+}  // namespace
+}  // namespace korva
