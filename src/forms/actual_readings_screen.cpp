@@ -1,0 +1,38 @@
+#include "forms/actual_readings_screen.h"
+
+#include "control/job.h"
+#include "forms/dial_diagram.h"
+#include "forms/form_windows_guard.h"
+#include "forms/reading_fields.h"
+#include "input/function_keys.h"
+#include "screen/screen.h"
+#include "screen/window.h"
+
+namespace korva {
+
+void ActualReadingsScreen() {
+  FormWindowsGuard guard;
+  SetPrintColours(7, 1, 1);
+  SetSoftKeyLine(true);
+  helpContext = 5;
+
+  OpenWindow(5, 1, 15, 80, MakeAttr(7, 1), MakeAttr(7, 1), 2, 0, 0, 0);
+  WindowCaption(2, MakeAttr(15, 1), " Actual Indicator Readings ");
+  DrawDialDiagram();
+  ShowReadingTexts(TheJob().actualReadingText);
+
+  // Its top frame line covers the bottom one of the readings window.
+  OpenWindow(19, 1, 6, 80, MakeAttr(7, 1), MakeAttr(7, 1), 2, 0, 0, 0);
+  WindowCaption(2, MakeAttr(15, 1), " Help Window ");
+  WindowCaption(5, MakeAttr(31, 1), " Press [ESC] to Continue ");
+  WindowText(1, 3, "Enter dial indicator readings in [mils] = [in/1000].  Typically each dial");
+  WindowText(2, 3, "indicator is zeroed at the top position.  The sum of the top & bottom");
+  WindowText(3, 3, "readings should equal the sum of the left & right readings.");
+
+  EditReadingFields(TheJob().actualReadingText);
+
+  CloseWindow();
+  CloseWindow();
+}
+
+}  // namespace korva

@@ -1,0 +1,39 @@
+#include "forms/desired_readings_screen.h"
+
+#include "control/job.h"
+#include "forms/dial_diagram.h"
+#include "forms/form_windows_guard.h"
+#include "forms/reading_fields.h"
+#include "input/function_keys.h"
+#include "screen/screen.h"
+#include "screen/window.h"
+
+namespace korva {
+
+void DesiredReadingsScreen() {
+  FormWindowsGuard guard;
+  SetPrintColours(7, 1, 1);
+  helpContext = 3;
+  SetSoftKeyLine(true);
+
+  OpenWindow(5, 1, 15, 80, MakeAttr(7, 1), MakeAttr(7, 1), 2, 0, 0, 0);
+  WindowCaption(2, MakeAttr(15, 1), " Desired Indicator Readings ");
+  DrawDialDiagram();
+  ShowReadingTexts(TheJob().desiredReadingText);
+
+  // Its top frame line covers the bottom one of the readings window.
+  OpenWindow(19, 1, 6, 80, MakeAttr(7, 1), MakeAttr(7, 1), 2, 0, 0, 0);
+  WindowCaption(2, MakeAttr(15, 1), " Help Window ");
+  WindowCaption(5, MakeAttr(31, 1), " Press [ESC] to Continue ");
+  WindowText(1, 3, "Enter DESIRED dial indicator readings in [mils] = [in/1000].  This screen");
+  WindowText(2, 3, "is used to allow intentional misalignment to allow for thermal growth, etc.");
+  WindowText(3, 3, "The sum of the top & bottom readings should equal the sum of the left and");
+  WindowText(4, 3, "right readings.");
+
+  EditReadingFields(TheJob().desiredReadingText);
+
+  CloseWindow();
+  CloseWindow();
+}
+
+}  // namespace korva

@@ -1,0 +1,78 @@
+#include "forms/dimensions_screen.h"
+
+#include <array>
+
+#include "control/format_number.h"
+#include "control/job.h"
+#include "forms/form_windows_guard.h"
+#include "forms/machine_drawing.h"
+#include "input/field_editor.h"
+#include "input/function_keys.h"
+#include "input/key_codes.h"
+#include "screen/screen.h"
+#include "screen/window.h"
+
+namespace korva {
+
+namespace {
+
+constexpr int kFieldColumn = 40;
+constexpr int kFieldWidth = 7;
+constexpr int kFirstFieldRow = 20;
+
+std::array<double*, 3> Distances() {
+  AlignmentJob& job = TheJob();
+  return {&job.d1CouplingSpan, &job.d2HubToFrontFoot, &job.d3FootToFoot};
+}
+
+void DrawDimensionsScreen() {
+  OpenWindow(5, 1, 20, 80, MakeAttr(7, 1), MakeAttr(7, 1), 2, 0, 0, 0);
+  WindowCaption(2, MakeAttr(15, 1), " Equipment Dimensions ");
+  WindowCaption(5, MakeAttr(31, 1), " Press [ESC] to Continue ");
+
+  const auto& drawing = MachineDrawing();
+  for (int line = 0; line < kMachineDrawingLines; ++line) {
+    WindowCenterText(line + 2, drawing[static_cast<std::size_t>(line)]);
+  }
+
+  // The label lines are padded so that the brace stands in column 50, with the note
+  // beside it and the value fields in the blank stretch before it.
+  WindowText(14, 4, "Measured Distances [in]");
+  WindowText(15, 8, "Coupling Span, D1                        \\  These inputs");
+  WindowText(16, 8, "Front foot to rim, D2                    |- cannot equal");
+  WindowText(17, 8, "Between feet, D3                         /  zero!");
+
+  const auto distances = Distances();
+  for (int i = 0; i < 3; ++i) {
+    PrintAt(kFirstFieldRow + i, kFieldColumn, FormatNumber("####.##", *distances[static_cast<std::size_t>(i)]));
+  }
+}
+
+}  // namespace
+
+void DimensionsScreen() {
+  FormWindowsGuard guard;
+  SetPrintColours(7, 1, 1);
+  SetSoftKeyLine(true);
+  helpContext = 2;
+
+  DrawDimensionsScreen();
+
+  const std::string exitKeys = KeyUp + KeyDown + KeyEnter + KeyEsc;
+  const auto distances = Distances();
+  int current = 1;
+  KeyCode lastKey;
+  while (lastKey != KeyEsc) {
+    double& value = *distances[static_cast<std::size_t>(current - 1)];
+    lastKey = EditNumberField(exitKeys, kFieldWidth, kFieldColumn, kFirstFieldRow + current - 1, value);
+    if (lastKey == KeyUp) {
+      current = current == 1 ? 3 : current - 1;
+    } else if (KeyInSet(lastKey, KeyDown + KeyEnter) == 1) {
+      current = current == 3 ? 1 : current + 1;
+    }
+  }
+
+  CloseWindow();
+}
+
+}  // namespace korva

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace korva {
+
+// The three measured distances D1, D2 and D3 in inches; returns on Esc. A pass resumes
+// here after an input error.
+void DimensionsScreen();
+
+}  // namespace korva

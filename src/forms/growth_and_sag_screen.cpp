@@ -1,0 +1,118 @@
+#include "forms/growth_and_sag_screen.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "control/job.h"
+#include "control/text_to_number.h"
+#include "forms/drawing_text.h"
+#include "forms/form_windows_guard.h"
+#include "input/field_editor.h"
+#include "input/function_keys.h"
+#include "input/key_codes.h"
+#include "screen/screen.h"
+#include "screen/window.h"
+
+namespace korva {
+
+namespace {
+
+constexpr int kFieldColumn = 30;
+constexpr int kFieldWidth = 6;
+
+struct GrowthField {
+  std::string label;  // 27 characters, so the text starts in the field's column
+  int row;
+  int digitsOnly;  // the offsets take digits only: no sign, no point
+  int firstHelpRow;
+  std::vector<std::string> help;
+};
+
+const std::array<GrowthField, 3>& Fields() {
+  static const std::array<GrowthField, 3> fields{{
+      {"Bracket Sag [mils]         ", 7, 0, 1,
+       {"Enter the total indicator", "sag measured in mils", "[1/1000 inch].  Total", "indicator sag is equal to",
+        "twice true sag."}},
+      {"Front Foot Vert Offset     ", 8, 1, 2,
+       {"Enter Moveable equipment", "desired front foot offset", "to account for thermal", "growth, etc., in mils."}},
+      {"Rear Foot Vert Offset      ", 9, 1, 2,
+       {"Enter Moveable equipment", "desired rear foot offset", "to account for thermal", "growth, etc., in mils."}},
+  }};
+  return fields;
+}
+
+std::array<std::string*, 3> Texts() {
+  AlignmentJob& job = TheJob();
+  return {&job.bracketSagText, &job.frontFootOffsetText, &job.rearFootOffsetText};
+}
+
+void DrawGrowthAndSagScreen() {
+  OpenWindow(5, 1, 8, 50, MakeAttr(7, 1), MakeAttr(7, 1), 2, 0, 0, 0);
+  WindowCaption(2, MakeAttr(15, 1), " Desired Growth and Measured Bracket Sag ");
+  WindowCaption(5, MakeAttr(31, 1), " Press [ESC] to Continue ");
+  const auto texts = Texts();
+  for (std::size_t i = 0; i < 3; ++i) {
+    const GrowthField& field = Fields()[i];
+    WindowText(field.row - 5, 2, field.label + *texts[i]);
+  }
+
+  // The moveable machine stands one row higher; the arrows mark upward as positive.
+  OpenWindow(13, 1, 12, 80, MakeAttr(7, 1), MakeAttr(7, 1), 1, 0, 0, 0);
+  static const std::array<std::string, 9> drawing{
+      Cp437Text("                                 ┌─────────────────┐"),
+      Cp437Text("┌───────────────────┐        █   │                 │"),
+      Cp437Text("│   Stationary      │   █    █───┤   Moveable      │"),
+      Cp437Text("│   Equipment       ├───█    █───┤   Equipment     │"),
+      Cp437Text("│ (Hot Pump, etc)   ├───█    █   │                 │"),
+      Cp437Text("│                   │   █        └─┬─┬─────────┬─┬─┘"),
+      Cp437Text("└─┬─┬───────────┬─┬─┘              └─┘         └─┘  "),
+      Cp437Text("  └─┘           └─┘                /\\           /\\  "),
+      Cp437Text("                                   (+)          (+) "),
+  };
+  for (int line = 0; line < 9; ++line) WindowCenterText(line + 2, drawing[static_cast<std::size_t>(line)]);
+
+  OpenWindow(5, 51, 8, 30, MakeAttr(7, 1), MakeAttr(7, 1), 2, 0, 0, 0);
+  WindowCaption(2, MakeAttr(15, 1), " Help Window ");
+}
+
+}  // namespace
+
+void GrowthAndSagScreen() {
+  FormWindowsGuard guard;
+  SetPrintColours(7, 1, 1);
+  SetSoftKeyLine(true);
+  helpContext = 4;
+
+  DrawGrowthAndSagScreen();
+
+  const std::string exitKeys = KeyUp + KeyDown + KeyEnter + KeyEsc;
+  const auto texts = Texts();
+  int current = 1;
+  KeyCode lastKey;
+  while (lastKey != KeyEsc) {
+    const GrowthField& field = Fields()[static_cast<std::size_t>(current - 1)];
+    ClearWindow();
+    for (std::size_t i = 0; i < field.help.size(); ++i) {
+      WindowText(field.firstHelpRow + static_cast<int>(i), 2, field.help[i]);
+    }
+    lastKey = EditTextField(exitKeys, kFieldWidth, kFieldColumn, field.row, "#",
+                            *texts[static_cast<std::size_t>(current - 1)], field.digitsOnly);
+    if (lastKey == KeyUp) {
+      current = current == 1 ? 3 : current - 1;
+    } else if (KeyInSet(lastKey, KeyDown + KeyEnter) == 1) {
+      current = current == 3 ? 1 : current + 1;
+    }
+  }
+
+  AlignmentJob& job = TheJob();
+  job.bracketSag = TextToNumber(job.bracketSagText);
+  job.frontFootOffset = TextToNumber(job.frontFootOffsetText);
+  job.rearFootOffset = TextToNumber(job.rearFootOffsetText);
+
+  CloseWindow();
+  CloseWindow();
+  CloseWindow();
+}
+
+}  // namespace korva

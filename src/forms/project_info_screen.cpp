@@ -1,0 +1,143 @@
+#include "forms/project_info_screen.h"
+
+#include <array>
+#include <cstdio>
+#include <vector>
+
+#include "control/job.h"
+#include "forms/form_windows_guard.h"
+#include "forms/machine_drawing.h"
+#include "input/field_editor.h"
+#include "input/function_keys.h"
+#include "input/key_codes.h"
+#include "platform/platform.h"
+#include "screen/menu.h"
+#include "screen/screen.h"
+#include "screen/window.h"
+
+namespace korva {
+
+namespace {
+
+constexpr int kValueColumn = 24;
+constexpr int kCriterionField = 7;
+
+struct TextField {
+  const char* label;  // 20 characters, so the value starts in column 24
+  std::string AlignmentJob::*text;
+  int width;
+};
+
+constexpr std::array<TextField, 6> kTextFields{{
+    {"Company             ", &AlignmentJob::company, 25},
+    {"Engineer            ", &AlignmentJob::engineer, 25},
+    {"Project Title       ", &AlignmentJob::projectTitle, 25},
+    {"Stationary Equip    ", &AlignmentJob::stationaryEquipment, 25},
+    {"Moveable Equip      ", &AlignmentJob::moveableEquipment, 25},
+    {"Date                ", &AlignmentJob::date, 10},
+}};
+
+// A number as the screen prints one: a blank (or the minus sign) before its digits.
+std::string PrintedNumber(int n) { return (n < 0 ? "" : " ") + std::to_string(n); }
+
+void ShowHelp(int field) {
+  static const std::array<std::string, 3> notRequired{"This information is not", "required.  Press [ESC] to",
+                                                      "continue to next screen."};
+  static const std::array<std::string, 7> dateHelp{"Enter date in one of the", "following formats:", "MM-DD-YY",
+                                                   "MM/DD/YY", "MM-DD-YYYY", "MM/DD/YYYY", "Default = Computer Date"};
+  static const std::array<std::string, 7> criterionHelp{
+      "Choose 'Desired Readings", "Known' if you want to", "align to known readings.", "Choose 'Growth and Sag",
+      "Known' if you know the", "thermal growth of the", "equipment and bracket sag."};
+  // The note lines move down with the field they stand beside.
+  static const std::array<int, 5> notRequiredFirstRow{1, 1, 3, 4, 5};
+
+  ClearWindow();
+  if (field <= 5) {
+    const int first = notRequiredFirstRow[static_cast<std::size_t>(field - 1)];
+    for (int i = 0; i < 3; ++i) WindowText(first + i, 2, notRequired[static_cast<std::size_t>(i)]);
+  } else if (field == 6) {
+    for (int i = 0; i < 7; ++i) WindowText(2 + i, 2, dateHelp[static_cast<std::size_t>(i)]);
+  } else {
+    WindowCenterText(1, "Alignment Criteria");
+    for (int i = 0; i < 7; ++i) WindowText(2 + i, 2, criterionHelp[static_cast<std::size_t>(i)]);
+  }
+}
+
+void DrawProjectInfoScreen() {
+  const AlignmentJob& job = TheJob();
+  OpenWindow(5, 1, 10, 50, MakeAttr(7, 1), MakeAttr(7, 1), 2, 0, 0, 0);
+  WindowCaption(2, MakeAttr(15, 1), " Project Information ");
+  WindowCaption(5, MakeAttr(31, 1), " Press [ESC] to Continue ");
+  for (std::size_t i = 0; i < kTextFields.size(); ++i) {
+    WindowText(static_cast<int>(i) + 1, 3, kTextFields[i].label + job.*kTextFields[i].text);
+  }
+  WindowText(8, 3, "Alignment Criteria    " + PrintedNumber(job.alignmentCriteria));
+
+  OpenWindow(15, 1, 10, 80, MakeAttr(7, 1), MakeAttr(7, 1), 1, 0, 0, 0);
+  const auto& drawing = MachineDrawing();
+  for (int line = 0; line < kMachineOnlyLines; ++line) {
+    WindowCenterText(line + 2, drawing[static_cast<std::size_t>(line)]);
+  }
+
+  // Stays the current window during the field loop, so the help texts go into it.
+  OpenWindow(5, 51, 10, 30, MakeAttr(7, 1), MakeAttr(7, 1), 2, 0, 0, 0);
+  WindowCaption(2, MakeAttr(15, 1), " Help Window ");
+}
+
+void ChooseCriterion() {
+  OpenWindow(13, 23, 4, 30, MakeAttr(7, 1), MakeAttr(7, 4), 2, 0, 1, 0);
+  WindowCaption(2, MakeAttr(7, 1), "Alignment Criteria");
+  // The bar starts on the first item whatever the present criterion; Esc gives 0.
+  TheJob().alignmentCriteria =
+      ChooseFromList({"  Desired Readings Known", "  Grownth & Sag Known"}, 1, MakeAttr(1, 7));
+  CloseWindow();
+  SetPrintColours(7, 1, 1);
+  PrintAt(13, 26, PrintedNumber(TheJob().alignmentCriteria) + " ");
+}
+
+}  // namespace
+
+std::string SystemDateText() {
+  const CalendarDate today = ThePlatform().clock->Today();
+  char text[40];
+  std::snprintf(text, sizeof text, "%02d-%02d-%04d", today.month, today.day, today.year);
+  return text;
+}
+
+void ProjectInfoScreen() {
+  FormWindowsGuard guard;
+  SetPrintColours(7, 1, 1);
+  SetSoftKeyLine(true);
+  helpContext = 1;
+  AlignmentJob& job = TheJob();
+  job.date = SystemDateText();  // every pass starts with the date of the day
+
+  DrawProjectInfoScreen();
+
+  const std::string exitKeys = KeyUp + KeyDown + KeyEnter + KeyEsc;
+  int current = 1;
+  KeyCode lastKey;
+  while (lastKey != KeyEsc) {
+    ShowHelp(current);
+    if (current == kCriterionField) {
+      // The last key stays the one that led here, so the move goes on in that direction.
+      ChooseCriterion();
+    } else {
+      const TextField& field = kTextFields[static_cast<std::size_t>(current - 1)];
+      lastKey = EditTextField(exitKeys, field.width, kValueColumn, current + 5, "#", job.*field.text, 0);
+    }
+    if (lastKey == KeyUp) {
+      current = current == 1 ? kCriterionField : current - 1;
+    } else if (KeyInSet(lastKey, KeyDown + KeyEnter) == 1) {
+      current = current == kCriterionField ? 1 : current + 1;
+    }
+  }
+
+  if (job.date.empty()) job.date = SystemDateText();
+
+  CloseWindow();
+  CloseWindow();
+  CloseWindow();
+}
+
+}  // namespace korva

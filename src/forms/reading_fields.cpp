@@ -1,0 +1,64 @@
+#include "forms/reading_fields.h"
+
+#include <array>
+
+#include "input/field_editor.h"
+#include "input/key_codes.h"
+#include "screen/screen.h"
+
+namespace korva {
+
+namespace {
+
+struct ReadingField {
+  Shaft shaft;
+  DialPosition position;
+  int row;
+  int column;
+};
+
+// In editing order: the STAT dial clockwise from the top, then the MOVE dial.
+constexpr std::array<ReadingField, 8> kFields{{
+    {stationary, top, 7, 17},
+    {stationary, right, 12, 32},
+    {stationary, bottom, 17, 17},
+    {stationary, left, 12, 4},
+    {moveable, top, 7, 56},
+    {moveable, right, 12, 71},
+    {moveable, bottom, 17, 56},
+    {moveable, left, 12, 43},
+}};
+
+constexpr int kFieldWidth = 5;
+
+std::string& TextOf(DialTable<std::string>& texts, const ReadingField& field) {
+  return texts[static_cast<std::size_t>(field.shaft)][static_cast<std::size_t>(field.position)];
+}
+
+}  // namespace
+
+void ShowReadingTexts(const DialTable<std::string>& texts) {
+  for (const ReadingField& field : kFields) {
+    PrintAt(field.row, field.column,
+            texts[static_cast<std::size_t>(field.shaft)][static_cast<std::size_t>(field.position)]);
+  }
+}
+
+void EditReadingFields(DialTable<std::string>& texts) {
+  const std::string exitKeys = KeyUp + KeyDown + KeyEnter + KeyEsc + KeyRight + KeyLeft;
+  int current = 1;
+  KeyCode lastKey;
+  while (lastKey != KeyEsc) {
+    const ReadingField& field = kFields[static_cast<std::size_t>(current - 1)];
+    lastKey = EditTextField(exitKeys, kFieldWidth, field.column, field.row, "#", TextOf(texts, field), 0);
+    if (lastKey == KeyUp) {
+      current = current == 1 ? 8 : current - 1;
+    } else if (KeyInSet(lastKey, KeyDown + KeyEnter) == 1) {
+      current = current == 8 ? 1 : current + 1;
+    } else if (KeyInSet(lastKey, KeyRight + KeyLeft) == 1) {
+      current = current < 5 ? current + 4 : current - 4;  // the same position on the other dial
+    }
+  }
+}
+
+}  // namespace korva

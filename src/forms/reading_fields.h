@@ -1,0 +1,18 @@
+#pragma once
+// The eight reading fields shared by the desired and the actual readings screens: one
+// five-character text per dial position, each in its box of the dial diagram.
+#include <string>
+
+#include "control/job.h"
+
+namespace korva {
+
+// Prints the eight texts in their boxes in the print colours.
+void ShowReadingTexts(const DialTable<std::string>& texts);
+
+// Edits the eight texts from the STAT top field until Esc. Up and Down (or Enter) go to
+// the previous and next field, wrapping; Right and Left jump to the same position on the
+// other dial.
+void EditReadingFields(DialTable<std::string>& texts);
+
+}  // namespace korva
