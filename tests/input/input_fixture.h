@@ -1,42 +1,31 @@
 #pragma once
-// Test fixture of the input tests: a scripted console and every program-wide value of
-// the screen and input layers at its start-up state.
-#include <gtest/gtest.h>
-
+// Fixture of the input tests: the shared screen fixture, plus the raw bytes of a span
+// (tests of typed control characters need them unmapped).
 #include <string>
 
-#include "input/function_keys.h"
-#include "input/key_codes.h"
-#include "input/key_wait.h"
-#include "platform/platform.h"
-#include "platform/scripted_console.h"
-#include "screen/screen.h"
+#include "support/screen_fixture.h"
 
 namespace korva::test {
 
-class InputTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ThePlatform().console = &console;
-    ResetScreenState();
-    ResetFunctionKeys();
-    ResetKeyWaitState();
-    InitKeyCodes();
-  }
-  void TearDown() override {
-    ResetFunctionKeys();
-    ResetKeyWaitState();
-    ThePlatform().console = nullptr;
-  }
+// Characters [col, col + length) of a row of a shown image, raw.
+inline std::string ImageRow(const ScreenImage& image, int row, int col, int length) {
+  std::string s;
+  for (int c = col; c < col + length; ++c)
+    s += static_cast<char>(image.cells[static_cast<std::size_t>((row - 1) * kScreenCols + (c - 1))].ch);
+  return s;
+}
 
-  // The characters of row cells [col, col + count).
+class InputTest : public ScreenTest {
+ protected:
   static std::string RowText(int row, int col, int count) {
     std::string s;
     for (int c = col; c < col + count; ++c) s += static_cast<char>(CellAt(row, c).ch);
     return s;
   }
-
-  ScriptedConsole console;
+  // A cell as the console last showed it: the screen while the last key was awaited.
+  const ScreenCell& ShownCell(int row, int col) const {
+    return console.lastShown.cells[static_cast<std::size_t>((row - 1) * kScreenCols + (col - 1))];
+  }
 };
 
 }  // namespace korva::test

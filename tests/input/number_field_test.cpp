@@ -1,0 +1,137 @@
+#include <string>
+#include <vector>
+
+#include "input/field_editor.h"
+#include "input/input_fixture.h"
+
+namespace korva::test {
+namespace {
+
+// Remembers every screen shown, so a test can look at the field before each key.
+class RecordingConsole : public ScriptedConsole {
+ public:
+  void Show(const ScreenImage& image) override {
+    ScriptedConsole::Show(image);
+    images.push_back(image);
+  }
+  std::vector<ScreenImage> images;
+};
+
+class NumberFieldTest : public InputTest {
+ protected:
+  void SetUp() override {
+    InputTest::SetUp();
+    ThePlatform().console = &recording;
+  }
+  std::string Standard() const { return KeyUp + KeyDown + KeyEnter + KeyEsc; }
+  KeyCode Edit(double& value, const std::string& keys, int width = 7) {
+    recording.Type(keys);
+    return EditNumberField(Standard(), width, 40, 8, value);
+  }
+  RecordingConsole recording;
+};
+
+TEST_F(NumberFieldTest, DigitsEnterFromTheRightAndDecimalsFromTheLeft) {
+  double value = 0;
+  const KeyCode key = Edit(value, "12.5\r");
+  struct Step {
+    std::string cells;  // columns 40 to 46 before the key is read
+    int cursorCol;
+  };
+  const Step steps[] = {
+      {"    .00", 44},  // before 1
+      {"   1.00", 44},  // before 2
+      {"  12.00", 44},  // before .
+      {"  12.00", 45},  // before 5
+      {"  12.50", 46},  // before Enter
+  };
+  ASSERT_EQ(recording.images.size(), std::size(steps));
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(ImageRow(recording.images[i], 8, 40, 7), steps[i].cells);
+    EXPECT_EQ(recording.images[i].cursorCol, steps[i].cursorCol);
+    EXPECT_EQ(recording.images[i].cursorRow, 8);
+    EXPECT_EQ(recording.images[i].cells[7u * 80u + 39u].attr, 0x71);
+  }
+  EXPECT_EQ(key, "\r");
+  EXPECT_EQ(value, 12.5);
+  EXPECT_EQ(RowText(8, 40, 7), "  12.50");
+  for (int col = 40; col <= 46; ++col) EXPECT_EQ(AttrAt(8, col), 0x17) << col;
+}
+
+TEST_F(NumberFieldTest, ValuesStoredAndShown) {
+  struct Case {
+    double initial;
+    std::string keys;
+    int width;
+    double value;
+    std::string cells;  // after the edit
+    KeyCode key;
+  };
+  const Case cases[] = {
+      {12.5, "\b\r", 7, 1.5, "   1.50", "\r"},
+      {12.5, "", 7, 12.5, "  12.50", "P"},           // Down only: untouched
+      {3.14159, "\r", 7, 3.14159, "   3.14", "\r"},  // untouched keeps every decimal
+      {3.14159, ".\r", 7, 3.14, "   3.14", "\r"},    // touched: rebuilt from the buffer
+      {0, "\r", 7, 0, "       ", "\r"},
+      {0, ".\b\r", 7, 0, "       ", "\r"},
+      {12.5, ".\b3\r", 7, 123.5, " 123.50", "\r"},   // the decimals survive the way back
+      {0, ".759\r", 7, 0.75, "   0.75", "\r"},       // a third decimal is dropped
+      {0, "12345\r", 7, 1234, "1234.00", "\r"},      // a fifth integer digit is dropped
+      {0, "123.456\r", 5, 12.45, "12.45", "\r"},
+      {0, "a-+e 1\t,\r", 7, 1, "   1.00", "\r"},     // only digits, the point and Backspace
+      {0, "7\x1b", 7, 7, "   7.00", "\x1b"},         // Esc commits too
+      {0.25, "3\r", 7, 3.25, "   3.25", "\r"},       // 0.25 is ".25": no integer digits
+      {8, ".5\r", 7, 8.5, "   8.50", "\r"},          // no point: decimals "00"
+      {1.15, ".\r", 7, 1.15, "   1.15", "\r"},       // cut from the value's shortest text
+      {2.999, ".\r", 7, 2.99, "   2.99", "\r"},      // cut, not rounded
+      {45.5, "\b\b\b9\r", 7, 9.5, "   9.50", "\r"},  // Backspace past the last digit
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.initial << " '" << c.keys << "'");
+    double value = c.initial;
+    if (c.keys.empty()) recording.PressExtended(kScanDown);
+    EXPECT_EQ(Edit(value, c.keys, c.width), c.key);
+    EXPECT_EQ(value, c.value);
+    EXPECT_EQ(RowText(8, 40, c.width), c.cells);
+    EXPECT_EQ(recording.Pending(), 0u);
+  }
+  EXPECT_EQ(recording.beeps, 0);
+}
+
+TEST_F(NumberFieldTest, IntermediateCellsOfBackspaceInBothParts) {
+  double value = 12.5;
+  Edit(value, "\b.75\b\r");
+  struct Step {
+    std::string cells;
+    int cursorCol;
+  };
+  const Step steps[] = {
+      {"  12.50", 44},  // before Backspace
+      {"   1.50", 44},  // before .
+      {"   1.50", 45},  // before 7
+      {"   1.70", 46},  // before 5
+      {"   1.75", 46},  // before Backspace: the cursor stays on the second decimal
+      {"   1.70", 46},  // before Enter: "0" in the cell, cursor on it
+  };
+  ASSERT_EQ(recording.images.size(), std::size(steps));
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(ImageRow(recording.images[i], 8, 40, 7), steps[i].cells);
+    EXPECT_EQ(recording.images[i].cursorCol, steps[i].cursorCol);
+  }
+  EXPECT_EQ(value, 1.7);
+}
+
+TEST_F(NumberFieldTest, FieldCellsOfWidthFive) {
+  double value = 0;
+  recording.PressExtended(kScanUp);
+  EXPECT_EQ(EditNumberField(Standard(), 5, 70, 3, value), "H");
+  EXPECT_EQ(ImageRow(recording.images[0], 3, 70, 5), "  .00");
+  EXPECT_EQ(recording.images[0].cursorCol, 72);
+  EXPECT_EQ(RowText(3, 70, 5), "     ");
+  EXPECT_EQ(AttrAt(3, 75), 0);  // nothing written past the field
+}
+
+}  // namespace
+}  // namespace korva::test
