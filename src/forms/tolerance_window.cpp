@@ -1,7 +1,76 @@
 #include "forms/tolerance_window.h"
 
+#include <array>
+
+#include "control/format_number.h"
+#include "control/job.h"
+#include "input/field_editor.h"
+#include "input/function_keys.h"
+#include "input/key_codes.h"
+#include "screen/screen.h"
+#include "screen/window.h"
+
 namespace korva {
 
-void ToleranceHandler() {}  // placeholder
+namespace {
+
+constexpr int kFieldColumn = 32;
+constexpr int kFieldWidth = 5;
+constexpr int kOffsetRow = 7;
+constexpr int kAngularRow = 8;
+
+// Help lines by help-window row; an empty text leaves its row blank.
+constexpr std::array<const char*, 7> kOffsetHelp = {
+    "Enter allowable offset", "misalignment in [mils].", "This value will be ", "compared with the actual",
+    "amount to determine if", "additional movements are", "required.",
+};
+constexpr std::array<const char*, 7> kAngularHelp = {
+    "Enter the allowable", "angular misalignment in", "[mil/in] slope.", "",
+    "A good rule-of-thumb is", "0.5 mils/in per inch of", "coupling span.",
+};
+
+void ShowHelp(int field) {
+  ClearWindow();
+  const auto& lines = field == 1 ? kOffsetHelp : kAngularHelp;
+  const int firstRow = field == 1 ? 1 : 2;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (*lines[i] != '\0') WindowText(firstRow + static_cast<int>(i), 2, lines[i]);
+  }
+}
+
+}  // namespace
+
+void ToleranceHandler() {
+  WindowScope scope;
+  SetPrintColours(7, 1, 1);
+  SetSoftKeyLine(true);
+  helpContext = 1;  // left so when the window closes
+
+  OpenWindow(5, 1, 10, 50, MakeAttr(7, 1), MakeAttr(7, 1), 2, 0, 0, 0);
+  WindowCaption(2, MakeAttr(15, 1), " Allowable Misalignment ");
+  WindowCaption(5, MakeAttr(31, 1), " Press [ESC] to Continue ");
+  WindowText(2, 3, "Off-Set Tolerance [mils]");
+  WindowText(3, 3, "Angular Tolerance [mil/in]");
+  AlignmentJob& job = TheJob();
+  PrintAt(kOffsetRow, kFieldColumn, FormatNumber("##.##", job.offsetTolerance));
+  PrintAt(kAngularRow, kFieldColumn, FormatNumber("##.##", job.angularTolerance));
+
+  const std::string exitKeys = KeyUp + KeyDown + KeyEnter + KeyEsc;
+  int field = 1;
+  KeyCode lastKey;
+
+  OpenWindow(5, 51, 10, 30, MakeAttr(7, 1), MakeAttr(7, 1), 2, 0, 0, 0);
+  WindowCaption(2, MakeAttr(15, 1), " Help Window ");
+
+  while (lastKey != KeyEsc) {
+    ShowHelp(field);
+    double& value = field == 1 ? job.offsetTolerance : job.angularTolerance;
+    lastKey = EditNumberField(exitKeys, kFieldWidth, kFieldColumn, field == 1 ? kOffsetRow : kAngularRow, value);
+    // With two fields every move, up or down, goes to the other one.
+    if (lastKey == KeyUp || KeyInSet(lastKey, KeyDown + KeyEnter) == 1) field = field == 1 ? 2 : 1;
+  }
+  CloseWindow();
+  CloseWindow();
+}
 
 }  // namespace korva
