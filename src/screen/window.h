@@ -44,6 +44,21 @@ const WindowEntry& CurrentWindow();  // entry 0 (the bare screen) when none is o
 // Milliseconds between two steps of the growing animation.
 void SetWindowDelay(int milliseconds);
 
+// Closes, when it goes out of scope, every window opened after it was made, so that a
+// screen whose wait is left by a fault or a transfer leaves the stack as it found it.
+class WindowScope {
+ public:
+  WindowScope() : level_(WindowLevel()) {}
+  ~WindowScope() {
+    while (WindowLevel() > level_) CloseWindow();
+  }
+  WindowScope(const WindowScope&) = delete;
+  WindowScope& operator=(const WindowScope&) = delete;
+
+ private:
+  int level_;
+};
+
 // Whether the console has a mouse, found by InitScreenLibrary; the key wait reads it.
 bool MousePresent();
 

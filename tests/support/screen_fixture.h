@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <ostream>
 #include <string>
 
 #include "input/function_keys.h"
@@ -32,6 +33,18 @@ struct ScreenState {
     return a.image.cells == b.image.cells && a.image.cursorRow == b.image.cursorRow &&
            a.image.cursorCol == b.image.cursorCol && a.image.cursorVisible == b.image.cursorVisible &&
            a.fg == b.fg && a.bg == b.bg && a.border == b.border;
+  }
+  // For failure messages: the cursor, the colours and the characters of every row.
+  friend void PrintTo(const ScreenState& s, std::ostream* os) {
+    *os << "cursor " << s.image.cursorRow << "," << s.image.cursorCol << (s.image.cursorVisible ? "" : " hidden")
+        << " colours " << s.fg << "/" << s.bg << "/" << s.border;
+    for (int r = 0; r < kScreenRows; ++r) {
+      *os << "\n";
+      for (int c = 0; c < kScreenCols; ++c) {
+        const ScreenCell& cell = s.image.cells[static_cast<std::size_t>(r * kScreenCols + c)];
+        *os << (cell.ch >= 32 && cell.ch < 127 ? static_cast<char>(cell.ch) : '~');
+      }
+    }
   }
 };
 
