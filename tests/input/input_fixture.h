@@ -2,6 +2,7 @@
 // Fixture of the input tests: the shared screen fixture, plus the raw bytes of a span
 // (tests of typed control characters need them unmapped).
 #include <string>
+#include <vector>
 
 #include "support/screen_fixture.h"
 
@@ -14,6 +15,16 @@ inline std::string ImageRow(const ScreenImage& image, int row, int col, int leng
     s += static_cast<char>(image.cells[static_cast<std::size_t>((row - 1) * kScreenCols + (c - 1))].ch);
   return s;
 }
+
+// Remembers every screen shown, so a test can look at the screen before each key read.
+class RecordingConsole : public ScriptedConsole {
+ public:
+  void Show(const ScreenImage& image) override {
+    ScriptedConsole::Show(image);
+    images.push_back(image);
+  }
+  std::vector<ScreenImage> images;
+};
 
 class InputTest : public ScreenTest {
  protected:

@@ -1,5 +1,7 @@
 #include "input/key_wait.h"
 
+#include "input/field_editor.h"
+
 #include <string>
 #include <vector>
 
@@ -240,6 +242,47 @@ TEST_F(KeyWaitTest, ReadKeyOrMouseTrapsFunctionKeys) {
   EXPECT_TRUE(handlerLog.empty());
   RunPendingHandlers();
   EXPECT_EQ(handlerLog, (std::vector<std::string>{"F4"}));
+}
+
+void WindowF3() {
+  OpenWindow(6, 10, 10, 40, MakeAttr(7, 1), MakeAttr(15, 1), 2, 0, 0, 0);
+  WindowCaption(2, MakeAttr(15, 1), " TOL ");
+  WindowLocate(3, 3);
+  WaitKey();
+  CloseWindow();
+}
+void WindowF1() {
+  OpenWindow(5, 1, 20, 80, MakeAttr(0, 3), MakeAttr(0, 3), 2, 0, 0, 0);
+  WindowCenterText(2, "No furthur help is available.");
+  WaitKey();
+  CloseWindow();
+}
+
+TEST_F(KeyWaitTest, HandlerWindowsOverAFieldLeaveItAsItWas) {
+  StartScreen();
+  RecordingConsole recording;
+  ThePlatform().console = &recording;
+  SetFunctionKeyHandler(1, WindowF1);
+  SetFunctionKeyHandler(3, WindowF3);
+  recording.Type("a");
+  recording.PressExtended(kScanF3);
+  recording.PressExtended(kScanF1);  // inside the F3 window
+  recording.Type("xyb\r");           // x closes F1, y closes F3, b goes into the field
+  std::string text;
+  EXPECT_EQ(EditTextField(KeyEnter + KeyEsc, 25, 20, 8, "#", text, 0), "\r");
+  EXPECT_EQ(text, "ab");
+  ASSERT_EQ(recording.images.size(), 7u);
+  const auto same = [](const ScreenImage& a, const ScreenImage& b) {
+    return a.cells == b.cells && a.cursorRow == b.cursorRow && a.cursorCol == b.cursorCol &&
+           a.cursorVisible == b.cursorVisible;
+  };
+  // Waiting for F3 and, after both handlers, for "b": the same field, cursor and all.
+  EXPECT_TRUE(same(recording.images[1], recording.images[5]));
+  // The F3 window before F1 opened over it and after F1 closed.
+  EXPECT_TRUE(same(recording.images[2], recording.images[4]));
+  EXPECT_FALSE(same(recording.images[1], recording.images[2]));
+  EXPECT_EQ(WindowLevel(), 0);
+  ThePlatform().console = &console;
 }
 
 }  // namespace

@@ -7,16 +7,6 @@
 namespace korva::test {
 namespace {
 
-// Remembers every screen shown, so a test can look at the field before each key.
-class RecordingConsole : public ScriptedConsole {
- public:
-  void Show(const ScreenImage& image) override {
-    ScriptedConsole::Show(image);
-    images.push_back(image);
-  }
-  std::vector<ScreenImage> images;
-};
-
 class NumberFieldTest : public InputTest {
  protected:
   void SetUp() override {
