@@ -1,6 +1,87 @@
+// The program's entry: the command line, the platform objects, the program, and the
+// terminal given back on every way out.
+#include <clocale>
 #include <cstdio>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
 
-int main() {
-  std::puts("korva: the screens are not built yet");
-  return 1;
+#include "control/command_line.h"
+#include "control/program.h"
+#include "platform/clock.h"
+#include "platform/fault.h"
+#include "platform/ncurses_console.h"
+#include "platform/platform.h"
+#include "platform/printer_port.h"
+
+namespace {
+
+constexpr int kExitFault = 1;
+constexpr int kExitUsage = 2;
+
+// Runs the program on the real terminal. A fault that escapes it is returned as text, so
+// that it is printed only after the console has given the terminal back.
+int RunOnTerminal(const korva::Options& options, std::string& fault) {
+  korva::NcursesConsole console;
+  korva::SystemClock clock;
+
+  // ---- Printer destination --------------------------------------------------------
+  // The port for options.printer (and options.paper) is made here:
+  //   std::unique_ptr<korva::PrinterPort> printer = korva::MakePrinterPort(options);
+  std::unique_ptr<korva::PrinterPort> printer;
+  (void)options;
+  // -----------------------------------------------------------------------------------
+
+  korva::ThePlatform() = korva::Platform{&console, &clock, printer.get()};
+  int status = kExitFault;
+  try {
+    status = korva::RunProgram();
+  } catch (const korva::ProgramExit& e) {
+    status = e.status;
+  } catch (const std::exception& e) {
+    fault = e.what();
+  } catch (...) {
+    fault = "internal error";
+  }
+  korva::ThePlatform() = korva::Platform{};
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::setlocale(LC_ALL, "");
+  const korva::CommandLine commandLine =
+      korva::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  switch (commandLine.action) {
+    case korva::CommandLine::Action::Help:
+      std::fputs(korva::UsageText().c_str(), stdout);
+      return 0;
+    case korva::CommandLine::Action::Version:
+      std::fputs(korva::VersionText().c_str(), stdout);
+      return 0;
+    case korva::CommandLine::Action::Error:
+      std::fprintf(stderr, "%s\n", commandLine.error.c_str());
+      return kExitUsage;
+    case korva::CommandLine::Action::Run:
+      break;
+  }
+
+  std::string fault;
+  int status = kExitFault;
+  try {
+    status = RunOnTerminal(commandLine.options, fault);
+  } catch (const korva::TerminalUnavailable& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return kExitUsage;
+  } catch (const std::exception& e) {
+    fault = e.what();
+  }
+  if (!fault.empty()) {
+    std::fprintf(stderr, "korva: stopped by a fault the program could not recover from: %s\n",
+                 fault.c_str());
+    return kExitFault;
+  }
+  return status;
 }

@@ -1,0 +1,368 @@
+#include "platform/ncurses_console.h"
+
+#define NCURSES_WIDECHAR 1
+#include <langinfo.h>
+#include <ncursesw/curses.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <sstream>
+#include <thread>
+
+#include "platform/fault.h"
+#include "platform/key_decoder.h"
+#include "platform/terminal_restore.h"
+
+namespace korva {
+
+namespace {
+
+// Key codes for the sequences bound with define_key: far above ncurses' own codes and the
+// ones it gives the terminfo entry's extended key names.
+constexpr int kBoundKeyBase = 0x7000;
+
+// Esc is a key of its own here: wait no longer for the rest of a sequence than a terminal
+// takes to send one.
+constexpr int kEscDelayMs = 25;
+
+// Any-motion mouse tracking: terminfo's mouse string asks for clicks only.
+constexpr char kMouseMotionOn[] = "\033[?1003h";
+constexpr char kMouseMotionOff[] = "\033[?1003l\033[?1000l";
+
+// A terminfo string without its padding specifications ("$<5>"), or "" when absent.
+std::string Capability(const char* name) {
+  const char* s = tigetstr(name);
+  if (s == nullptr || s == reinterpret_cast<char*>(-1)) return {};
+  std::string out;
+  for (const char* p = s; *p != '\0'; ++p) {
+    if (p[0] == '$' && p[1] == '<') {
+      const char* end = std::strchr(p, '>');
+      if (end != nullptr) {
+        p = end;
+        continue;
+      }
+    }
+    out += *p;
+  }
+  return out;
+}
+
+void WriteToTerminal(const char* bytes) {
+  std::size_t length = std::strlen(bytes);
+  while (length > 0) {
+    ssize_t n = write(STDOUT_FILENO, bytes, length);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    bytes += n;
+    length -= static_cast<std::size_t>(n);
+  }
+}
+
+bool InputHungUp() {
+  pollfd p{STDIN_FILENO, POLLIN, 0};
+  return poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+// Whether the locale's character set can show a glyph (it cannot be Unicode here).
+bool LocaleCanShow(char32_t glyph) {
+  char buffer[MB_LEN_MAX];
+  std::mbstate_t state{};
+  return std::wcrtomb(buffer, static_cast<wchar_t>(glyph), &state) != static_cast<std::size_t>(-1);
+}
+
+}  // namespace
+
+NcursesConsole::NcursesConsole() {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+    throw TerminalUnavailable("korva: standard input and output must be a terminal");
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || *term == '\0')
+    throw TerminalUnavailable("korva: TERM is not set; set it to the name of your terminal");
+
+  // Before ncurses starts, so that it leaves SIGINT and SIGTERM to us.
+  ArmTerminalRestore(STDOUT_FILENO);
+  screen_ = newterm(nullptr, stdout, stdin);
+  if (screen_ == nullptr) {
+    DisarmTerminalRestore();
+    throw TerminalUnavailable(std::string("korva: unknown terminal type '") + term + "'");
+  }
+  set_term(screen_);
+  if (Capability("cup").empty()) {
+    endwin();
+    delscreen(screen_);
+    screen_ = nullptr;
+    DisarmTerminalRestore();
+    throw TerminalUnavailable(std::string("korva: the terminal '") + term +
+                              "' cannot place the cursor");
+  }
+
+  raw();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);
+  set_escdelay(kEscDelayMs);
+  leaveok(stdscr, FALSE);
+
+  unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+
+  const char* noColor = std::getenv("NO_COLOR");
+  const bool colourWanted = noColor == nullptr || *noColor == '\0';
+  if (colourWanted && has_colors() && start_color() == OK) {
+    if (COLORS >= 16) depth_ = ColourDepth::Sixteen;
+    else if (COLORS >= 8) depth_ = ColourDepth::Eight;
+  }
+
+  const auto bound = BoundSequences();
+  for (std::size_t i = 0; i < bound.size(); ++i)
+    define_key(std::string(bound[i].bytes).c_str(), kBoundKeyBase + static_cast<int>(i));
+
+  mouseinterval(0);  // every press and release as it comes, no click resolution
+  const mmask_t wanted = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED |
+                         BUTTON2_RELEASED | BUTTON3_PRESSED | BUTTON3_RELEASED |
+                         REPORT_MOUSE_POSITION;
+  mouse_ = !Capability("kmous").empty() && mousemask(wanted, nullptr) != 0;
+
+  std::string reset = "\030";  // CAN: ends any sequence that was half-way out
+  if (mouse_) reset += kMouseMotionOff;
+  reset += Capability("rmkx");
+  reset += Capability("sgr0");
+  reset += Capability("op");
+  std::string cnorm = Capability("cnorm");
+  reset += cnorm.empty() ? "\033[?25h" : cnorm;
+  reset += Capability("rmcup");
+  SetTerminalResetSequence(reset);
+
+  tooSmall_ = TooSmall();
+  Redraw();  // enters the alternate screen and sends ncurses' own mouse and keypad modes
+  if (mouse_) WriteToTerminal(kMouseMotionOn);
+}
+
+NcursesConsole::~NcursesConsole() {
+  if (screen_ == nullptr) return;
+  if (mouse_) {
+    wrefresh(stdscr);
+    WriteToTerminal(kMouseMotionOff);
+    mousemask(0, nullptr);
+  }
+  keypad(stdscr, FALSE);
+  curs_set(1);
+  endwin();
+  delscreen(screen_);
+  screen_ = nullptr;
+  DisarmTerminalRestore();
+}
+
+bool NcursesConsole::TooSmall() const {
+  return getmaxy(stdscr) < kScreenRows || getmaxx(stdscr) < kScreenCols;
+}
+
+short NcursesConsole::PairFor(int fg, int bg) {
+  short& pair = pairs_[fg][bg];
+  if (pair == 0 && nextPair_ < COLOR_PAIRS) {
+    init_pair(nextPair_, static_cast<short>(fg), static_cast<short>(bg));
+    pair = nextPair_++;
+  }
+  return pair;  // 0 (the terminal's own colours) only when it runs out of pairs
+}
+
+void NcursesConsole::DrawImage() {
+  for (int r = 0; r < kScreenRows; ++r) {
+    for (int c = 0; c < kScreenCols; ++c) {
+      const ScreenCell& cell = last_.cells[static_cast<std::size_t>(r * kScreenCols + c)];
+      const TerminalStyle style = StyleForAttr(cell.attr, depth_);
+      attr_t attrs = A_NORMAL;
+      if (style.bold) attrs |= A_BOLD;
+      if (style.blink) attrs |= A_BLINK;
+      if (style.reverse) attrs |= A_REVERSE;
+      const short pair = depth_ == ColourDepth::Mono ? 0 : PairFor(style.fg, style.bg);
+      const std::uint8_t ch = style.invisible ? std::uint8_t{' '} : cell.ch;
+
+      const NarrowGlyph narrow = NarrowGlyphFor(ch);
+      const char32_t wide = WideGlyphFor(ch);
+      if (unicode_ || (narrow.acs == 0 && wide >= 128 && LocaleCanShow(wide))) {
+        wchar_t text[2] = {static_cast<wchar_t>(wide), L'\0'};
+        cchar_t cc;
+        setcchar(&cc, text, attrs, pair, nullptr);
+        mvwadd_wch(stdscr, r, c, &cc);
+      } else {
+        // The line-drawing set where the terminal has one; ncurses itself falls back to
+        // + - | where it has not.
+        chtype glyph = narrow.acs != 0 ? NCURSES_ACS(narrow.acs)
+                                       : static_cast<chtype>(static_cast<unsigned char>(narrow.ascii));
+        mvwaddch(stdscr, r, c, glyph | attrs | static_cast<chtype>(COLOR_PAIR(pair)));
+      }
+    }
+  }
+}
+
+void NcursesConsole::DrawNotice() {
+  werase(stdscr);
+  const std::vector<std::string> lines = SmallTerminalNotice(getmaxx(stdscr), getmaxy(stdscr));
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    mvwaddstr(stdscr, static_cast<int>(i), 0, lines[i].c_str());
+}
+
+void NcursesConsole::PlaceCursor() {
+  const bool visible = !tooSmall_ && haveImage_ && last_.cursorVisible;
+  const int wanted = visible ? 1 : 0;
+  if (wanted != cursorShown_) {
+    curs_set(wanted);
+    cursorShown_ = wanted;
+  }
+  if (!tooSmall_ && haveImage_) {
+    wmove(stdscr, std::clamp(last_.cursorRow, 1, kScreenRows) - 1,
+          std::clamp(last_.cursorCol, 1, kScreenCols) - 1);
+  }
+}
+
+void NcursesConsole::Redraw() {
+  clearok(curscr, TRUE);  // the terminal may show anything after a resize
+  werase(stdscr);
+  if (tooSmall_) DrawNotice();
+  else if (haveImage_) DrawImage();
+  PlaceCursor();
+  wrefresh(stdscr);
+}
+
+void NcursesConsole::OnResize() {
+  tooSmall_ = TooSmall();
+  Redraw();
+}
+
+void NcursesConsole::Show(const ScreenImage& image) {
+  last_ = image;
+  haveImage_ = true;
+  if (tooSmall_) return;  // the notice stays until the terminal is large enough
+  DrawImage();
+  PlaceCursor();
+  wrefresh(stdscr);
+}
+
+void NcursesConsole::TakeMouseReport() {
+  MEVENT ev{};
+  if (getmouse(&ev) != OK) return;
+  const mmask_t b = ev.bstate;
+  if (b & BUTTON1_PRESSED) buttons_ |= 1;
+  if (b & BUTTON1_RELEASED) buttons_ &= ~1;
+  if (b & BUTTON3_PRESSED) buttons_ |= 2;
+  if (b & BUTTON3_RELEASED) buttons_ &= ~2;
+  if (b & BUTTON2_PRESSED) buttons_ |= 4;
+  if (b & BUTTON2_RELEASED) buttons_ &= ~4;
+  pointer_ = {std::clamp(ev.y + 1, 1, kScreenRows), std::clamp(ev.x + 1, 1, kScreenCols)};
+  pending_.push_back(InputEvent::Mouse(buttons_, pointer_.first, pointer_.second));
+}
+
+NcursesConsole::ReadResult NcursesConsole::ReadOnce(int waitMs) {
+  wtimeout(stdscr, waitMs);
+  wint_t wc = 0;
+  const int got = wget_wch(stdscr, &wc);
+  if (got == ERR) {
+    // A terminal that went away answers every read at once: end rather than spin.
+    if (InputHungUp() || (waitMs < 0 && ++failedReads_ > 1000)) throw ProgramExit{1};
+    return ReadResult::Nothing;
+  }
+  failedReads_ = 0;
+
+  std::optional<PcKey> key;
+  if (got == KEY_CODE_YES) {
+    const int code = static_cast<int>(wc);
+    const auto bound = BoundSequences();
+    if (code == KEY_RESIZE) {
+      OnResize();
+      return ReadResult::Dropped;
+    }
+    if (code == KEY_MOUSE) {
+      if (tooSmall_) return ReadResult::Dropped;
+      const std::size_t before = pending_.size();
+      TakeMouseReport();
+      return pending_.size() > before ? ReadResult::Event : ReadResult::Dropped;
+    }
+    if (code >= kBoundKeyBase && code < kBoundKeyBase + static_cast<int>(bound.size())) {
+      key = bound[static_cast<std::size_t>(code - kBoundKeyBase)].key;
+    } else if (const char* name = keyname(code)) {
+      key = DecodeNamedKey(name);
+    }
+  } else {
+    key = DecodeCharacter(static_cast<char32_t>(wc));
+  }
+  if (!key || tooSmall_) return ReadResult::Dropped;  // refused, or typed at the notice
+  pending_.push_back(key->ToEvent());
+  return ReadResult::Event;
+}
+
+std::optional<InputEvent> NcursesConsole::WaitEvent(int timeoutMs) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
+  for (;;) {
+    if (!tooSmall_ && !pending_.empty()) {
+      InputEvent e = pending_.front();
+      pending_.pop_front();
+      return e;
+    }
+    // A terminal too small waits, whatever the time-out: the program must not go on
+    // behind the notice.
+    int waitMs = -1;
+    if (timeoutMs >= 0 && !tooSmall_) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      waitMs = static_cast<int>(std::clamp<long long>(left, 0, INT_MAX));
+    }
+    const ReadResult r = ReadOnce(waitMs);
+    if (r == ReadResult::Nothing && waitMs >= 0 && Clock::now() >= deadline) return std::nullopt;
+  }
+}
+
+bool NcursesConsole::InputWaiting() {
+  if (tooSmall_) return false;
+  for (;;) {
+    if (!pending_.empty()) return true;
+    if (ReadOnce(0) == ReadResult::Nothing) return false;
+  }
+}
+
+void NcursesConsole::Beep() { beep(); }
+
+void NcursesConsole::Pause(int milliseconds) {
+  if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+std::vector<std::string> SmallTerminalNotice(int cols, int rows) {
+  const std::string paragraphs[] = {
+      "KORVA needs a terminal of at least 80 columns by 25 rows;",
+      "this one has " + std::to_string(cols) + " columns by " + std::to_string(rows) + " rows.",
+      "Make the window larger to go on.",
+  };
+  const std::size_t width = static_cast<std::size_t>(std::max(cols, 1));
+  std::vector<std::string> lines;
+  for (const std::string& paragraph : paragraphs) {
+    std::istringstream words(paragraph);
+    std::string word;
+    std::string line;
+    auto endLine = [&] {
+      if (!line.empty()) lines.push_back(line);
+      line.clear();
+    };
+    while (words >> word) {
+      if (!line.empty() && line.size() + 1 + word.size() > width) endLine();
+      while (word.size() > width) {  // a word wider than the terminal is cut
+        lines.push_back(word.substr(0, width));
+        word.erase(0, width);
+      }
+      if (word.empty()) continue;
+      line += line.empty() ? word : " " + word;
+    }
+    endLine();
+  }
+  if (rows >= 1 && lines.size() > static_cast<std::size_t>(rows)) lines.resize(static_cast<std::size_t>(rows));
+  return lines;
+}
+
+}  // namespace korva

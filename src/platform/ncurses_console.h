@@ -1,0 +1,77 @@
+#pragma once
+// The real terminal, on ncursesw. The one class that owns ncurses: it starts the terminal
+// in its constructor and gives it back exactly as it was in its destructor (signals and
+// crashes are covered by terminal_restore.h).
+#include <cstdio>
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/terminal_style.h"
+
+struct screen;  // ncurses' SCREEN
+
+namespace korva {
+
+// The terminal cannot be used: input or output is not a terminal, TERM is unknown, or the
+// terminal cannot address the cursor. The message is one line for stderr.
+class TerminalUnavailable : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class NcursesConsole : public Console {
+ public:
+  // On stdin and stdout. Throws TerminalUnavailable.
+  NcursesConsole();
+  ~NcursesConsole() override;
+  NcursesConsole(const NcursesConsole&) = delete;
+  NcursesConsole& operator=(const NcursesConsole&) = delete;
+
+  void Show(const ScreenImage& image) override;
+  std::optional<InputEvent> WaitEvent(int timeoutMs) override;
+  bool InputWaiting() override;
+  void Beep() override;
+  void Pause(int milliseconds) override;
+  bool MousePresent() override { return mouse_; }
+  std::pair<int, int> PointerCell() override { return pointer_; }
+  std::uint8_t LockState() override { return lockState_; }
+  void SetLockState(std::uint8_t state) override { lockState_ = state; }
+
+ private:
+  enum class ReadResult { Event, Dropped, Nothing };
+  // One read from the terminal with the given wait (-1 for ever): an event (put in
+  // pending_), something read that gave none (a resize, a refused key), or nothing.
+  ReadResult ReadOnce(int waitMs);
+  void TakeMouseReport();
+  void OnResize();
+  void Redraw();
+  void DrawImage();
+  void DrawNotice();
+  void PlaceCursor();
+  short PairFor(int fg, int bg);
+  bool TooSmall() const;
+
+  ::screen* screen_ = nullptr;
+  ColourDepth depth_ = ColourDepth::Mono;
+  bool unicode_ = true;
+  bool mouse_ = false;
+  bool tooSmall_ = false;
+  int cursorShown_ = -1;  // what curs_set was last given
+  short pairs_[16][8] = {};
+  short nextPair_ = 1;
+  ScreenImage last_{};
+  bool haveImage_ = false;
+  std::deque<InputEvent> pending_;
+  int buttons_ = 0;
+  std::pair<int, int> pointer_{0, 0};
+  std::uint8_t lockState_ = 0x20;  // Num Lock on: the keypad types digits
+  int failedReads_ = 0;
+};
+
+// The notice shown while the terminal is smaller than 80 x 25, fitted to its size.
+std::vector<std::string> SmallTerminalNotice(int cols, int rows);
+
+}  // namespace korva

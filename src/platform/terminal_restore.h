@@ -1,0 +1,24 @@
+#pragma once
+// Gives the terminal back on the ways out that skip every destructor: a signal that ends
+// the program (SIGTERM, SIGHUP, SIGINT, SIGQUIT from outside) or a crash (SIGSEGV,
+// SIGABRT, SIGBUS, SIGFPE, SIGILL). The handler only writes a reset string prepared
+// beforehand, restores the saved tty modes and re-raises the signal with its default
+// action, so that it stays async-signal-safe.
+#include <string_view>
+
+namespace korva {
+
+// Saves the tty modes of fd and installs the handlers. Call before the terminal library
+// starts, so that the library leaves these signals to us. Signals that are ignored (as
+// under nohup) stay ignored.
+void ArmTerminalRestore(int fd);
+
+// The bytes that switch the terminal's modes back (mouse, keypad, attributes, cursor,
+// alternate screen). Longer strings are cut at an internal limit.
+void SetTerminalResetSequence(std::string_view bytes);
+
+// Puts the previous signal dispositions back; the terminal has been given back by the
+// normal path.
+void DisarmTerminalRestore();
+
+}  // namespace korva
