@@ -1,0 +1,68 @@
+#pragma once
+// Fixture of the data entry screen tests: the shared screen fixture, an empty job, a
+// fixed date, and a way to look at a screen while it waits for a key.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "control/job.h"
+#include "platform/clock.h"
+#include "support/screen_fixture.h"
+
+namespace korva::test {
+
+class FormsTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    TheJob().Reset();
+    helpContext = 0;
+    ThePlatform().clock = &clock;
+    StartScreen();
+  }
+  void TearDown() override {
+    console.onExhausted = nullptr;
+    ThePlatform().clock = nullptr;
+    TheJob().Reset();
+    helpContext = 0;
+    ScreenTest::TearDown();
+  }
+
+  // Keys queued for the screen under test.
+  void Up() { console.PressExtended(kScanUp); }
+  void Down(int times = 1) {
+    for (int i = 0; i < times; ++i) console.PressExtended(kScanDown);
+  }
+  void Left() { console.PressExtended(kScanLeft); }
+  void Right() { console.PressExtended(kScanRight); }
+  void Enter() { console.Press(13); }
+  void Esc() { console.Press(27); }
+  void Backspace(int times = 1) {
+    for (int i = 0; i < times; ++i) console.Press(8);
+  }
+  void Type(const std::string& text) { console.Type(text); }
+
+  // Runs screen over the keys queued so far. Each time the script runs dry, the next stage
+  // runs: it looks at the screen as it waits and may queue more keys. When a stage queues
+  // nothing, or none is left, Esc is pressed to leave the screen.
+  void Run(void (*screen)(), std::vector<std::function<void()>> stages = {}) {
+    std::size_t next = 0;
+    bool left = false;
+    console.onExhausted = [&] {
+      if (next < stages.size()) {
+        stages[next++]();
+        if (console.Pending() > 0) return;
+      }
+      if (!left) {
+        left = true;
+        Esc();
+      }
+    };
+    screen();
+    console.onExhausted = nullptr;
+  }
+
+  FixedClock clock{CalendarDate{1990, 3, 15}};
+};
+
+}  // namespace korva::test
