@@ -1,0 +1,110 @@
+#pragma once
+// Fixture of the function-key handler tests (handlers, tolerance window, error window,
+// calculator): the shared screen fixture with the handlers armed as start-up arms them,
+// a fresh job, and a script played in stages so that a test can look at the screen
+// each time the program waits for a key the script has not yet given.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "calc/calculator.h"
+#include "control/function_key_handlers.h"
+#include "control/job.h"
+#include "forms/tolerance_window.h"
+#include "support/screen_fixture.h"
+
+namespace korva::test {
+
+// The screen, cursor, print colours and keyboard lock state at one wait.
+struct WaitShot {
+  ScreenState state;
+  std::uint8_t lockState = 0;
+  int windowLevel = 0;
+
+  std::string Span(int row, int col, int length) const {
+    std::string text;
+    for (int c = col; c < col + length; ++c) {
+      const std::uint8_t ch = state.image.cells[static_cast<std::size_t>((row - 1) * kScreenCols + (c - 1))].ch;
+      text += ch == 0 ? ' ' : static_cast<char>(ch);
+    }
+    return text;
+  }
+};
+
+class HandlerTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    TheJob().Reset();
+    helpContext = 0;
+    StartScreen();
+    console.onExhausted = [this] { NextStage(); };
+  }
+  void TearDown() override {
+    TheJob().Reset();
+    helpContext = 0;
+    ScreenTest::TearDown();
+  }
+
+  // F1 to F5 and F10 trapped with their handlers, as start-up leaves them.
+  static void ArmHandlers() {
+    const FunctionKeyHandler handlers[] = {HelpHandler, ClearHandler, ToleranceHandler, AboutHandler,
+                                           CalculatorHandler};
+    for (int key = 1; key <= 5; ++key) {
+      SetFunctionKeyHandler(key, handlers[key - 1]);
+      SetFunctionKeyTrapping(key, true);
+    }
+    SetFunctionKeyHandler(10, QuitHandler);
+    SetFunctionKeyTrapping(10, true);
+  }
+
+  // Events of one stage: text typed as ordinary keys, "{F1}".."{F10}", "{Up}", "{Down}",
+  // "{Esc}", "{Enter}" as named keys.
+  static std::vector<InputEvent> Keys(const std::string& script) {
+    std::vector<InputEvent> events;
+    for (std::size_t i = 0; i < script.size(); ++i) {
+      if (script[i] != '{') {
+        events.push_back(InputEvent::Key(static_cast<std::uint8_t>(script[i])));
+        continue;
+      }
+      const std::size_t close = script.find('}', i);
+      const std::string name = script.substr(i + 1, close - i - 1);
+      i = close;
+      if (name == "Esc") {
+        events.push_back(InputEvent::Key(27));
+      } else if (name == "Enter") {
+        events.push_back(InputEvent::Key(13));
+      } else if (name == "Up") {
+        events.push_back(InputEvent::Extended(kScanUp));
+      } else if (name == "Down") {
+        events.push_back(InputEvent::Extended(kScanDown));
+      } else {
+        events.push_back(InputEvent::Extended(static_cast<std::uint8_t>(kScanF1 + std::stoi(name.substr(1)) - 1)));
+      }
+    }
+    return events;
+  }
+
+  // Queues stages: the first now, each further one when the program next waits with the
+  // script used up, after that wait's screen has been kept in shots.
+  void Play(const std::vector<std::string>& stages) {
+    for (const std::string& stage : stages) pendingStages.push_back(Keys(stage));
+    NextStage(false);
+  }
+  void PlayEvents(const std::vector<InputEvent>& events) {
+    for (const InputEvent& e : events) console.Push(e);
+  }
+
+  std::vector<WaitShot> shots;
+
+ private:
+  void NextStage(bool shoot = true) {
+    if (shoot) shots.push_back(WaitShot{ScreenState::Capture(), console.lockState, WindowLevel()});
+    if (pendingStages.empty()) return;
+    for (const InputEvent& e : pendingStages.front()) console.Push(e);
+    pendingStages.erase(pendingStages.begin());
+  }
+  std::vector<std::vector<InputEvent>> pendingStages;
+};
+
+}  // namespace korva::test
