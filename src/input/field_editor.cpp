@@ -50,8 +50,8 @@ void ShowTextField(int row, int column, int width, const std::string& mask, cons
 // Edits a "C" or "N" text field; the editing colours are set.
 void EditTextValue(const std::string& exitKeys, int width, int column, int row, std::string mask,
                    const std::string& fieldType, std::string& text, KeyCode& key) {
+  // A one-character mask stands first in a field of "#" cells; an empty one is all "#".
   if (mask.size() == 1 && width > 1) mask.append(static_cast<std::size_t>(width - 1), '#');
-  if (mask.size() == 1 && width > 1) mask += std::string(static_cast<std::size_t>(width - 1), '#');
   int length = static_cast<int>(text.size());
 
   ShowTextField(row, column, width, mask, text, true);
