@@ -1,0 +1,131 @@
+#include "forms/growth_and_sag_screen.h"
+
+#include <gtest/gtest.h>
+
+#include "forms_fixture.h"
+
+namespace korva::test {
+namespace {
+
+class GrowthAndSagScreenTest : public FormsTest {};
+
+const std::uint8_t kEdit = MakeAttr(1, 7);
+
+TEST_F(GrowthAndSagScreenTest, ShowsTheTextsTheDrawingAndTheSagHelp) {
+  TheJob().bracketSagText = "2.5";
+  TheJob().frontFootOffsetText = "10";
+  std::string picture;
+  Run(GrowthAndSagScreen, {[&] {
+        picture = Picture(5, 1, 20, 80);
+        EXPECT_EQ(helpContext, 4);
+        EXPECT_TRUE(SoftKeyLineOn());
+        EXPECT_EQ(AttrAt(5, 6), MakeAttr(15, 1));
+        EXPECT_EQ(AttrAt(12, 14), MakeAttr(31, 1));
+        for (int col = 30; col <= 35; ++col) EXPECT_EQ(AttrAt(7, col), kEdit) << col;
+        EXPECT_EQ(Screen().cursorRow, 7);
+        EXPECT_EQ(Screen().cursorCol, 33);
+      }});
+  EXPECT_EQ(picture, R"(╔════ Desired Growth and Measured Bracket Sag ═══╗╔════════ Help Window ═══════╗
+║                                                ║║ Enter the total indicator  ║
+║ Bracket Sag [mils]         2.5                 ║║ sag measured in mils       ║
+║ Front Foot Vert Offset     10                  ║║ [1/1000 inch].  Total      ║
+║ Rear Foot Vert Offset                          ║║ indicator sag is equal to  ║
+║                                                ║║ twice true sag.            ║
+║                                                ║║                            ║
+╚════════════ Press [ESC] to Continue ═══════════╝╚════════════════════════════╝
+┌──────────────────────────────────────────────────────────────────────────────┐
+│                                                                              │
+│                                              ┌─────────────────┐             │
+│             ┌───────────────────┐        █   │                 │             │
+│             │   Stationary      │   █    █───┤   Moveable      │             │
+│             │   Equipment       ├───█    █───┤   Equipment     │             │
+│             │ (Hot Pump, etc)   ├───█    █   │                 │             │
+│             │                   │   █        └─┬─┬─────────┬─┬─┘             │
+│             └─┬─┬───────────┬─┬─┘              └─┘         └─┘               │
+│               └─┘           └─┘                /\           /\               │
+│                                                (+)          (+)              │
+└──────────────────────────────────────────────────────────────────────────────┘)");
+}
+
+TEST_F(GrowthAndSagScreenTest, HelpIsBlankedAndRewrittenForEachField) {
+  const std::string offsetHelp = R"(
+Enter Moveable equipment
+desired %s foot offset
+to account for thermal
+growth, etc., in mils.)";
+  auto help = [&](const char* foot) {
+    std::string text = offsetHelp;
+    text.replace(text.find("%s"), 2, foot);
+    return text;
+  };
+  Down();
+  Run(GrowthAndSagScreen, {[&] {
+                             EXPECT_EQ(Picture(6, 53, 5, 27), help("front"));
+                             Down();
+                           },
+                           [&] {
+                             EXPECT_EQ(Picture(6, 53, 5, 27), help("rear"));
+                             Down();
+                           },
+                           [&] {
+                             EXPECT_EQ(Span(10, 53, 15), "twice true sag.");  // back on the sag
+                           }});
+}
+
+TEST_F(GrowthAndSagScreenTest, OffsetsTakeDigitsOnlyAndEveryTextIsConvertedOnLeaving) {
+  Type("2.5");
+  Down();
+  Type("-1.5");  // the sign and the point are refused silently
+  Down();
+  Type("abc12");
+  Run(GrowthAndSagScreen);
+  const AlignmentJob& job = TheJob();
+  EXPECT_EQ(job.bracketSagText, "2.5");
+  EXPECT_EQ(job.frontFootOffsetText, "15");
+  EXPECT_EQ(job.rearFootOffsetText, "12");
+  EXPECT_EQ(job.bracketSag, 2.5);
+  EXPECT_EQ(job.frontFootOffset, 15);
+  EXPECT_EQ(job.rearFootOffset, 12);  // the field being edited when Esc came
+  EXPECT_EQ(console.beeps, 0);
+}
+
+TEST_F(GrowthAndSagScreenTest, SagOfLettersBecomesZeroAndSeventhCharacterBeeps) {
+  TheJob().bracketSag = 4;
+  Type("abcdefg");
+  Run(GrowthAndSagScreen);
+  EXPECT_EQ(TheJob().bracketSagText, "abcdef");
+  EXPECT_EQ(TheJob().bracketSag, 0);
+  EXPECT_EQ(console.beeps, 1);
+}
+
+TEST_F(GrowthAndSagScreenTest, FieldsWrapBothWaysAndSideArrowsDoNothing) {
+  struct Case {
+    const char* name;
+    std::vector<std::uint8_t> moves;  // scan codes, or 13 for Enter
+    int field;
+  };
+  const Case cases[] = {
+      {"up from the sag", {kScanUp}, 3},
+      {"down from the rear foot", {kScanDown, kScanDown, kScanDown}, 1},
+      {"enter never leaves", {13, 13, 13, 13, 13}, 3},
+      {"left and right", {kScanRight, kScanLeft}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TheJob().Reset();
+    for (std::uint8_t m : c.moves) {
+      if (m == 13) {
+        Enter();
+      } else {
+        console.PressExtended(m);
+      }
+    }
+    Type("9");
+    Run(GrowthAndSagScreen);
+    const std::string texts[] = {TheJob().bracketSagText, TheJob().frontFootOffsetText, TheJob().rearFootOffsetText};
+    for (int field = 1; field <= 3; ++field) EXPECT_EQ(texts[field - 1], field == c.field ? "9" : "") << field;
+  }
+}
+
+}  // namespace
+}  // namespace korva::test
