@@ -52,9 +52,9 @@ void ResetWindowState() {
 
 void OpenWindow(int row, int col, int height, int width, std::uint8_t fillAttr, std::uint8_t frameAttr,
                 int frameStyle, std::uint8_t shadowAttr, int shadowStyle, int explode) {
-  // Refused before anything changes, so the stack and the screen stay whole.
-  if (Stack().level >= kMaxWindows || !ValidFrameStyle(frameStyle)) throw ProgramFault(kFaultIllegalFunctionCall);
   WindowStack& stack = Stack();
+  // Refused before anything changes, so the stack and the screen stay whole.
+  if (stack.level >= kMaxWindows || !ValidFrameStyle(frameStyle)) throw ProgramFault(kFaultIllegalFunctionCall);
   const ScreenImage& screen = Screen();
   Current().savedCursorRow = screen.cursorRow;
   Current().savedCursorCol = screen.cursorCol;

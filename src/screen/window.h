@@ -25,7 +25,8 @@ void InitScreenLibrary();
 bool ScreenLibraryInitialised();
 void ResetWindowState();  // empties the stack without restoring anything (restart)
 
-// A 31st window raises ProgramFault (illegal function call).
+// A 31st window, or a frame style outside 0-16, raises ProgramFault (illegal function
+// call) before anything changes. Parts of a window or shadow off the screen are cut.
 void OpenWindow(int row, int col, int height, int width, std::uint8_t fillAttr, std::uint8_t frameAttr,
                 int frameStyle, std::uint8_t shadowAttr, int shadowStyle, int explode);
 void DrawBox(int row, int col, int height, int width, std::uint8_t fillAttr, std::uint8_t frameAttr,
