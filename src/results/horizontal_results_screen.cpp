@@ -1,0 +1,50 @@
+#include "results/horizontal_results_screen.h"
+
+#include <string>
+#include <vector>
+
+#include "control/job.h"
+#include "input/key_wait.h"
+#include "results/results_screen_parts.h"
+#include "screen/screen.h"
+#include "screen/window.h"
+
+namespace korva {
+
+namespace {
+
+const std::vector<std::string> kTopView = {
+    "  ┌─┐           ┌─┐               ┌─┐         ┌─┐  ",
+    "┌─┴─┴───────────┴─┴─┐           ┌─┴─┴─────────┴─┴─┐",
+    "│                   │   █   █   │                 │",
+    "│   Stationary      ├───█   █───┤    Moveable     │",
+    "│   Equipment       ├───█   █───┤    Equipment    │",
+    "│                   │   █   █   │                 │",
+    "└─┬─┬───────────┬─┬─┘           └─┬─┬─────────┬─┬─┘",
+    "  └─┘           └─┘               └─┘         └─┘  ",
+};
+
+constexpr int kArrowRow = 15;
+constexpr int kFrontFootCol = 51;  // middle of the foot pair
+constexpr int kRearFootCol = 63;
+
+}  // namespace
+
+void HorizontalResultsScreen() {
+  const AlignmentJob& job = TheJob();
+  SetPrintColours(7, 1, 1);
+  helpContext = 7;
+  const PrintKeyArming printKey(PrintKeyArming::OnReturn::disarm);
+  const WindowScope scope;
+
+  OpenResultsWindow(" Horizontal Adjustments ");
+  DrawMachines(kTopView);
+  PrintFootMove(kArrowRow, kFrontFootCol, job.horizontalFrontFootMove);
+  PrintFootMove(kArrowRow, kRearFootCol, job.horizontalRearFootMove);
+  DrawPlaneSummary(job.horizontalShaftEndOffset, job.horizontalSlope);
+
+  WaitKey();
+  CloseWindow();
+}
+
+}  // namespace korva

@@ -1,0 +1,68 @@
+#include "results/results_screen_parts.h"
+
+#include "compute/acceptance.h"
+#include "control/format_number.h"
+#include "forms/drawing_text.h"
+#include "input/function_keys.h"
+#include "report/print_handler.h"
+#include "screen/screen.h"
+#include "screen/window.h"
+
+namespace korva {
+
+namespace {
+
+constexpr int kPrintKey = 7;
+
+void DisarmPrintKey() {
+  SetFunctionKeyTrapping(kPrintKey, false);
+  SetFunctionKeyLabel(kPrintKey, "");
+}
+
+}  // namespace
+
+PrintKeyArming::PrintKeyArming(OnReturn onReturn)
+    : onReturn_(onReturn), exceptions_(std::uncaught_exceptions()) {
+  SetFunctionKeyLabel(kPrintKey, " PRINT");
+  SetFunctionKeyTrapping(kPrintKey, true);
+  SetFunctionKeyHandler(kPrintKey, PrintHandler);
+  SetSoftKeyLine(true);
+}
+
+PrintKeyArming::~PrintKeyArming() {
+  if (onReturn_ == OnReturn::disarm || std::uncaught_exceptions() > exceptions_) DisarmPrintKey();
+}
+
+void OpenResultsWindow(const std::string& caption) {
+  OpenWindow(5, 1, 20, 80, MakeAttr(7, 1), MakeAttr(7, 1), 2, 0, 0, 0);
+  WindowCaption(2, MakeAttr(15, 1), caption);
+  WindowCaption(5, MakeAttr(31, 1), " Press Any Key to Continue ");
+}
+
+void DrawMachines(const std::vector<std::string>& lines) {
+  int row = 2;
+  for (const std::string& line : lines) WindowText(row++, 15, Cp437Text(line));
+}
+
+std::string MoveArrows(double move) { return move > 0 ? "/\\" : "\\/"; }
+
+void PrintFootMove(int firstRow, int arrowCol, double move) {
+  const std::string arrows = MoveArrows(move);
+  PrintAt(firstRow, arrowCol, arrows);
+  PrintAt(firstRow + 1, arrowCol, arrows);
+  PrintAt(firstRow + 2, arrowCol - 3, FormatNumber("#####", move));
+}
+
+void DrawPlaneSummary(double offset, double slope) {
+  WindowText(14, 5, "Shaft End Misalignment [mils]");
+  PrintAt(20, 10, FormatNumber("#####", offset));
+  WindowText(16, 5, "Shaft Misalignment Slope [in/in]");
+  PrintAt(22, 10, FormatNumber("##.#####", slope));
+  if (IsAcceptable(offset, slope)) {
+    PrintAt(20, 50, "ACCEPTABLE");
+  } else {
+    PrintAt(22, 50, "NOT ACCEPTABLE");
+  }
+}
+
+}  // namespace korva

@@ -1,0 +1,44 @@
+#pragma once
+// What the vertical and the horizontal adjustments screens have in common: F7 armed for
+// printing, the full-width window, the machine drawing, the arrows and amount under a
+// moveable foot, and the shaft-end offset, slope and verdict of the plane.
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace korva {
+
+// Arms F7 (" PRINT", PrintHandler) and switches the soft-key line on. On leaving by an
+// exception F7 is always disarmed and its label cleared, so it never stays armed on a
+// later screen; on a normal return it is disarmed only when asked to be.
+class PrintKeyArming {
+ public:
+  enum class OnReturn { keepArmed, disarm };
+  explicit PrintKeyArming(OnReturn onReturn);
+  ~PrintKeyArming();
+  PrintKeyArming(const PrintKeyArming&) = delete;
+  PrintKeyArming& operator=(const PrintKeyArming&) = delete;
+
+ private:
+  OnReturn onReturn_;
+  int exceptions_;
+};
+
+// Rows 5 to 24, full width, with its caption at the top and the way out at the bottom.
+void OpenResultsWindow(const std::string& caption);
+
+// The machines, UTF-8 lines written from window row 2 on, column 16 of the screen.
+void DrawMachines(const std::vector<std::string>& lines);
+
+// "/\" (up) for a positive move, "\/" (down) otherwise, 0 included.
+std::string MoveArrows(double move);
+
+// Two rows of arrows from firstRow in column arrowCol (the middle of the foot), and the
+// amount in mils on the row below them, its right edge under the foot's right edge.
+void PrintFootMove(int firstRow, int arrowCol, double move);
+
+// Shaft-end offset and slope with their labels, then the verdict of the tolerances:
+// ACCEPTABLE on the offset's row, NOT ACCEPTABLE on the slope's row.
+void DrawPlaneSummary(double offset, double slope);
+
+}  // namespace korva

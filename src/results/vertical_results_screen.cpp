@@ -1,0 +1,61 @@
+#include "results/vertical_results_screen.h"
+
+#include <string>
+#include <vector>
+
+#include "control/job.h"
+#include "input/key_wait.h"
+#include "results/results_screen_parts.h"
+#include "screen/screen.h"
+#include "screen/window.h"
+
+namespace korva {
+
+namespace {
+
+const std::vector<std::string> kSideView = {
+    "┌───────────────────┐           ┌─────────────────┐",
+    "│                   │   █   █   │                 │",
+    "│   Stationary      ├───█   █───┤    Moveable     │",
+    "│   Equipment       ├───█   █───┤    Equipment    │",
+    "│                   │   █   █   │                 │",
+    "└─┬─┬───────────┬─┬─┘           └─┬─┬─────────┬─┬─┘",
+    "  └─┘           └─┘               └─┘         └─┘  ",
+};
+
+constexpr int kArrowRow = 14;
+constexpr int kFrontFootCol = 51;  // middle of the foot
+constexpr int kRearFootCol = 63;
+
+// ADD starts over the foot's middle, REMOVE two columns to the left, SHIMS one.
+void PrintShimWords(int footCol, double move) {
+  if (move > 0) {
+    PrintAt(17, footCol, "ADD");
+  } else {
+    PrintAt(17, footCol - 2, "REMOVE");
+  }
+  PrintAt(18, footCol - 1, "SHIMS");
+}
+
+}  // namespace
+
+void VerticalResultsScreen() {
+  const AlignmentJob& job = TheJob();
+  SetPrintColours(7, 1, 1);
+  helpContext = 6;
+  const PrintKeyArming printKey(PrintKeyArming::OnReturn::keepArmed);
+  const WindowScope scope;
+
+  OpenResultsWindow(" Vertical Adjustments ");
+  DrawMachines(kSideView);
+  PrintShimWords(kFrontFootCol, job.verticalFrontFootMove);
+  PrintShimWords(kRearFootCol, job.verticalRearFootMove);
+  PrintFootMove(kArrowRow, kFrontFootCol, job.verticalFrontFootMove);
+  PrintFootMove(kArrowRow, kRearFootCol, job.verticalRearFootMove);
+  DrawPlaneSummary(job.verticalShaftEndOffset, job.verticalSlope);
+
+  WaitKey();
+  CloseWindow();
+}
+
+}  // namespace korva

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace korva {
+
+// The side view with the shims to add or remove under the moveable feet, the vertical
+// shaft-end offset and slope and the verdict; waits for a key. F7 prints, and stays
+// armed for the horizontal screen that follows.
+void VerticalResultsScreen();
+
+}  // namespace korva

@@ -1,0 +1,37 @@
+#include "validate/input_error_window.h"
+
+#include <cstddef>
+
+#include "input/key_wait.h"
+#include "platform/fault.h"
+#include "platform/platform.h"
+#include "screen/screen.h"
+#include "screen/window.h"
+#include "validate/job_checks.h"
+
+namespace korva {
+
+void ShowInputError() {
+  FlushScreen();
+  Console& console = *ThePlatform().console;
+  console.Beep();
+  console.Beep();
+
+  {
+    // A handler run inside the key wait may leave by a transfer: the window goes with it.
+    const WindowScope scope;
+    OpenWindow(8, 15, 10, 50, MakeAttr(7, 4), MakeAttr(15, 4), 2, 0, 1, 0);
+    WindowCaption(2, MakeAttr(7, 4), " Input Error ");
+    WindowCaption(5, MakeAttr(15, 4), " Press Any Key to Continue ");
+    WindowCenterText(2, "There is a problem with your input.");
+    WindowCenterText(3, "Please examine your input and edit as required.");
+    for (std::size_t i = 0; i < inputErrorLines.size(); ++i) {
+      WindowCenterText(5 + static_cast<int>(i), inputErrorLines[i]);
+    }
+    WaitKey();
+    CloseWindow();
+  }
+  throw DimensionsTransfer{};
+}
+
+}  // namespace korva

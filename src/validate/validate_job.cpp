@@ -1,0 +1,12 @@
+#include "validate/validate_job.h"
+
+#include "validate/input_error_window.h"
+#include "validate/job_checks.h"
+
+namespace korva {
+
+void ValidateJob() {
+  if (CheckJob() != ValidationOutcome::none) ShowInputError();
+}
+
+}  // namespace korva
