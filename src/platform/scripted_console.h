@@ -13,9 +13,13 @@ class ScriptedConsole : public Console {
  public:
   // Queue input. Text is typed as ordinary keys (CP437 bytes).
   void Type(const std::string& text);
-  void Press(std::uint8_t ch) { events_.push_back(InputEvent::Key(ch)); }
-  void PressExtended(std::uint8_t scan) { events_.push_back(InputEvent::Extended(scan)); }
-  void Push(const InputEvent& e) { events_.push_back(e); }
+  void Press(std::uint8_t ch) { events_.push_back({InputEvent::Key(ch)}); }
+  void PressExtended(std::uint8_t scan) { events_.push_back({InputEvent::Extended(scan)}); }
+  void Push(const InputEvent& e) { events_.push_back({e}); }
+  // A resize of the terminal, as the real console takes it: the program sees none of it.
+  // Below 80 x 25 whatever is typed is dropped until the terminal is large enough again,
+  // which shows the last image afresh.
+  void PushResize(int newRows, int newCols) { events_.push_back({InputEvent{}, newRows, newCols}); }
   // Called when the script has run dry and the program waits for ever; the default throws
   // ScriptExhausted so that a test never hangs.
   std::function<void()> onExhausted;
@@ -41,9 +45,20 @@ class ScriptedConsole : public Console {
   bool mousePresent = false;
   std::pair<int, int> pointer{0, 0};
   std::uint8_t lockState = 0;
+  int rows = kScreenRows;  // the terminal's size, changed by PushResize
+  int cols = kScreenCols;
+  int resizes = 0;
+  int droppedWhileSmall = 0;  // events typed at the too-small notice
+  bool TooSmall() const { return rows < kScreenRows || cols < kScreenCols; }
 
  private:
-  std::deque<InputEvent> events_;
+  struct Scripted {
+    InputEvent event;
+    int resizeRows = 0;  // above 0: a resize to resizeRows x resizeCols, not an event
+    int resizeCols = 0;
+  };
+  void Resize(int newRows, int newCols);
+  std::deque<Scripted> events_;
 };
 
 }  // namespace korva
