@@ -2,7 +2,6 @@
 
 #include "control/job.h"
 #include "forms/dial_diagram.h"
-#include "forms/form_windows_guard.h"
 #include "forms/reading_fields.h"
 #include "input/function_keys.h"
 #include "screen/screen.h"
@@ -11,7 +10,7 @@
 namespace korva {
 
 void DesiredReadingsScreen() {
-  FormWindowsGuard guard;
+  const WindowScope scope;  // closes our windows if a transfer or fault passes through
   SetPrintColours(7, 1, 1);
   helpContext = 3;
   SetSoftKeyLine(true);

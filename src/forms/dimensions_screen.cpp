@@ -4,7 +4,6 @@
 
 #include "control/format_number.h"
 #include "control/job.h"
-#include "forms/form_windows_guard.h"
 #include "forms/machine_drawing.h"
 #include "input/field_editor.h"
 #include "input/function_keys.h"
@@ -51,7 +50,7 @@ void DrawDimensionsScreen() {
 }  // namespace
 
 void DimensionsScreen() {
-  FormWindowsGuard guard;
+  const WindowScope scope;  // closes our windows if a transfer or fault passes through
   SetPrintColours(7, 1, 1);
   SetSoftKeyLine(true);
   helpContext = 2;

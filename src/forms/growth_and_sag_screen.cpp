@@ -7,7 +7,6 @@
 #include "control/job.h"
 #include "control/text_to_number.h"
 #include "forms/drawing_text.h"
-#include "forms/form_windows_guard.h"
 #include "input/field_editor.h"
 #include "input/function_keys.h"
 #include "input/key_codes.h"
@@ -79,7 +78,7 @@ void DrawGrowthAndSagScreen() {
 }  // namespace
 
 void GrowthAndSagScreen() {
-  FormWindowsGuard guard;
+  const WindowScope scope;  // closes our windows if a transfer or fault passes through
   SetPrintColours(7, 1, 1);
   SetSoftKeyLine(true);
   helpContext = 4;

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "control/job.h"
-#include "forms/form_windows_guard.h"
 #include "forms/machine_drawing.h"
 #include "input/field_editor.h"
 #include "input/function_keys.h"
@@ -105,7 +104,7 @@ std::string SystemDateText() {
 }
 
 void ProjectInfoScreen() {
-  FormWindowsGuard guard;
+  const WindowScope scope;  // closes our windows if a transfer or fault passes through
   SetPrintColours(7, 1, 1);
   SetSoftKeyLine(true);
   helpContext = 1;
