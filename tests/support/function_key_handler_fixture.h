@@ -11,6 +11,7 @@
 #include "control/function_key_handlers.h"
 #include "control/job.h"
 #include "forms/tolerance_window.h"
+#include "platform/cp437.h"
 #include "support/screen_fixture.h"
 
 namespace korva::test {
@@ -21,13 +22,17 @@ struct WaitShot {
   std::uint8_t lockState = 0;
   int windowLevel = 0;
 
+  // Cells of a row as UTF-8, code 0 as a blank (as ScreenSpanText shows the live grid).
   std::string Span(int row, int col, int length) const {
     std::string text;
     for (int c = col; c < col + length; ++c) {
-      const std::uint8_t ch = state.image.cells[static_cast<std::size_t>((row - 1) * kScreenCols + (c - 1))].ch;
-      text += ch == 0 ? ' ' : static_cast<char>(ch);
+      const ScreenCell& cell = Cell(row, c);
+      text += cell.ch == 0 ? std::string(" ") : Utf8Encode(Cp437ToUnicode(cell.ch));
     }
     return text;
+  }
+  const ScreenCell& Cell(int row, int col) const {
+    return state.image.cells[static_cast<std::size_t>((row - 1) * kScreenCols + (col - 1))];
   }
 };
 
