@@ -1,0 +1,231 @@
+// The vertical and the horizontal adjustments screens, drawn from the job's results.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "compute/compute_alignment.h"
+#include "control/job.h"
+#include "platform/fault.h"
+#include "results/horizontal_results_screen.h"
+#include "results/vertical_results_screen.h"
+#include "support/screen_fixture.h"
+
+namespace korva::test {
+namespace {
+
+class ResultsScreensTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    TheJob().Reset();
+    helpContext = 0;
+    StartScreen();
+  }
+  void TearDown() override {
+    console.onExhausted = nullptr;
+    TheJob().Reset();
+    helpContext = 0;
+    ScreenTest::TearDown();
+  }
+
+  // The worked example: D1 10, D2 8, D3 20; STAT 0 -6 -10 -4, MOVE 0 8 14 6 (top, right,
+  // bottom, left); tolerances 2 mils and 0.5 mils per inch.
+  static void WorkedExample() {
+    AlignmentJob& job = TheJob();
+    job.alignmentCriteria = 1;
+    job.d1CouplingSpan = 10;
+    job.d2HubToFrontFoot = 8;
+    job.d3FootToFoot = 20;
+    job.actualReading[stationary] = {0, -6, -10, -4};
+    job.actualReading[moveable] = {0, 8, 14, 6};
+    job.offsetTolerance = 2;
+    job.angularTolerance = 0.5;
+    ComputeAlignment();
+  }
+
+  // Runs screen; while it waits for its key, look() sees it, then a key ends it.
+  void Show(void (*screen)(), const std::function<void()>& look) {
+    console.onExhausted = [&] {
+      look();
+      console.Press(' ');
+      console.onExhausted = nullptr;
+    };
+    screen();
+  }
+};
+
+const std::uint8_t kPlain = MakeAttr(7, 1);
+
+TEST_F(ResultsScreensTest, VerticalScreenOfTheWorkedExample) {
+  WorkedExample();
+  PatternScreen();
+  const ScreenImage before = Screen();
+  std::string picture;
+  std::string softKeys;
+  Show(VerticalResultsScreen, [&] {
+    picture = Picture(5, 1, 20, 80);
+    softKeys = Span(25, 1, 79);
+    EXPECT_EQ(helpContext, 6);
+    EXPECT_TRUE(FunctionKeyTrapped(7));
+    EXPECT_EQ(AttrAt(5, 30), MakeAttr(15, 1));   // caption
+    EXPECT_EQ(AttrAt(24, 30), MakeAttr(31, 1));  // way out, blinking
+    EXPECT_EQ(Attrs(14, 51, 5, 3, {{kPlain, '.'}}), "...\n...\n...\n...\n...");
+    EXPECT_EQ(AttrAt(22, 50), kPlain);
+  });
+  EXPECT_EQ(picture, R"(╔════════════════════════════ Vertical Adjustments ════════════════════════════╗
+║                                                                              ║
+║              ┌───────────────────┐           ┌─────────────────┐             ║
+║              │                   │   █   █   │                 │             ║
+║              │   Stationary      ├───█   █───┤    Moveable     │             ║
+║              │   Equipment       ├───█   █───┤    Equipment    │             ║
+║              │                   │   █   █   │                 │             ║
+║              └─┬─┬───────────┬─┬─┘           └─┬─┬─────────┬─┬─┘             ║
+║                └─┘           └─┘               └─┘         └─┘               ║
+║                                                 /\          /\               ║
+║                                                 /\          /\               ║
+║                                                  9          13               ║
+║                                                 ADD         ADD              ║
+║                                                SHIMS       SHIMS             ║
+║    Shaft End Misalignment [mils]                                             ║
+║            5                                                                 ║
+║    Shaft Misalignment Slope [in/in]                                          ║
+║         0.00048                                NOT ACCEPTABLE                ║
+║                                                                              ║
+╚══════════════════════════ Press Any Key to Continue ═════════════════════════╝)");
+  EXPECT_EQ(softKeys, "1       2       3       4       5       6       7 PRINT 8       9       0      ");
+  // The window is gone; F7 stays armed for the horizontal screen.
+  EXPECT_EQ(WindowLevel(), 0);
+  for (int row = 1; row <= 24; ++row)
+    for (int col = 1; col <= 80; ++col)
+      ASSERT_EQ(CellAt(row, col), before.cells[static_cast<std::size_t>((row - 1) * 80 + col - 1)]) << row << "," << col;
+  EXPECT_TRUE(FunctionKeyTrapped(7));
+  EXPECT_EQ(FunctionKeyLabel(7), " PRINT");
+}
+
+TEST_F(ResultsScreensTest, HorizontalScreenOfTheWorkedExampleThenF7Disarmed) {
+  WorkedExample();
+  std::string picture;
+  std::string softKeys;
+  Show(HorizontalResultsScreen, [&] {
+    picture = Picture(5, 1, 20, 80);
+    softKeys = Span(25, 1, 79);
+    EXPECT_EQ(helpContext, 7);
+    EXPECT_TRUE(FunctionKeyTrapped(7));
+  });
+  EXPECT_EQ(picture, R"(╔═══════════════════════════ Horizontal Adjustments ═══════════════════════════╗
+║                                                                              ║
+║                ┌─┐           ┌─┐               ┌─┐         ┌─┐               ║
+║              ┌─┴─┴───────────┴─┴─┐           ┌─┴─┴─────────┴─┴─┐             ║
+║              │                   │   █   █   │                 │             ║
+║              │   Stationary      ├───█   █───┤    Moveable     │             ║
+║              │   Equipment       ├───█   █───┤    Equipment    │             ║
+║              │                   │   █   █   │                 │             ║
+║              └─┬─┬───────────┬─┬─┘           └─┬─┬─────────┬─┬─┘             ║
+║                └─┘           └─┘               └─┘         └─┘               ║
+║                                                 \/          \/               ║
+║                                                 \/          \/               ║
+║                                                 -1          -1               ║
+║                                                                              ║
+║    Shaft End Misalignment [mils]                                             ║
+║           -1                                   ACCEPTABLE                    ║
+║    Shaft Misalignment Slope [in/in]                                          ║
+║        -0.00006                                                              ║
+║                                                                              ║
+╚══════════════════════════ Press Any Key to Continue ═════════════════════════╝)");
+  EXPECT_EQ(softKeys, "1       2       3       4       5       6       7 PRINT 8       9       0      ");
+  EXPECT_EQ(WindowLevel(), 0);
+  EXPECT_FALSE(FunctionKeyTrapped(7));
+  EXPECT_EQ(FunctionKeyLabel(7), "");
+  EXPECT_EQ(Span(25, 49, 8), "7       ");  // the line redrawn without the label
+}
+
+// Under each moveable foot: the decision uses the unrounded move, the amount is rounded.
+TEST_F(ResultsScreensTest, ArrowsAmountsAndWordsUnderTheFeet) {
+  struct Case {
+    double move;
+    const char* arrows;
+    const char* amount;  // columns 48 to 52 (more when too wide)
+    const char* word;    // row 17 from column 49
+  };
+  const Case cases[] = {
+      {0, "\\/", "    0", "REMOVE"},
+      {0.4, "/\\", "    0", "  ADD "},
+      {-0.4, "\\/", "    0", "REMOVE"},
+      {-12.6, "\\/", "  -13", "REMOVE"},
+      {123456.7, "/\\", "%123457", "  ADD "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.move);
+    AlignmentJob& job = TheJob();
+    job.verticalFrontFootMove = job.verticalRearFootMove = c.move;
+    job.horizontalFrontFootMove = job.horizontalRearFootMove = c.move;
+    const int width = static_cast<int>(std::string(c.amount).size());
+    Show(VerticalResultsScreen, [&] {
+      for (int col : {51, 63}) {
+        EXPECT_EQ(Span(14, col, 2), c.arrows);
+        EXPECT_EQ(Span(15, col, 2), c.arrows);
+        EXPECT_EQ(Span(17, col - 2, 6), c.word);
+        EXPECT_EQ(Span(18, col - 1, 5), "SHIMS");
+      }
+      EXPECT_EQ(Span(16, 48, width), c.amount);
+      EXPECT_EQ(Span(16, 60, width), c.amount);
+    });
+    Show(HorizontalResultsScreen, [&] {
+      for (int col : {51, 63}) {
+        EXPECT_EQ(Span(15, col, 2), c.arrows);
+        EXPECT_EQ(Span(16, col, 2), c.arrows);
+        EXPECT_EQ(Span(18, col - 2, 6), "      ");  // no words in this plane
+      }
+      EXPECT_EQ(Span(17, 48, width), c.amount);
+      EXPECT_EQ(Span(17, 60, width), c.amount);
+    });
+  }
+}
+
+TEST_F(ResultsScreensTest, VerdictRowFollowsTheTolerances) {
+  struct Case {
+    double offset;
+    double slope;
+    double offsetTolerance;
+    double angularTolerance;
+    bool acceptable;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 0, true},             // everything 0
+      {2, 0.0005, 2, 0.5, true},      // both on their bound
+      {-2.01, 0, 2, 0.5, false},      // offset over
+      {1, -0.00051, 2, 0.5, false},   // slope over
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.offset);
+    AlignmentJob& job = TheJob();
+    job.verticalShaftEndOffset = job.horizontalShaftEndOffset = c.offset;
+    job.verticalSlope = job.horizontalSlope = c.slope;
+    job.offsetTolerance = c.offsetTolerance;
+    job.angularTolerance = c.angularTolerance;
+    for (auto screen : {VerticalResultsScreen, HorizontalResultsScreen}) {
+      Show(screen, [&] {
+        EXPECT_EQ(Span(20, 50, 14), c.acceptable ? "ACCEPTABLE    " : "              ");
+        EXPECT_EQ(Span(22, 50, 14), c.acceptable ? "              " : "NOT ACCEPTABLE");
+      });
+    }
+  }
+}
+
+// A transfer of control or a fault that passes through a result screen takes its window
+// with it and leaves F7 disarmed, whichever of the two screens it was.
+TEST_F(ResultsScreensTest, LeftByAnExceptionClosesTheWindowAndDisarmsF7) {
+  for (auto screen : {VerticalResultsScreen, HorizontalResultsScreen}) {
+    OpenWindow(1, 1, 4, 80, MakeAttr(15, 1), MakeAttr(7, 4), 3, 0, 0, 0);
+    console.onExhausted = [] { throw RestartTransfer{}; };
+    EXPECT_THROW(screen(), RestartTransfer);
+    EXPECT_EQ(WindowLevel(), 1);
+    EXPECT_FALSE(FunctionKeyTrapped(7));
+    EXPECT_EQ(FunctionKeyLabel(7), "");
+    CloseWindow();
+  }
+}
+
+}  // namespace
+}  // namespace korva::test
