@@ -117,6 +117,7 @@ NcursesConsole::NcursesConsole() {
   const char* noColor = std::getenv("NO_COLOR");
   const bool colourWanted = noColor == nullptr || *noColor == '\0';
   if (colourWanted && has_colors() && start_color() == OK) {
+    use_default_colors();  // outside the 80 x 25 grid, and the size notice, in the terminal's own
     if (COLORS >= 16) depth_ = ColourDepth::Sixteen;
     else if (COLORS >= 8) depth_ = ColourDepth::Eight;
   }
@@ -137,8 +138,9 @@ NcursesConsole::NcursesConsole() {
   reset += Capability("sgr0");
   reset += Capability("op");
   std::string cnorm = Capability("cnorm");
-  reset += cnorm.empty() ? "\033[?25h" : cnorm;
-  reset += Capability("rmcup");
+  if (cnorm.empty()) cnorm = "\033[?25h";
+  // The cursor on both screens: some terminals keep its visibility per screen.
+  reset += cnorm + Capability("rmcup") + cnorm;
   SetTerminalResetSequence(reset);
 
   tooSmall_ = TooSmall();
