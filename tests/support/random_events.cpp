@@ -1,0 +1,509 @@
+#include "support/random_events.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <random>
+#include <sstream>
+#include <thread>
+#include <utility>
+
+#include "control/function_key_handlers.h"
+#include "control/job.h"
+#include "control/program.h"
+#include "forms/tolerance_window.h"
+#include "input/function_keys.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/fault.h"
+#include "platform/platform.h"
+#include "platform/printer_port.h"
+#include "platform/scripted_console.h"
+#include "report/print_handler.h"
+#include "screen/render.h"
+#include "screen/screen.h"
+#include "screen/window.h"
+
+namespace korva::test {
+
+namespace {
+
+using Rng = std::mt19937_64;
+
+int Uniform(Rng& rng, int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); }
+bool Chance(Rng& rng, double p) { return std::uniform_real_distribution<double>(0.0, 1.0)(rng) < p; }
+
+// A printer that takes every byte and now and then fails one with a random fault.
+class FlakyPrinter : public PrinterPort {
+ public:
+  FlakyPrinter(Rng& rng, double faultRate) : rng_(rng), faultRate_(faultRate) {}
+  PrinterStatus Open() override { return Maybe(faultRate_ * 20); }
+  PrinterStatus Send(std::uint8_t) override {
+    const PrinterStatus status = Maybe(faultRate_);
+    if (status == PrinterStatus::Ok) ++bytes;
+    return status;
+  }
+  PrinterStatus Close() override { return PrinterStatus::Ok; }
+
+  std::uint64_t bytes = 0;
+  std::uint64_t faults = 0;
+
+ private:
+  PrinterStatus Maybe(double p) {
+    if (!Chance(rng_, p)) return PrinterStatus::Ok;
+    ++faults;
+    switch (Uniform(rng_, 0, 2)) {
+      case 0: return PrinterStatus::OutOfPaper;
+      case 1: return PrinterStatus::IOError;
+      default: return PrinterStatus::TimeOut;
+    }
+  }
+  Rng& rng_;
+  double faultRate_;
+};
+
+// One scripted input: an event or a resize.
+struct Step {
+  InputEvent event;
+  int resizeRows = 0;
+  int resizeCols = 0;
+};
+
+std::string Describe(const Step& s) {
+  std::ostringstream out;
+  if (s.resizeRows > 0) {
+    out << "resize " << s.resizeCols << "x" << s.resizeRows;
+    return out.str();
+  }
+  const InputEvent& e = s.event;
+  switch (e.kind) {
+    case InputEvent::Kind::Key:
+      if (e.ch == 27) out << "Esc";
+      else if (e.ch == 13) out << "Enter";
+      else if (e.ch == 8) out << "Backspace";
+      else if (e.ch >= 32 && e.ch < 127) out << "'" << static_cast<char>(e.ch) << "'";
+      else out << "key " << static_cast<int>(e.ch);
+      break;
+    case InputEvent::Kind::Extended:
+      if (e.scan >= kScanF1 && e.scan <= kScanF10) out << "F" << (e.scan - kScanF1 + 1);
+      else out << "scan " << static_cast<int>(e.scan);
+      break;
+    case InputEvent::Kind::Mouse:
+      out << "mouse " << e.buttons << " at " << e.row << "," << e.col;
+      break;
+  }
+  return out.str();
+}
+
+Step KeyStep(std::uint8_t ch) { return Step{InputEvent::Key(ch)}; }
+Step ExtendedStep(std::uint8_t scan) { return Step{InputEvent::Extended(scan)}; }
+
+constexpr std::uint8_t kOtherScans[] = {kScanHome, kScanEnd, kScanPgUp, kScanPgDn, kScanIns,
+                                        kScanDel,  kScanF11, kScanF12, kScanF6,   kScanF8, kScanF9};
+constexpr std::uint8_t kArrows[] = {kScanUp, kScanDown, kScanLeft, kScanRight};
+
+// Weighted so that passes get through to the result screens and the windows of every
+// function key open often, with a share of plain garbage.
+Step RandomStep(Rng& rng, bool terminalSmall) {
+  const int r = Uniform(rng, 0, 999);
+  if (r < 150) return KeyStep(27);
+  if (r < 260) return KeyStep(13);
+  if (r < 360) return ExtendedStep(kArrows[Uniform(rng, 0, 3)]);
+  if (r < 500) {
+    static constexpr char kNumberKeys[] = "0123456789012345678901234567890123456789..--";
+    return KeyStep(static_cast<std::uint8_t>(kNumberKeys[Uniform(rng, 0, sizeof kNumberKeys - 2)]));
+  }
+  if (r < 580) return KeyStep(static_cast<std::uint8_t>(Uniform(rng, 32, 126)));
+  if (r < 620) return KeyStep(static_cast<std::uint8_t>(Uniform(rng, 1, 255)));  // controls, CP437
+  if (r < 645) return KeyStep(8);
+  if (r < 655) return KeyStep(9);
+  if (r < 675) return KeyStep(static_cast<std::uint8_t>(Chance(rng, 0.5) ? 'y' : 'Y'));
+  if (r < 760) return ExtendedStep(static_cast<std::uint8_t>(kScanF1 + Uniform(rng, 0, 9)));
+  if (r < 775) return ExtendedStep(kOtherScans[Uniform(rng, 0, sizeof kOtherScans - 1)]);
+  if (r < 780) return ExtendedStep(static_cast<std::uint8_t>(Uniform(rng, 1, 255)));
+  if (r < 880) {
+    const int b = Uniform(rng, 0, 19);
+    const int buttons = b < 10 ? 0 : b < 15 ? 1 : b < 18 ? 2 : 3;
+    return Step{InputEvent::Mouse(buttons, Uniform(rng, 1, kScreenRows), Uniform(rng, 1, kScreenCols))};
+  }
+  if (r < 895) {
+    static constexpr int kRows[] = {10, 20, 24, 25, 25, 30, 50};
+    static constexpr int kCols[] = {40, 79, 80, 80, 100, 132};
+    if (terminalSmall && Chance(rng, 0.7)) return Step{InputEvent{}, 25 + Uniform(rng, 0, 10), 80 + Uniform(rng, 0, 40)};
+    return Step{InputEvent{}, kRows[Uniform(rng, 0, 6)], kCols[Uniform(rng, 0, 5)]};
+  }
+  return KeyStep(27);
+}
+
+// Now and then a few keys that make sense on the screen in use, so that passes get past
+// the checks to the result screens and the print window, and both criteria are chosen.
+std::vector<Step> PurposefulSteps(Rng& rng, int screen) {
+  std::vector<Step> steps;
+  switch (screen) {
+    case 1:  // project information: Up from the first field opens the criterion choice
+      steps.push_back(ExtendedStep(kScanUp));
+      if (Chance(rng, 0.5)) steps.push_back(ExtendedStep(kScanDown));
+      steps.push_back(KeyStep(13));
+      break;
+    case 2:  // dimensions: three distances that pass the checks
+      for (int field = 0; field < 3; ++field) {
+        for (int i = Uniform(rng, 1, 3); i > 0; --i) steps.push_back(KeyStep(static_cast<std::uint8_t>('0' + Uniform(rng, 1, 9))));
+        steps.push_back(ExtendedStep(kScanDown));
+      }
+      break;
+    case 3:
+    case 4:
+    case 5:  // readings, sag and offsets: emptied fields count as 0 and pass the checks
+      for (int field = 0; field < 8; ++field) {
+        for (int i = 0; i < 6; ++i) steps.push_back(KeyStep(8));
+        steps.push_back(ExtendedStep(kScanDown));
+      }
+      break;
+    case 6:
+    case 7:  // results: print
+      steps.push_back(ExtendedStep(kScanF7));
+      steps.push_back(KeyStep('y'));
+      steps.push_back(KeyStep(13));
+      break;
+    default:
+      break;
+  }
+  if (Chance(rng, 0.7)) steps.push_back(KeyStep(27));
+  return steps;
+}
+
+// Esc leaves every field, window, menu and the calculator, and dismisses every wait for
+// a key; F10 then asks to quit, Esc empties its line and "y" ends the program.
+const Step kWayOut[] = {KeyStep(27), KeyStep(27), ExtendedStep(kScanF10), KeyStep(27), KeyStep('y'), KeyStep(13)};
+constexpr int kWayOutTries = 12;
+
+struct Landmark {
+  const char* name;
+  const char* text;
+};
+// Texts by which each screen and window shows itself.
+constexpr Landmark kLandmarks[] = {
+    {"project information", " Project Information "},
+    {"criterion choice", "Desired Readings Known"},
+    {"equipment dimensions", " Equipment Dimensions "},
+    {"desired readings", " Desired Indicator Readings "},
+    {"growth and sag", " Desired Growth and Measured Bracket Sag "},
+    {"actual readings", " Actual Indicator Readings "},
+    {"input error", " Input Error "},
+    {"vertical results", " Vertical Adjustments "},
+    {"horizontal results", " Horizontal Adjustments "},
+    {"help", "Help"},
+    {"tolerances", " Allowable Misalignment "},
+    {"maker information", " VOSK ENGINEERING "},
+    {"calculator", "[ Calculator ]"},
+    {"print window", "[ PRINT WINDOW ]"},
+    {"quit prompt", "EXIT NOW (Y/N)"},
+    {"program error", " Program Error Window "},
+};
+constexpr char kBannerLandmark[] = "title banner";
+constexpr char kSmallLandmark[] = "too-small terminal";
+
+class Driver;
+Driver* activeDriver = nullptr;
+
+class Driver {
+ public:
+  Driver(const RandomEventsOptions& options)
+      : options_(options), rng_(options.seed), printer_(rng_, options.printerFaultRate),
+        clock_(CalendarDate{1990, 3, 15}) {}
+
+  RandomEventsReport Run() {
+    activeDriver = this;
+    ThePlatform() = Platform{&console_, &clock_, &printer_};
+    console_.onExhausted = [this] { OnWait(); };
+    std::thread watchdog([this] { Watch(); });
+
+    bool stop = false;
+    while (!stop) {
+      console_.mousePresent = Chance(rng_, 0.75);
+      ScheduleExitCheck();
+      ++report_.programStarts;
+      const std::uint64_t eventsAtStart = played_;
+      bool quit = false;
+      try {
+        (void)RunProgram();
+        quit = true;
+      } catch (const ProgramExit&) {
+        quit = true;
+      } catch (const ScriptedConsole::ScriptExhausted&) {
+        // Thrown by OnWait to end the run, or to start afresh after a failure.
+        stop = played_ >= options_.events || Full();
+      } catch (const std::exception& e) {
+        Fail(std::string("an exception escaped the program: ") + e.what());
+      } catch (const RestartTransfer&) {
+        Fail("a restart transfer escaped the program");
+      } catch (const DimensionsTransfer&) {
+        Fail("a transfer to the dimensions screen escaped the program");
+      } catch (...) {
+        Fail("an unknown exception escaped the program");
+      }
+      if (quit) {
+        ++report_.quits;
+        CheckProgramEnd();
+        if (played_ == eventsAtStart) Fail("the program ended without reading any input");
+        if (exitMode_) ++report_.exitChecks;
+      } else if (exitMode_ && !stop) {
+        ++report_.exitChecks;
+      }
+      exitMode_ = false;
+      stopping_ = 0;
+      script_.clear();
+      if (played_ >= options_.events || Full()) stop = true;
+      // Fresh program state for the next start, as a new process would have it.
+      ResetProgramState();
+    }
+
+    {
+      std::lock_guard<std::mutex> lock(watchMutex_);
+      finished_ = true;
+    }
+    watchCv_.notify_all();
+    watchdog.join();
+
+    console_.onExhausted = nullptr;
+    ThePlatform() = Platform{};
+    activeDriver = nullptr;
+    report_.events = played_;
+    report_.printedBytes = printer_.bytes;
+    report_.printerFaults = printer_.faults;
+    report_.resizes = static_cast<std::uint64_t>(console_.resizes);
+    return report_;
+  }
+
+  // A function-key handler run through its check: the window stack and the screen must
+  // be as they were when it returns. Transfers of control pass through unchecked.
+  void CheckedHandler(int key, void (*handler)()) {
+    const int level = WindowLevel();
+    const ScreenImage before = Screen();
+    handler();
+    ++report_.handlerCalls;
+    if (WindowLevel() != level) {
+      Fail("F" + std::to_string(key) + " returned with " + std::to_string(WindowLevel()) +
+           " windows open, " + std::to_string(level) + " before it");
+    } else if (Screen().cells != before.cells) {
+      Fail("F" + std::to_string(key) + " returned without restoring the screen under it" +
+           FirstDifference(before));
+    }
+  }
+
+ private:
+  bool Full() const { return report_.failures.size() >= options_.maxFailures; }
+
+  void Fail(const std::string& what) {
+    if (Full()) return;
+    std::ostringstream out;
+    out << "seed " << options_.seed << ", after event " << played_ << ": " << what << "\nlast events:";
+    for (const std::string& e : recent_) out << " " << e;
+    out << "\nscreen:\n" << ScreenPicture();
+    report_.failures.push_back(out.str());
+  }
+
+  std::string FirstDifference(const ScreenImage& before) const {
+    for (int r = 1; r <= kScreenRows; ++r)
+      for (int c = 1; c <= kScreenCols; ++c) {
+        const std::size_t i = static_cast<std::size_t>((r - 1) * kScreenCols + (c - 1));
+        if (!(before.cells[i] == Screen().cells[i])) {
+          std::ostringstream out;
+          out << " (first at row " << r << ", column " << c << ")";
+          return out.str();
+        }
+      }
+    return {};
+  }
+
+  void ScheduleExitCheck() {
+    const auto every = static_cast<int>(std::max<std::uint64_t>(options_.exitCheckEvery, 2));
+    nextExitCheck_ = played_ + static_cast<std::uint64_t>(Uniform(rng_, every / 2, every + every / 2));
+  }
+
+  // The program waits for input: check what must hold there, then give it the next step.
+  void OnWait() {
+    progress_.fetch_add(1, std::memory_order_relaxed);
+    console_.pausedMs = 0;  // counted only; kept small so that it never overflows
+    WrapHandlers();
+    CheckAtWait();
+
+    if (played_ >= options_.events || Full()) Stop();
+    if (!exitMode_ && played_ >= nextExitCheck_) {
+      exitMode_ = true;
+      exitStartedAt_ = played_;
+      exitScreen_ = ScreenPicture();
+    }
+    if (exitMode_) {
+      if (script_.empty()) {
+        if (played_ - exitStartedAt_ >= (std::size(kWayOut) + 1) * std::size_t{kWayOutTries}) {
+          Fail("Esc, F10, Esc, \"y\", Enter did not end the program, tried " +
+               std::to_string(kWayOutTries) + " times from this screen:\n" + exitScreen_);
+          Stop();
+        }
+        // Typed at the too-small notice, the keys would be dropped: the terminal first.
+        if (console_.TooSmall()) script_.push_back(Step{InputEvent{}, kScreenRows, kScreenCols});
+        script_.insert(script_.end(), std::begin(kWayOut), std::end(kWayOut));
+      }
+    } else if (script_.empty()) {
+      if (Chance(rng_, 0.08)) {
+        const std::vector<Step> steps = PurposefulSteps(rng_, helpContext);
+        script_.insert(script_.end(), steps.begin(), steps.end());
+      } else if (Chance(rng_, 0.02)) {
+        const int n = Uniform(rng_, 2, 300);  // a paste, or keys typed ahead
+        for (int i = 0; i < n; ++i) script_.push_back(RandomStep(rng_, console_.TooSmall()));
+      } else {
+        script_.push_back(RandomStep(rng_, console_.TooSmall()));
+      }
+    }
+    // Hand over everything scripted: the program reads the rest without waiting.
+    while (!script_.empty() && played_ < options_.events) {
+      const Step s = script_.front();
+      script_.pop_front();
+      if (s.resizeRows > 0) console_.PushResize(s.resizeRows, s.resizeCols);
+      else console_.Push(s.event);
+      ++played_;
+      Remember(s);
+    }
+  }
+
+  // Ends the program's run from inside its wait for input. The end of the script must
+  // pass through the program: a program that caught it would wait again for ever.
+  [[noreturn]] void Stop() {
+    if (++stopping_ > 100) {
+      std::fprintf(stderr, "random events: the program catches the end of the script and goes on (seed %llu)\n",
+                   static_cast<unsigned long long>(options_.seed));
+      std::abort();
+    }
+    throw ScriptedConsole::ScriptExhausted{};
+  }
+
+  void Remember(const Step& s) {
+    recent_.push_back(Describe(s));
+    if (recent_.size() > 24) recent_.pop_front();
+  }
+
+  void CheckAtWait() {
+    const ScreenImage& grid = Screen();
+    if (grid.cursorRow < 1 || grid.cursorRow > kScreenRows || grid.cursorCol < 1 || grid.cursorCol > kScreenCols)
+      Fail("the cursor stands off the screen at " + std::to_string(grid.cursorRow) + "," +
+           std::to_string(grid.cursorCol));
+    const int level = WindowLevel();
+    if (level < 0 || level > kMaxWindows) Fail("the window stack holds " + std::to_string(level) + " windows");
+    report_.deepestWindowLevel = std::max(report_.deepestWindowLevel, level);
+    if (console_.shows > 0 && !(console_.lastShown.cells == grid.cells))
+      Fail("the program waits for input without showing the screen it drew");
+
+    if (console_.TooSmall()) report_.reached.insert(kSmallLandmark);
+    // Only the banner frames row 25.
+    if (CellAt(kScreenRows, 1).ch == 200 && CellAt(1, 1).ch == 201) report_.reached.insert(kBannerLandmark);
+    const std::string picture = ScreenPicture();
+    for (const Landmark& l : kLandmarks)
+      if (picture.find(l.text) != std::string::npos) report_.reached.insert(l.name);
+  }
+
+  // After F10 and "y": the screen blank, and no window open but the title line (which
+  // the cycle keeps open under every screen and the end does not close).
+  void CheckProgramEnd() {
+    if (WindowLevel() > 1) Fail("the program ended with " + std::to_string(WindowLevel()) + " windows open");
+    for (int r = 1; r <= kScreenRows; ++r)
+      for (int c = 1; c <= kScreenCols; ++c) {
+        const std::uint8_t ch = CellAt(r, c).ch;
+        if (ch != 0 && ch != ' ') {
+          Fail("the program ended with text left on the screen");
+          return;
+        }
+      }
+  }
+
+  void WrapHandlers();
+
+  // Aborts the whole process when the program stops asking for input: a hang must not
+  // stall CI until its time-out, and the seed and event count say how to reproduce it.
+  void Watch() {
+    std::unique_lock<std::mutex> lock(watchMutex_);
+    std::uint64_t seen = progress_.load();
+    auto lastChange = std::chrono::steady_clock::now();
+    while (!finished_) {
+      watchCv_.wait_for(lock, std::chrono::seconds(1));
+      const std::uint64_t now = progress_.load();
+      if (now != seen) {
+        seen = now;
+        lastChange = std::chrono::steady_clock::now();
+      } else if (std::chrono::steady_clock::now() - lastChange > std::chrono::seconds(options_.hangSeconds)) {
+        std::fprintf(stderr,
+                     "random events: the program has asked for no input for %d s (seed %llu, about "
+                     "event %llu): it hangs\n",
+                     options_.hangSeconds, static_cast<unsigned long long>(options_.seed),
+                     static_cast<unsigned long long>(played_));
+        std::abort();
+      }
+    }
+  }
+
+  RandomEventsOptions options_;
+  Rng rng_;
+  ScriptedConsole console_;
+  FlakyPrinter printer_;
+  FixedClock clock_;
+  RandomEventsReport report_;
+  std::uint64_t played_ = 0;
+  std::deque<Step> script_;
+  std::deque<std::string> recent_;
+  std::uint64_t nextExitCheck_ = 0;
+  bool exitMode_ = false;
+  std::uint64_t exitStartedAt_ = 0;
+  std::string exitScreen_;
+  int stopping_ = 0;
+
+  std::atomic<std::uint64_t> progress_{0};
+  std::mutex watchMutex_;
+  std::condition_variable watchCv_;
+  bool finished_ = false;
+};
+
+template <int Key, void (*Handler)()>
+void Checked() {
+  activeDriver->CheckedHandler(Key, Handler);
+}
+
+struct Wrapped {
+  int key;
+  FunctionKeyHandler checked;
+};
+constexpr Wrapped kWrapped[] = {
+    {1, &Checked<1, &HelpHandler>},        {2, &Checked<2, &ClearHandler>},
+    {3, &Checked<3, &ToleranceHandler>},   {4, &Checked<4, &AboutHandler>},
+    {5, &Checked<5, &CalculatorHandler>},  {7, &Checked<7, &PrintHandler>},
+    {10, &Checked<10, &QuitHandler>},
+};
+
+// The program attaches its handlers at start-up and F7's on each result screen: put
+// the checked form of the same handler in place of each trapped one.
+void Driver::WrapHandlers() {
+  for (const Wrapped& w : kWrapped)
+    if (FunctionKeyTrapped(w.key)) SetFunctionKeyHandler(w.key, w.checked);
+}
+
+}  // namespace
+
+const std::vector<std::string>& RandomEventsLandmarks() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> v{kBannerLandmark, kSmallLandmark};
+    for (const Landmark& l : kLandmarks) v.emplace_back(l.name);
+    return v;
+  }();
+  return names;
+}
+
+RandomEventsReport PlayRandomEvents(const RandomEventsOptions& options) {
+  Driver driver(options);
+  return driver.Run();
+}
+
+}  // namespace korva::test

@@ -1,0 +1,50 @@
+#pragma once
+// The random-event driver: plays seeded random keys, mouse reports and terminal resizes
+// into the whole program (RunProgram on a scripted console, a fixed clock and a printer
+// that fails at random) and checks, at every wait for input, what must always hold:
+// nothing escapes, nothing hangs, every function-key handler leaves the window stack and
+// the screen as it found them, what is shown is what the grid holds, and from wherever
+// the program stands Esc, F10 and "y" still lead out of it. Shared by the CI test and
+// the long run of bench/random_events.sh. A run is reproduced exactly by its seed.
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace korva::test {
+
+struct RandomEventsOptions {
+  std::uint64_t seed = 1;
+  std::uint64_t events = 20000;  // the run ends after this many events
+  // The way out is tried after a random stretch of about this many events.
+  std::uint64_t exitCheckEvery = 3000;
+  // A run that asks for no event for this long has hung: the driver reports it and aborts.
+  int hangSeconds = 120;
+  double printerFaultRate = 0.001;  // per byte sent
+  // Stop at the first failure (the long run) or collect up to maxFailures (the test).
+  std::size_t maxFailures = 20;
+};
+
+struct RandomEventsReport {
+  std::uint64_t events = 0;        // events played
+  std::uint64_t programStarts = 0;  // RunProgram calls
+  std::uint64_t quits = 0;          // RunProgram ended by F10 and "y"
+  std::uint64_t exitChecks = 0;     // times the way out was taken on purpose
+  std::uint64_t handlerCalls = 0;   // function-key handlers that returned and were checked
+  std::uint64_t printedBytes = 0;
+  std::uint64_t printerFaults = 0;
+  std::uint64_t resizes = 0;
+  int deepestWindowLevel = 0;
+  std::set<std::string> reached;  // screens and windows seen while the program waited
+  std::vector<std::string> failures;
+};
+
+// Plays one run. Uses ThePlatform() and the program-wide state, and puts the platform
+// back empty afterwards.
+RandomEventsReport PlayRandomEvents(const RandomEventsOptions& options);
+
+// The names PlayRandomEvents puts in RandomEventsReport::reached, found by the texts
+// that each screen or window shows.
+const std::vector<std::string>& RandomEventsLandmarks();
+
+}  // namespace korva::test
