@@ -87,6 +87,11 @@ NcursesConsole::NcursesConsole() {
   if (term == nullptr || *term == '\0')
     throw TerminalUnavailable("korva: TERM is not set; set it to the name of your terminal");
 
+  // A failed newterm drops ncurses' only pointer to its pre-screen block, which leak
+  // checkers then report; holding one here keeps it reachable.
+  static SCREEN* const prescreen = new_prescr();
+  (void)prescreen;
+
   // Before ncurses starts, so that it leaves SIGINT and SIGTERM to us.
   ArmTerminalRestore(STDOUT_FILENO);
   screen_ = newterm(nullptr, stdout, stdin);

@@ -48,6 +48,7 @@ trap 'exit 130' INT
 trap 'exit 143' TERM HUP
 
 cat >"$E2E_DIR/tmux.conf" <<CONF
+set -s exit-empty off
 set -g status off
 set -g escape-time 0
 set -g default-terminal "$E2E_TERM"
