@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -59,10 +58,7 @@ TEST_F(ToleranceWindowTest, EditsBothValuesInPlaceAndEscKeepsWhatWasTyped) {
   EXPECT_EQ(shots[1].Span(8, 32, 5), " 1.50");
   // Both windows closed, the screen under them back (row 25 now has the soft-key line);
   // the window leaves context 1.
-  const auto& after = Screen().cells;
-  const auto& was = before.image.cells;
-  const std::size_t rows1To24 = static_cast<std::size_t>(24 * kScreenCols);
-  EXPECT_TRUE(std::equal(after.begin(), after.begin() + rows1To24, was.begin()));
+  EXPECT_TRUE(SameRows(Screen(), before.image, 1, 24));
   EXPECT_EQ(WindowLevel(), 0);
   EXPECT_EQ(helpContext, 1);
   EXPECT_TRUE(SoftKeyLineOn());

@@ -3,6 +3,8 @@
 // calculator): the shared screen fixture with the handlers armed as start-up arms them,
 // a fresh job, and a script played in stages so that a test can look at the screen
 // each time the program waits for a key the script has not yet given.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -98,6 +100,13 @@ class HandlerTest : public ScreenTest {
   }
   void PlayEvents(const std::vector<InputEvent>& events) {
     for (const InputEvent& e : events) console.Push(e);
+  }
+
+  // Whether rows first to last of two images hold the same cells.
+  static bool SameRows(const ScreenImage& a, const ScreenImage& b, int first, int last) {
+    const auto from = static_cast<std::ptrdiff_t>((first - 1) * kScreenCols);
+    const auto to = static_cast<std::ptrdiff_t>(last * kScreenCols);
+    return std::equal(a.cells.begin() + from, a.cells.begin() + to, b.cells.begin() + from);
   }
 
   std::vector<WaitShot> shots;
