@@ -16,6 +16,8 @@ class PrinterPort {
   virtual PrinterStatus Send(std::uint8_t byte) = 0;
   // Ends the page job (flushes a file, waits for a spooler). Safe to call after a fault.
   virtual PrinterStatus Close() = 0;
+  // One line for stderr once the run is over and the terminal given back, or empty.
+  virtual std::string EndOfRunNote() const { return {}; }
 };
 
 }  // namespace korva

@@ -1,0 +1,39 @@
+#include "platform/printer_factory.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/printer_device.h"
+#include "platform/printer_file.h"
+#include "platform/printer_pdf.h"
+#include "platform/printer_pipe.h"
+
+namespace korva {
+
+namespace {
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+bool IsDevice(const std::string& path) {
+  if (path.starts_with("/dev/")) return true;
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode));
+}
+
+}  // namespace
+
+std::unique_ptr<PrinterPort> MakePrinterPort(const std::string& dest, const std::string& paper) {
+  if (dest.starts_with("|")) return std::make_unique<PipePrinterPort>(dest.substr(1));
+  if (Lower(dest).ends_with(".pdf"))
+    return std::make_unique<PdfPrinterPort>(dest, Lower(paper) == "a4" ? kPaperA4 : kPaperLetter);
+  if (IsDevice(dest)) return std::make_unique<DevicePrinterPort>(dest);
+  return std::make_unique<FilePrinterPort>(dest);
+}
+
+}  // namespace korva

@@ -1,0 +1,38 @@
+#include "platform/printer_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/printer_fd_write.h"
+
+namespace korva {
+
+FilePrinterPort::FilePrinterPort(std::string path) : path_(std::move(path)) {}
+
+FilePrinterPort::~FilePrinterPort() { (void)Close(); }
+
+PrinterStatus FilePrinterPort::Open() {
+  (void)Close();
+  do {
+    fd_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY, 0666);
+  } while (fd_ < 0 && errno == EINTR);
+  if (fd_ < 0) return StatusOfWriteError(errno);
+  return PrinterStatus::Ok;
+}
+
+PrinterStatus FilePrinterPort::Send(std::uint8_t byte) {
+  if (fd_ < 0) return PrinterStatus::IOError;
+  return WriteByteWithin(fd_, byte, kPrinterByteTimeoutMs, false);
+}
+
+PrinterStatus FilePrinterPort::Close() {
+  if (fd_ < 0) return PrinterStatus::Ok;
+  const int result = close(fd_);
+  fd_ = -1;
+  if (result != 0 && errno != EINTR) return StatusOfWriteError(errno);
+  return PrinterStatus::Ok;
+}
+
+}  // namespace korva
