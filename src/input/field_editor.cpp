@@ -47,9 +47,12 @@ void ShowTextField(int row, int column, int width, const std::string& mask, cons
   }
 }
 
-// Edits a "C" or "N" text field; the editing colours are set.
+// Edits a "C" or "N" text field; the editing colours are set. The text is edited in a
+// copy and stored when an exit key ends the edit: a handler that changes the stored text
+// meanwhile (F2) must not leave the editor's count of characters out of step with it.
 void EditTextValue(const std::string& exitKeys, int width, int column, int row, std::string mask,
-                   const std::string& fieldType, std::string& text, KeyCode& key) {
+                   const std::string& fieldType, std::string& stored, KeyCode& key) {
+  std::string text = stored;
   // A one-character mask stands first in a field of "#" cells; an empty one is all "#".
   if (mask.size() == 1 && width > 1) mask.append(static_cast<std::size_t>(width - 1), '#');
   int length = static_cast<int>(text.size());
@@ -122,6 +125,7 @@ void EditTextValue(const std::string& exitKeys, int width, int column, int row, 
     place();
   }
 
+  stored = text;
   SetFormColours();
   ShowTextField(row, column, width, mask, text, !text.empty());
 }

@@ -176,6 +176,19 @@ TEST_F(TextFieldTest, AFunctionKeyHandlerBetweenTwoKeysLeavesTheEditingStateAlon
   EXPECT_EQ(AttrAt(5, 21), kForm);
 }
 
+// A handler that empties the stored text mid-edit (the clear key) must not leave the
+// editor's count out of step: the field keeps and stores what it shows.
+TEST_F(TextFieldTest, AHandlerThatEmptiesTheStoredTextMidEditCorruptsNothing) {
+  static std::string* stored = nullptr;
+  std::string text;
+  stored = &text;
+  SetFunctionKeyHandler(2, [] { stored->clear(); });
+  SetFunctionKeyTrapping(2, true);
+  Edit({K('1'), K('2'), K('3'), X(kScanF2), K('\b'), K('4'), K('\r')}, text);
+  EXPECT_EQ(text, "124");
+  EXPECT_EQ(RowText(5, 20, 4), "124 ");
+}
+
 TEST(FieldColoursTest, EditingAndForm) {
   SetEditingColours();
   EXPECT_EQ(PrintAttr(), 0x71);
