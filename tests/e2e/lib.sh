@@ -165,3 +165,42 @@ e2e_expect_restored() {
   [ "$(e2e_flag cursor_flag)" = "1" ] || e2e_fail "the cursor is still hidden after korva"
   e2e_screen_has "shell screen before korva" || e2e_fail "the shell's screen did not come back"
 }
+
+# ---- Screens of the running program ------------------------------------------------
+
+# Row N of the pane (1-based), trailing blanks removed.
+e2e_row() { e2e_screen | sed -n "${1}p" | sed 's/ *$//'; }
+e2e_row_has() { e2e_row "$1" | grep -qF -- "$2"; }
+# e2e_wait_row N TEXT [SECONDS]: until row N holds TEXT.
+e2e_wait_row() { e2e_poll "${3:-10}" "'$2' on row $1" e2e_row_has "$1" "$2"; }
+# e2e_expect_row N TEXT: row N is exactly TEXT (trailing blanks aside).
+e2e_expect_row() {
+  local got
+  got=$(e2e_row "$1")
+  [ "$got" = "$2" ] || e2e_fail "row $1 is '$got', not '$2'"
+}
+# The cursor as ROW,COL (1-based).
+e2e_cursor() { echo "$(($(e2e_flag cursor_y) + 1)),$(($(e2e_flag cursor_x) + 1))"; }
+
+# Starts korva (arguments passed on) and takes it past the title screen to the first
+# field of the project information screen.
+e2e_start_job() {
+  e2e_start "$@"
+  e2e_wait_running
+  e2e_wait_for "Press Any Key to Continue"
+  e2e_send Enter
+  e2e_wait_for " Project Information "
+}
+
+# e2e_framed_row COL TEXT [COL TEXT ...]: a row of a full-width framed window (double
+# bars in columns 1 and 80) holding each ASCII TEXT at its screen column, blanks elsewhere.
+e2e_framed_row() {
+  local inner col text
+  inner=$(printf '%78s' '')
+  while [ $# -ge 2 ]; do
+    col=$1 text=$2
+    shift 2
+    inner="${inner:0:col-2}${text}${inner:col-2+${#text}}"
+  done
+  printf '║%s║' "$inner"
+}

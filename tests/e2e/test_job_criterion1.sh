@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# A whole job under "Desired Readings Known", typed as a user would, from the title screen
+# through every input screen to both result screens (the worked example: D1 10, D2 8,
+# D3 20; tolerances 2 and 0.5), then the next pass with every value kept.
+. "$(dirname "$0")/lib.sh" "$@"
+
+e2e_start_job
+e2e_type "Acme Mill"; e2e_send Enter
+e2e_type "J. Smith"; e2e_send Enter
+e2e_type "Pump 7"; e2e_send Enter
+e2e_type "Motor"; e2e_send Enter
+e2e_type "Feed pump"; e2e_send Enter
+e2e_wait_row 10 "Moveable Equip      Feed pump"
+e2e_row_has 11 "Date                $(date +%m-%d-%Y)" || e2e_fail "the date field does not hold today's date"
+e2e_send Enter                                   # past the date: the criterion choice
+e2e_wait_for "Desired Readings Known"
+e2e_send Enter
+e2e_wait_row 13 "Alignment Criteria     1"
+e2e_send Escape
+
+e2e_wait_for " Equipment Dimensions "
+e2e_type "10"; e2e_send Down
+e2e_type "8"; e2e_send Down
+e2e_type "20"; e2e_send Down
+e2e_wait_row 22 "Between feet, D3                 20.00"
+e2e_send Escape
+
+e2e_wait_for " Desired Indicator Readings "
+e2e_send Escape                                  # all desired readings 0
+e2e_wait_for " Actual Indicator Readings "
+for reading in 0 -6 -10 -4 0 8 14 6; do          # STAT top right bottom left, then MOVE
+  e2e_type "$reading"
+  e2e_send Enter
+done
+e2e_wait_row 12 "│-4   │Left |  STAT  | Right│-6   │    │6    │Left |  MOVE  | Right│8    │"
+
+e2e_send F3
+e2e_wait_for " Allowable Misalignment "
+e2e_type "2"; e2e_send Enter
+e2e_type ".5"; e2e_send Enter
+e2e_wait_row 8 "Angular Tolerance [mil/in]   0.50"
+e2e_send Escape
+e2e_wait_gone " Allowable Misalignment "
+e2e_wait_for " Actual Indicator Readings "
+e2e_send Escape
+
+e2e_wait_for " Vertical Adjustments "
+e2e_expect_row 14 "$(e2e_framed_row 51 '/\' 63 '/\')"
+e2e_expect_row 15 "$(e2e_framed_row 51 '/\' 63 '/\')"
+e2e_expect_row 16 "$(e2e_framed_row 52 9 63 13)"
+e2e_expect_row 17 "$(e2e_framed_row 51 ADD 63 ADD)"
+e2e_expect_row 18 "$(e2e_framed_row 50 SHIMS 62 SHIMS)"
+e2e_expect_row 19 "$(e2e_framed_row 6 'Shaft End Misalignment [mils]')"
+e2e_expect_row 20 "$(e2e_framed_row 14 5)"
+e2e_expect_row 21 "$(e2e_framed_row 6 'Shaft Misalignment Slope [in/in]')"
+e2e_expect_row 22 "$(e2e_framed_row 11 0.00048 50 'NOT ACCEPTABLE')"
+e2e_row_has 25 "7 PRINT" || e2e_fail "F7 is not labelled on the vertical results screen"
+e2e_send Enter
+
+e2e_wait_for " Horizontal Adjustments "
+e2e_expect_row 15 "$(e2e_framed_row 51 '\/' 63 '\/')"
+e2e_expect_row 16 "$(e2e_framed_row 51 '\/' 63 '\/')"
+e2e_expect_row 17 "$(e2e_framed_row 51 -1 63 -1)"
+e2e_expect_row 18 "$(e2e_framed_row)"
+e2e_expect_row 20 "$(e2e_framed_row 13 -1 50 ACCEPTABLE)"
+e2e_expect_row 22 "$(e2e_framed_row 10 -0.00006)"
+e2e_send Space
+
+# The next pass: every screen starts with what was entered, empty readings now "0".
+e2e_wait_for " Project Information "
+e2e_row_has 6 "Company             Acme Mill" || e2e_fail "the company was not kept"
+e2e_row_has 10 "Moveable Equip      Feed pump" || e2e_fail "the moveable equipment was not kept"
+e2e_row_has 13 "Alignment Criteria     1" || e2e_fail "the criterion was not kept"
+e2e_row_has 25 "7       8" || e2e_fail "F7 is still labelled after the result screens"
+e2e_send Escape
+e2e_wait_for " Equipment Dimensions "
+e2e_row_has 20 "Coupling Span, D1                10.00" || e2e_fail "D1 was not kept"
+e2e_row_has 21 "Front foot to rim, D2             8.00" || e2e_fail "D2 was not kept"
+e2e_send Escape
+e2e_wait_for " Desired Indicator Readings "
+e2e_expect_row 7 "║              │0    │                                │0    │                  ║"
+e2e_send Escape
+e2e_wait_for " Actual Indicator Readings "
+e2e_row_has 17 "│-10  │                                │14   │" || e2e_fail "the readings were not kept"
+
+e2e_send F10
+e2e_wait_for "EXIT NOW (Y/N)"
+e2e_type "y"; e2e_send Enter
+status=$(e2e_wait_exit)
+[ "$status" = 0 ] || e2e_fail "exit status $status after F10 and y"
+e2e_expect_restored
+e2e_pass

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# A whole job under "Grownth & Sag Known": the bracket sag and the desired foot offsets
+# enter the vertical moves (sag 2, front 3, rear 5 on the worked example's readings),
+# both planes acceptable with tolerances 5 and 0.5; then the next pass keeps it all.
+. "$(dirname "$0")/lib.sh" "$@"
+
+e2e_start_job
+e2e_type "Acme Mill"
+for _ in 1 2 3 4 5 6; do e2e_send Enter; done   # to the criterion choice
+e2e_wait_for "Grownth & Sag Known"
+e2e_send Down Enter
+e2e_wait_row 13 "Alignment Criteria     2"
+e2e_send Escape
+
+e2e_wait_for " Equipment Dimensions "
+e2e_type "10"; e2e_send Down
+e2e_type "8"; e2e_send Down
+e2e_type "20"; e2e_send Down
+e2e_wait_row 22 "Between feet, D3                 20.00"
+e2e_send Escape
+
+e2e_wait_for " Desired Growth and Measured Bracket Sag "
+e2e_type "2"; e2e_send Enter
+e2e_type "3"; e2e_send Enter
+e2e_type "5"; e2e_send Enter
+e2e_wait_row 9 "Rear Foot Vert Offset      5"
+e2e_send F3
+e2e_wait_for " Allowable Misalignment "
+e2e_type "5"; e2e_send Enter
+e2e_type ".5"; e2e_send Enter
+e2e_wait_row 8 "Angular Tolerance [mil/in]   0.50"
+e2e_send Escape
+e2e_wait_gone " Allowable Misalignment "
+e2e_wait_for " Desired Growth and Measured Bracket Sag "
+e2e_send Escape
+
+e2e_wait_for " Actual Indicator Readings "
+for reading in 0 -6 -10 -4 0 8 14 6; do
+  e2e_type "$reading"
+  e2e_send Enter
+done
+e2e_wait_row 12 "│-4   │Left |  STAT  | Right│-6   │    │6    │Left |  MOVE  | Right│8    │"
+e2e_send Escape
+
+# Front 8.2, rear 14.2, offset 4.5556, slope 0.00045556.
+e2e_wait_for " Vertical Adjustments "
+e2e_expect_row 14 "$(e2e_framed_row 51 '/\' 63 '/\')"
+e2e_expect_row 16 "$(e2e_framed_row 52 8 63 14)"
+e2e_expect_row 17 "$(e2e_framed_row 51 ADD 63 ADD)"
+e2e_expect_row 20 "$(e2e_framed_row 14 5 50 ACCEPTABLE)"
+e2e_expect_row 22 "$(e2e_framed_row 11 0.00046)"
+e2e_send Enter
+e2e_wait_for " Horizontal Adjustments "
+e2e_expect_row 17 "$(e2e_framed_row 51 -1 63 -1)"
+e2e_expect_row 20 "$(e2e_framed_row 13 -1 50 ACCEPTABLE)"
+e2e_send Enter
+
+e2e_wait_for " Project Information "
+e2e_row_has 13 "Alignment Criteria     2" || e2e_fail "the criterion was not kept"
+e2e_send Escape
+e2e_wait_for " Equipment Dimensions "
+e2e_send Escape
+e2e_wait_for " Desired Growth and Measured Bracket Sag "
+e2e_row_has 7 "Bracket Sag [mils]         2" || e2e_fail "the sag was not kept"
+e2e_row_has 8 "Front Foot Vert Offset     3" || e2e_fail "the front foot offset was not kept"
+e2e_row_has 9 "Rear Foot Vert Offset      5" || e2e_fail "the rear foot offset was not kept"
+e2e_pass
