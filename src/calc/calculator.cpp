@@ -5,7 +5,6 @@
 #include "calc/calculator_state.h"
 #include "input/key_wait.h"
 #include "platform/platform.h"
-#include "screen/primitives.h"
 #include "screen/screen.h"
 #include "screen/window.h"
 
