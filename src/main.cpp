@@ -13,12 +13,17 @@
 #include "platform/fault.h"
 #include "platform/ncurses_console.h"
 #include "platform/platform.h"
+#include "platform/printer_factory.h"
 #include "platform/printer_port.h"
 
 namespace {
 
 constexpr int kExitFault = 1;
 constexpr int kExitUsage = 2;
+
+// What the printer destination has to say once the run is over (a PDF's unread bytes),
+// printed after the terminal has been given back.
+std::string printerNote;
 
 // Runs the program on the real terminal. A fault that escapes it is returned as text, so
 // that it is printed only after the console has given the terminal back.
@@ -27,10 +32,8 @@ int RunOnTerminal(const korva::Options& options, std::string& fault) {
   korva::SystemClock clock;
 
   // ---- Printer destination --------------------------------------------------------
-  // The port for options.printer (and options.paper) is made here:
-  //   std::unique_ptr<korva::PrinterPort> printer = korva::MakePrinterPort(options);
-  std::unique_ptr<korva::PrinterPort> printer;
-  (void)options;
+  std::unique_ptr<korva::PrinterPort> printer =
+      korva::MakePrinterPort(options.printer, options.paper == korva::PaperSize::A4 ? "a4" : "letter");
   // -----------------------------------------------------------------------------------
 
   korva::ThePlatform() = korva::Platform{&console, &clock, printer.get()};
@@ -44,6 +47,7 @@ int RunOnTerminal(const korva::Options& options, std::string& fault) {
   } catch (...) {
     fault = "internal error";
   }
+  printerNote = printer->EndOfRunNote();
   korva::ThePlatform() = korva::Platform{};
   return status;
 }
@@ -78,6 +82,7 @@ int main(int argc, char** argv) {
   } catch (const std::exception& e) {
     fault = e.what();
   }
+  if (!printerNote.empty()) std::fprintf(stderr, "%s\n", printerNote.c_str());
   if (!fault.empty()) {
     std::fprintf(stderr, "korva: stopped by a fault the program could not recover from: %s\n",
                  fault.c_str());

@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
-#include <sys/pidfd.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,6 +52,9 @@ pid_t StartCommand(const std::string& command, int input) {
   posix_spawn_file_actions_destroy(&actions);
   return result == 0 ? pid : -1;
 }
+
+// A descriptor that becomes readable when the process ends, or -1 (kernels before 5.3).
+int ProcessDescriptor(pid_t pid) { return static_cast<int>(syscall(SYS_pidfd_open, pid, 0)); }
 
 PrinterStatus StatusOfExit(int status) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? PrinterStatus::Ok : PrinterStatus::IOError;
@@ -107,7 +110,7 @@ PrinterStatus PipePrinterPort::Close() {
 PrinterStatus PipePrinterPort::AwaitCommand() {
   const pid_t pid = child_;
   child_ = -1;
-  const int pidfd = pidfd_open(pid, 0);
+  const int pidfd = ProcessDescriptor(pid);
   if (pidfd >= 0) {
     pollfd ended{pidfd, POLLIN, 0};
     int answer = 0;

@@ -1,7 +1,9 @@
 #include "report/print_handler.h"
 
+#include "report/print_report.h"
+
 namespace korva {
 
-void PrintHandler() {}  // placeholder
+void PrintHandler() { PrintReport(); }
 
 }  // namespace korva

@@ -1,0 +1,60 @@
+#include "report/print_report.h"
+
+#include "control/error_handler.h"
+#include "platform/fault.h"
+#include "report/print_window.h"
+#include "report/printer_output.h"
+#include "report/report_page.h"
+#include "screen/screen.h"
+#include "screen/window.h"
+
+namespace korva {
+
+namespace {
+
+// Closes a port left open when the print is left by anything but its own end.
+struct PrinterJobGuard {
+  PrinterJobGuard() = default;
+  PrinterJobGuard(const PrinterJobGuard&) = delete;
+  PrinterJobGuard& operator=(const PrinterJobGuard&) = delete;
+  ~PrinterJobGuard() { AbandonPrinterJob(); }
+};
+
+void PrintPage() {
+  PrintReportHeader();
+  PrintTopRule();
+  PrintReportBody();
+  PrintBottomRule();
+  PrinterTab(10);
+  PrinterWrite(kReportNotice);
+  PrinterEndLine();
+  PrinterWrite("\x0C");  // form feed
+  PrinterEndLine();
+}
+
+}  // namespace
+
+void PrintReport() {
+  const bool cursorVisible = Screen().cursorVisible;
+  const WindowScope scope;
+  const PrinterJobGuard job;
+  try {
+    PrintWindow();
+    if (printConfirmed == 1) {
+      PrintPage();
+      FinishPrinterJob();
+    }
+  } catch (const PrinterFault& fault) {
+    AbandonPrinterJob();
+    ShowErrorWindow(fault.number(), fault.line());
+  }
+  CloseWindow();
+  ShowCursor(cursorVisible);
+}
+
+void ResetPrintState() {
+  printConfirmed = 0;
+  ResetPrinterOutput();
+}
+
+}  // namespace korva

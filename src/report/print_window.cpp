@@ -1,0 +1,53 @@
+#include "report/print_window.h"
+
+#include <string>
+
+#include "input/line_input.h"
+#include "report/printer_output.h"
+#include "screen/screen.h"
+#include "screen/window.h"
+
+namespace korva {
+
+int printConfirmed = 0;
+
+namespace {
+
+// Epson: ESC @ initialises the printer, ESC t 1 selects the graphics character table so
+// that the box characters print as lines.
+void SendPrinterSetup() {
+  PrinterWrite("\x1B");
+  PrinterWrite("@");
+  PrinterEndLine();
+  PrinterWrite("\x1B");
+  PrinterWrite("t");
+  PrinterWrite("\x01");
+  PrinterEndLine();
+}
+
+}  // namespace
+
+void PrintWindow() {
+  OpenWindow(5, 1, 11, 40, MakeAttr(15, 1), MakeAttr(14, 2), 4, 0, 0, 0);
+  WindowCaption(2, MakeAttr(15, 1), "[ PRINT WINDOW ]");
+  WindowText(2, 4, "Check that the printer is on and");
+  WindowText(3, 4, "has been set to the top of the  ");
+  WindowText(4, 4, "form.                           ");
+  WindowText(6, 4, "Continue with printing (Y/N)    ");
+  WindowText(8, 4, "Press 'Y' to begin printing.    ");
+
+  WindowLocate(6, 34);
+  const std::string reply = LineInput();
+  if (reply != "Y" && reply != "y") {
+    printConfirmed = 0;
+    return;
+  }
+  printConfirmed = 1;
+  ClearWindow();
+  WindowCenterText(2, "PLEASE WAIT");
+  WindowCenterText(4, "PRINTING...");
+  FlushScreen();  // shown while the page goes out, which may take the printer a while
+  SendPrinterSetup();
+}
+
+}  // namespace korva
