@@ -31,6 +31,10 @@ constexpr int kBoundKeyBase = 0x7000;
 // takes to send one.
 constexpr int kEscDelayMs = 25;
 
+constexpr mmask_t kMouseEvents = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED |
+                                 BUTTON2_RELEASED | BUTTON3_PRESSED | BUTTON3_RELEASED |
+                                 REPORT_MOUSE_POSITION;
+
 // Any-motion mouse tracking: terminfo's mouse string asks for clicks only.
 constexpr char kMouseMotionOn[] = "\033[?1003h";
 constexpr char kMouseMotionOff[] = "\033[?1003l\033[?1000l";
@@ -132,10 +136,7 @@ NcursesConsole::NcursesConsole() {
     define_key(std::string(bound[i].bytes).c_str(), kBoundKeyBase + static_cast<int>(i));
 
   mouseinterval(0);  // every press and release as it comes, no click resolution
-  const mmask_t wanted = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED |
-                         BUTTON2_RELEASED | BUTTON3_PRESSED | BUTTON3_RELEASED |
-                         REPORT_MOUSE_POSITION;
-  mouse_ = !Capability("kmous").empty() && mousemask(wanted, nullptr) != 0;
+  mouse_ = !Capability("kmous").empty() && mousemask(kMouseEvents, nullptr) != 0;
 
   std::string reset = "\030";  // CAN: ends any sequence that was half-way out
   if (mouse_) reset += kMouseMotionOff;
@@ -268,11 +269,30 @@ void NcursesConsole::TakeMouseReport() {
   pending_.push_back(InputEvent::Mouse(buttons_, pointer_.first, pointer_.second));
 }
 
+void NcursesConsole::SwitchModesOn() {
+  // ncurses does not know the terminal was given back: the alternate screen, keypad and
+  // mouse modes are sent again, then the whole screen.
+  WriteToTerminal(Capability("smcup").c_str());
+  keypad(stdscr, FALSE);  // ncurses sends the keypad string only when the flag changes
+  keypad(stdscr, TRUE);
+  if (mouse_) {
+    mousemask(0, nullptr);
+    mousemask(kMouseEvents, nullptr);
+  }
+  Redraw();
+  if (mouse_) WriteToTerminal(kMouseMotionOn);
+}
+
 NcursesConsole::ReadResult NcursesConsole::ReadOnce(int waitMs) {
+  if (TakeContinued()) SwitchModesOn();
   wtimeout(stdscr, waitMs);
   wint_t wc = 0;
   const int got = wget_wch(stdscr, &wc);
   if (got == ERR) {
+    if (TakeContinued()) {
+      SwitchModesOn();
+      return ReadResult::Dropped;
+    }
     // A terminal that went away answers every read at once: end rather than spin.
     if (InputHungUp() || (waitMs < 0 && ++failedReads_ > 1000)) throw ProgramExit{1};
     return ReadResult::Nothing;

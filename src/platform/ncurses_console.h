@@ -46,6 +46,8 @@ class NcursesConsole : public Console {
   // pending_), something read that gave none (a resize, a refused key), or nothing.
   ReadResult ReadOnce(int waitMs);
   void TakeMouseReport();
+  // After a stop and continue: the modes ncurses does not restore, and a full redraw.
+  void SwitchModesOn();
   void OnResize();
   void Redraw();
   void DrawImage();

@@ -29,6 +29,11 @@ struct RestoreState {
 
 RestoreState state;
 volatile std::sig_atomic_t armed = 0;
+volatile std::sig_atomic_t continued = 0;
+struct sigaction previousContinue {};
+struct sigaction previousStop {};
+bool continueInstalled = false;
+bool stopInstalled = false;
 
 // A stack for the handler, so that a stack overflow still gets the terminal back.
 alignas(16) std::array<char, 64 * 1024> alternateStack;
@@ -74,6 +79,37 @@ extern "C" void OnFatalSignal(int sig, siginfo_t* info, void* context) {
   errno = savedErrno;
 }
 
+// Without SA_RESTART, so that a read blocked for a key returns and the reader looks.
+extern "C" void OnContinue(int) { continued = 1; }
+
+// A stop from outside (Ctrl+Z typed is a key): the terminal is given back while the
+// program is stopped, and its modes are taken again when it continues; the console
+// redraws at its next read.
+extern "C" void OnStop(int sig) {
+  const int savedErrno = errno;
+  termios programModes{};
+  const bool haveProgramModes = tcgetattr(state.fd, &programModes) == 0;
+  if (armed) {
+    WriteAll(state.fd, state.reset.data(), state.resetLength);
+    if (state.haveModes) tcsetattr(state.fd, TCSANOW, &state.modes);
+  }
+  struct sigaction stopNow {};
+  stopNow.sa_handler = SIG_DFL;
+  sigemptyset(&stopNow.sa_mask);
+  struct sigaction ours {};
+  sigaction(sig, &stopNow, &ours);
+  sigset_t unblock;
+  sigemptyset(&unblock);
+  sigaddset(&unblock, sig);
+  sigprocmask(SIG_UNBLOCK, &unblock, nullptr);
+  raise(sig);  // stops here (not in an orphaned process group, where it is discarded)
+  sigprocmask(SIG_BLOCK, &unblock, nullptr);
+  sigaction(sig, &ours, nullptr);
+  if (haveProgramModes) tcsetattr(state.fd, TCSANOW, &programModes);
+  continued = 1;
+  errno = savedErrno;
+}
+
 }  // namespace
 
 void ArmTerminalRestore(int fd) {
@@ -100,6 +136,20 @@ void ArmTerminalRestore(int fd) {
     state.previous[i] = old;
     state.installed[i] = sigaction(kSignals[i], &ours, nullptr) == 0;
   }
+  struct sigaction onContinue {};
+  onContinue.sa_handler = OnContinue;
+  sigemptyset(&onContinue.sa_mask);
+  continued = 0;
+  continueInstalled = sigaction(SIGCONT, &onContinue, &previousContinue) == 0;
+  // Instead of the terminal library's own stop handling, which leaves the keypad and
+  // mouse modes off after it continues.
+  stopInstalled = false;
+  if (sigaction(SIGTSTP, nullptr, &previousStop) == 0 && previousStop.sa_handler != SIG_IGN) {
+    struct sigaction onStop {};
+    onStop.sa_handler = OnStop;
+    sigfillset(&onStop.sa_mask);
+    stopInstalled = sigaction(SIGTSTP, &onStop, nullptr) == 0;
+  }
   armed = 1;
 }
 
@@ -116,6 +166,16 @@ void DisarmTerminalRestore() {
     if (state.installed[i]) sigaction(kSignals[i], &state.previous[i], nullptr);
     state.installed[i] = false;
   }
+  if (continueInstalled) sigaction(SIGCONT, &previousContinue, nullptr);
+  if (stopInstalled) sigaction(SIGTSTP, &previousStop, nullptr);
+  continueInstalled = false;
+  stopInstalled = false;
+}
+
+bool TakeContinued() {
+  if (!continued) return false;
+  continued = 0;
+  return true;
 }
 
 }  // namespace korva

@@ -3,7 +3,8 @@
 // the program (SIGTERM, SIGHUP, SIGINT, SIGQUIT from outside) or a crash (SIGSEGV,
 // SIGABRT, SIGBUS, SIGFPE, SIGILL). The handler only writes a reset string prepared
 // beforehand, restores the saved tty modes and re-raises the signal with its default
-// action, so that it stays async-signal-safe.
+// action, so that it stays async-signal-safe. A stop from outside (SIGTSTP) gives the
+// terminal back in the same way while the program is stopped.
 #include <string_view>
 
 namespace korva {
@@ -16,6 +17,11 @@ void ArmTerminalRestore(int fd);
 // The bytes that switch the terminal's modes back (mouse, keypad, attributes, cursor,
 // alternate screen). Longer strings are cut at an internal limit.
 void SetTerminalResetSequence(std::string_view bytes);
+
+// Whether the program has been continued (SIGCONT) since the last call. After a stop the
+// terminal library gives the terminal back and redraws on its own, but modes it does not
+// keep (the keypad, any-motion mouse tracking) must be switched on again.
+bool TakeContinued();
 
 // Puts the previous signal dispositions back; the terminal has been given back by the
 // normal path.

@@ -112,6 +112,39 @@ TEST(TerminalRestore, CrashesGiveTheTerminalBack) {
   }
 }
 
+TEST(TerminalRestore, AStopGivesTheTerminalBackUntilTheProgramContinues) {
+  PseudoTerminal pty;
+  ASSERT_TRUE(pty.ok());
+  termios before{};
+  tcgetattr(pty.slave(), &before);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    ArmTerminalRestore(pty.slave());
+    SetTerminalResetSequence("<reset>");
+    SpoilModes(pty.slave());
+    termios programModes{};
+    tcgetattr(pty.slave(), &programModes);
+    raise(SIGTSTP);
+    // Continued (or never stopped, in an orphaned process group): the program's modes
+    // are back and the console is told to redraw.
+    termios now{};
+    tcgetattr(pty.slave(), &now);
+    _exit(TakeContinued() && SameModes(now, programModes) ? 0 : 3);
+  }
+  int status = 0;
+  waitpid(pid, &status, WUNTRACED);
+  if (WIFSTOPPED(status)) {
+    termios whileStopped{};
+    tcgetattr(pty.slave(), &whileStopped);
+    EXPECT_TRUE(SameModes(before, whileStopped));
+    kill(pid, SIGCONT);
+    waitpid(pid, &status, 0);
+  }
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(pty.Output(), "<reset>");
+}
+
 TEST(TerminalRestore, AnIgnoredSignalStaysIgnored) {
   PseudoTerminal pty;
   ASSERT_TRUE(pty.ok());
