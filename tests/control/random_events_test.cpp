@@ -1,0 +1,44 @@
+// The whole program under random keys, mouse reports, resizes and printer faults: a short
+// run of the driver that bench/random_events.sh runs for millions of events.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "support/random_events.h"
+
+namespace korva::test {
+namespace {
+
+TEST(RandomEvents, WholeProgramSurvivesRandomInputAndCanAlwaysBeLeft) {
+  std::set<std::string> reached;
+  RandomEventsReport total;
+  for (std::uint64_t seed : {1u, 2u, 3u}) {
+    RandomEventsOptions options;
+    options.seed = seed;
+    options.events = 12000;
+    options.exitCheckEvery = 1500;
+    options.printerFaultRate = 0.002;
+    const RandomEventsReport report = PlayRandomEvents(options);
+
+    std::string failures;
+    for (const std::string& f : report.failures) failures += f + "\n\n";
+    EXPECT_TRUE(report.failures.empty()) << failures;
+    EXPECT_EQ(report.events, options.events) << "seed " << seed;
+    reached.insert(report.reached.begin(), report.reached.end());
+    total.exitChecks += report.exitChecks;
+    total.handlerCalls += report.handlerCalls;
+    total.printedBytes += report.printedBytes;
+    total.printerFaults += report.printerFaults;
+  }
+
+  // The input is random enough to matter only if it went everywhere.
+  for (const std::string& name : RandomEventsLandmarks()) EXPECT_TRUE(reached.count(name)) << "never reached: " << name;
+  EXPECT_GE(total.exitChecks, 6u);
+  EXPECT_GT(total.handlerCalls, 100u);
+  EXPECT_GT(total.printedBytes, 0u);
+  EXPECT_GT(total.printerFaults, 0u);
+}
+
+}  // namespace
+}  // namespace korva::test
