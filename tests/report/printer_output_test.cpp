@@ -1,0 +1,146 @@
+// The printer output layer: column count, automatic line ends, tabs, and the printer's
+// faults raised as run-time errors at the byte that failed.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/fault.h"
+#include "platform/platform.h"
+#include "report/printer_output.h"
+#include "support/fake_printer.h"
+
+namespace korva::test {
+namespace {
+
+// The number of the printer fault f raises, 0 for none.
+template <typename F>
+int FaultOf(F f) {
+  try {
+    f();
+  } catch (const PrinterFault& fault) {
+    return fault.number();
+  }
+  return 0;
+}
+
+class PrinterOutputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetPrinterOutput();
+    ThePlatform().printer = &printer;
+  }
+  void TearDown() override {
+    ResetPrinterOutput();
+    ThePlatform().printer = nullptr;
+  }
+  // Brings the column count to n with letters, on a fresh line.
+  static void ColumnAt(int n) {
+    PrinterEndLine();
+    PrinterWrite(std::string(static_cast<std::size_t>(n), 'x'));
+  }
+  std::string Sent() const { return printer.pages.empty() ? "" : printer.pages.back(); }
+  FakePrinter printer;
+};
+
+TEST_F(PrinterOutputTest, OnlyPrintableBytesTakeAColumn) {
+  PrinterWrite(std::string("\x1B" "t" "\x01" "\x0C" "\xC4" "A", 6));
+  EXPECT_EQ(PrinterColumn(), 3);  // t, the box line and A
+  PrinterEndLine();
+  EXPECT_EQ(PrinterColumn(), 0);
+  EXPECT_EQ(Sent(), std::string("\x1Bt\x01\x0C\xC4" "A\r\n", 8));
+}
+
+TEST_F(PrinterOutputTest, LineEndsBeforeATextThatDoesNotFitAndAtColumn80) {
+  struct Case {
+    int column;
+    std::size_t length;
+    std::string bytesAfterTheStart;  // x for each letter of the text
+    int columnAfter;
+  };
+  const std::string x10(10, 'x');
+  const Case cases[] = {
+      // Exactly filling the line: no line end first, the automatic one after.
+      {70, 10, x10 + "\r\n", 0},
+      // One too many: the text goes on the next line.
+      {71, 10, "\r\n" + x10, 10},
+      // Longer than a line: no line end first, the line breaks itself at 80.
+      {50, 85, std::string(30, 'x') + "\r\n" + std::string(55, 'x'), 55},
+  };
+  for (const Case& c : cases) {
+    ColumnAt(c.column);
+    const std::size_t before = Sent().size();
+    PrinterWrite(std::string(c.length, 'x'));
+    EXPECT_EQ(Sent().substr(before), c.bytesAfterTheStart) << c.column << " + " << c.length;
+    EXPECT_EQ(PrinterColumn(), c.columnAfter) << c.column << " + " << c.length;
+  }
+}
+
+TEST_F(PrinterOutputTest, TabSendsBlanksOrEndsTheLineFirst) {
+  struct Case {
+    int column;
+    int tab;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {3, 10, std::string(6, ' ')},           // to column 10: 9 bytes precede it
+      {9, 10, ""},                            // already there
+      {12, 10, "\r\n" + std::string(9, ' ')}, // past it: the next line
+      {0, 1, ""},
+  };
+  for (const Case& c : cases) {
+    ColumnAt(c.column);
+    const std::size_t before = Sent().size();
+    PrinterTab(c.tab);
+    EXPECT_EQ(Sent().substr(before), c.bytes) << "at " << c.column << " tab " << c.tab;
+    EXPECT_EQ(PrinterColumn(), c.tab - 1);
+  }
+}
+
+TEST_F(PrinterOutputTest, ColumnCountLivesAcrossPrintsAndEachPrintOpensAndClosesThePort) {
+  PrinterWrite("ABC");
+  FinishPrinterJob();
+  EXPECT_EQ(printer.opens, 1);
+  EXPECT_EQ(printer.closes, 1);
+  EXPECT_FALSE(printer.isOpen);
+
+  PrinterTab(10);  // the head is still at column 4 of the line
+  FinishPrinterJob();
+  ASSERT_EQ(printer.pages.size(), 2u);
+  EXPECT_EQ(printer.pages[1], std::string(6, ' '));
+  EXPECT_EQ(printer.opens, 2);
+}
+
+TEST_F(PrinterOutputTest, EachFaultStopsAtItsByteWithItsNumber) {
+  const std::pair<PrinterStatus, int> faults[] = {
+      {PrinterStatus::OutOfPaper, 27}, {PrinterStatus::IOError, 57}, {PrinterStatus::TimeOut, 24}};
+  for (const auto& [status, number] : faults) {
+    FakePrinter failing;
+    failing.FailAfter(3, status);
+    ThePlatform().printer = &failing;
+    ResetPrinterOutput();
+    EXPECT_EQ(FaultOf([] { PrinterWrite("ABCDEF"); }), number);
+    EXPECT_EQ(failing.pages.back(), "ABC");
+    AbandonPrinterJob();
+    EXPECT_FALSE(failing.isOpen);
+  }
+}
+
+TEST_F(PrinterOutputTest, NoPrinterToOpenIsATimeOutOnTheFirstByte) {
+  printer.openStatus = PrinterStatus::TimeOut;
+  EXPECT_EQ(FaultOf([] { PrinterWrite("\x1B"); }), 24);
+  EXPECT_EQ(printer.closes, 1);  // the half-open port is let go
+
+  ThePlatform().printer = nullptr;
+  ResetPrinterOutput();
+  EXPECT_EQ(FaultOf(PrinterEndLine), 24);
+}
+
+TEST_F(PrinterOutputTest, AFaultReportedOnClosingIsRaisedByFinish) {
+  printer.closeStatus = PrinterStatus::IOError;  // a spooler that exited non-zero
+  PrinterEndLine();
+  EXPECT_EQ(FaultOf(FinishPrinterJob), 57);
+  EXPECT_EQ(FaultOf(FinishPrinterJob), 0);  // nothing open any more: nothing to report
+}
+
+}  // namespace
+}  // namespace korva::test
