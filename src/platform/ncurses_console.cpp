@@ -75,11 +75,13 @@ bool InputHungUp() {
   return poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
-// Whether the locale's character set can show a glyph (it cannot be Unicode here).
+// Whether the locale's character set has a glyph, one cell wide: the grid must not shift
+// (a CJK locale makes some of the symbols two cells wide).
 bool LocaleCanShow(char32_t glyph) {
   char buffer[MB_LEN_MAX];
   std::mbstate_t state{};
-  return std::wcrtomb(buffer, static_cast<wchar_t>(glyph), &state) != static_cast<std::size_t>(-1);
+  return std::wcrtomb(buffer, static_cast<wchar_t>(glyph), &state) != static_cast<std::size_t>(-1) &&
+         wcwidth(static_cast<wchar_t>(glyph)) == 1;
 }
 
 }  // namespace
@@ -121,7 +123,15 @@ NcursesConsole::NcursesConsole() {
   set_escdelay(kEscDelayMs);
   leaveok(stdscr, FALSE);
 
-  unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  // Unicode glyphs in a UTF-8 locale; elsewhere the line-drawing set for frames and
+  // blocks, the locale's own characters where it has them, and ASCII for the rest.
+  const bool unicode = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  for (int ch = 0; ch < 256; ++ch) {
+    const auto c = static_cast<std::uint8_t>(ch);
+    const char32_t wide = WideGlyphFor(c);
+    wideGlyph_[ch] = unicode ? LocaleCanShow(wide)
+                             : NarrowGlyphFor(c).acs == 0 && wide >= 128 && LocaleCanShow(wide);
+  }
 
   const char* noColor = std::getenv("NO_COLOR");
   const bool colourWanted = noColor == nullptr || *noColor == '\0';
@@ -194,16 +204,15 @@ void NcursesConsole::DrawImage() {
       const short pair = depth_ == ColourDepth::Mono ? 0 : PairFor(style.fg, style.bg);
       const std::uint8_t ch = style.invisible ? std::uint8_t{' '} : cell.ch;
 
-      const NarrowGlyph narrow = NarrowGlyphFor(ch);
-      const char32_t wide = WideGlyphFor(ch);
-      if (unicode_ || (narrow.acs == 0 && wide >= 128 && LocaleCanShow(wide))) {
-        wchar_t text[2] = {static_cast<wchar_t>(wide), L'\0'};
+      if (wideGlyph_[ch]) {
+        wchar_t text[2] = {static_cast<wchar_t>(WideGlyphFor(ch)), L'\0'};
         cchar_t cc;
         setcchar(&cc, text, attrs, pair, nullptr);
         mvwadd_wch(stdscr, r, c, &cc);
       } else {
         // The line-drawing set where the terminal has one; ncurses itself falls back to
         // + - | where it has not.
+        const NarrowGlyph narrow = NarrowGlyphFor(ch);
         chtype glyph = narrow.acs != 0 ? NCURSES_ACS(narrow.acs)
                                        : static_cast<chtype>(static_cast<unsigned char>(narrow.ascii));
         mvwaddch(stdscr, r, c, glyph | attrs | static_cast<chtype>(COLOR_PAIR(pair)));

@@ -58,7 +58,7 @@ class NcursesConsole : public Console {
 
   ::screen* screen_ = nullptr;
   ColourDepth depth_ = ColourDepth::Mono;
-  bool unicode_ = true;
+  bool wideGlyph_[256] = {};  // shown as its Unicode glyph, or else in the narrow form
   bool mouse_ = false;
   bool tooSmall_ = false;
   int cursorShown_ = -1;  // what curs_set was last given
