@@ -16,6 +16,7 @@
 #include "platform/clock.h"
 #include "platform/fault.h"
 #include "support/screen_fixture.h"
+#include "validate/job_checks.h"
 
 namespace korva::test {
 namespace {
@@ -223,16 +224,16 @@ TEST_F(ProgramTest, InputErrorsResumeAtTheDimensionsScreen) {
 TEST_F(ProgramTest, FaultsShowTheErrorWindowThenRestartWithAnEmptyJob) {
   struct Case {
     std::function<void()> raise;
-    const char* number;
-    const char* place;
+    std::vector<std::string> shown;  // rows 6 and 7 from column 12, one blank after
   };
   const Case cases[] = {
-      {[] { throw ProgramFault(kFaultDivisionByZero, 4321); }, " 11", " 4321"},
-      {[] { throw std::bad_alloc(); }, " 7", " 0"},
-      {[] { throw std::out_of_range("index"); }, " 51", " 0"},
+      {[] { throw ProgramFault(kFaultDivisionByZero, 4321); },
+       {"An Error of Type  11 ", "has occurred at address  4321 "}},
+      {[] { throw std::bad_alloc(); }, {"An Error of Type  7 ", "has occurred at address  0 "}},
+      {[] { throw std::out_of_range("index"); }, {"An Error of Type  51 ", "has occurred at address  0 "}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.number);
+    SCOPED_TRACE(c.shown[0]);
     ResetProgramState();
     std::vector<std::string> shown;
     bool bannerAgain = false;
@@ -240,7 +241,10 @@ TEST_F(ProgramTest, FaultsShowTheErrorWindowThenRestartWithAnEmptyJob) {
     Run([&] {
       switch (Now()) {
         case Waiting::errorWindow:
-          shown = {Span(6, 12, 30), Span(7, 12, 30)};
+          for (int i = 0; i < 2; ++i) {
+            const int length = static_cast<int>(c.shown[static_cast<std::size_t>(i)].size());
+            shown.push_back(Span(6 + i, 12, length));
+          }
           return Key();
         case Waiting::banner:
           if (!shown.empty()) {
@@ -265,8 +269,7 @@ TEST_F(ProgramTest, FaultsShowTheErrorWindowThenRestartWithAnEmptyJob) {
           return NextKeys();
       }
     });
-    EXPECT_EQ(shown, (std::vector<std::string>{std::string("An Error of Type ") + c.number + std::string(13 - std::string(c.number).size(), ' '),
-                                               std::string("has occurred at address ") + c.place + std::string(6 - std::string(c.place).size(), ' ')}));
+    EXPECT_EQ(shown, c.shown);
     EXPECT_TRUE(bannerAgain);
     EXPECT_TRUE(emptyAgain);
   }
@@ -299,6 +302,33 @@ TEST_F(ProgramTest, QuitWithYesEndsOnABlueEmptyScreen) {
       ASSERT_EQ(console.lastShown.cells[static_cast<std::size_t>((row - 1) * kScreenCols + col - 1)],
                 (ScreenCell{' ', MakeAttr(7, 1)}))
           << row << "," << col;
+  EXPECT_EQ(PrintAttr(), MakeAttr(7, 1));
+}
+
+TEST_F(ProgramTest, ResetBringsEveryProgramWideValueBackToStartUp) {
+  InitKeyCodes();
+  SetupFunctionKeys();
+  SetSoftKeyLine(true);
+  InitScreenLibrary();
+  OpenWindow(1, 1, 4, 80, MakeAttr(15, 1), MakeAttr(7, 4), 3, 0, 0, 0);
+  SetPrintColours(4, 7, 2);
+  TheJob().company = "ACME";
+  TheJob().angularTolerance = 0.5;
+  helpContext = 6;
+  inputErrorLines[0] = "Invalid Dimensions";
+  programName = "y";
+
+  ResetProgramState();
+  EXPECT_EQ(TheJob().company, "");
+  EXPECT_EQ(TheJob().angularTolerance, 0);
+  EXPECT_EQ(helpContext, 0);
+  EXPECT_EQ(inputErrorLines[0], "");
+  EXPECT_EQ(programName, "");
+  EXPECT_EQ(WindowLevel(), 0);
+  EXPECT_FALSE(ScreenLibraryInitialised());
+  EXPECT_EQ(KeyEsc, "");
+  for (int key = 1; key <= 10; ++key) EXPECT_FALSE(FunctionKeyTrapped(key)) << key;
+  EXPECT_FALSE(SoftKeyLineOn());
   EXPECT_EQ(PrintAttr(), MakeAttr(7, 1));
 }
 

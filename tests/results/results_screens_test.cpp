@@ -98,7 +98,8 @@ TEST_F(ResultsScreensTest, VerticalScreenOfTheWorkedExample) {
   EXPECT_EQ(WindowLevel(), 0);
   for (int row = 1; row <= 24; ++row)
     for (int col = 1; col <= 80; ++col)
-      ASSERT_EQ(CellAt(row, col), before.cells[static_cast<std::size_t>((row - 1) * 80 + col - 1)]) << row << "," << col;
+      ASSERT_EQ(CellAt(row, col), before.cells[static_cast<std::size_t>((row - 1) * 80 + col - 1)])
+          << row << "," << col;
   EXPECT_TRUE(FunctionKeyTrapped(7));
   EXPECT_EQ(FunctionKeyLabel(7), " PRINT");
 }
