@@ -1,0 +1,92 @@
+#pragma once
+// Fixture of the report tests: the shared screen fixture with the test printer, a known
+// job, and a print run through the real print flow with the keys a user would type.
+#include <string>
+#include <vector>
+
+#include "control/job.h"
+#include "forms/drawing_text.h"
+#include "platform/cp437.h"
+#include "report/print_report.h"
+#include "report/print_window.h"
+#include "report/printer_output.h"
+#include "support/fake_printer.h"
+#include "support/screen_fixture.h"
+
+namespace korva::test {
+
+class ReportTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    TheJob().Reset();
+    ResetPrintState();
+    StartScreen();
+    ThePlatform().printer = &printer;
+  }
+  void TearDown() override {
+    console.onExhausted = nullptr;
+    ResetPrintState();
+    ThePlatform().printer = nullptr;
+    TheJob().Reset();
+    ScreenTest::TearDown();
+  }
+
+  // A job with every field set, results as a computation would leave them.
+  static void KnownJob(int criterion) {
+    AlignmentJob& job = TheJob();
+    job.company = "Northfield Paper Mill";
+    job.engineer = "J. Ostrander";
+    job.projectTitle = "Boiler feed line 3";
+    job.stationaryEquipment = "Feed Pump P-301";
+    job.moveableEquipment = "Motor M-301";
+    job.date = "03-14-2024";
+    job.alignmentCriteria = criterion;
+    job.d1CouplingSpan = 10;
+    job.d2HubToFrontFoot = 8;
+    job.d3FootToFoot = 20;
+    job.desiredReadingText[stationary] = {"0", "-2", "-4", "-2"};
+    job.desiredReadingText[moveable] = {"0", "2", "4", "2"};
+    job.actualReadingText[stationary] = {"0", "-6", "-10", "-4"};
+    job.actualReadingText[moveable] = {"0", "8", "14", "6"};
+    job.bracketSag = 2.5;
+    job.frontFootOffset = -1.6;
+    job.rearFootOffset = 12;
+    job.offsetTolerance = 2;
+    job.angularTolerance = 0.5;
+    job.verticalShaftEndOffset = 4.6;
+    job.verticalSlope = 0.00048;
+    job.horizontalShaftEndOffset = -1.2;
+    job.horizontalSlope = -0.00012;
+    job.verticalFrontFootMove = 9.2;
+    job.verticalRearFootMove = 13.4;
+    job.horizontalFrontFootMove = -2.4;
+    job.horizontalRearFootMove = -3.6;
+  }
+
+  // F7's flow with the reply typed and Enter; afterKeys answer what follows (the error
+  // window's key). Returns the bytes this print sent.
+  std::string Print(const std::string& reply = "Y", const std::string& afterKeys = "") {
+    const std::size_t pagesBefore = printer.pages.size();
+    console.Type(reply);
+    console.Press(13);
+    console.Type(afterKeys);
+    PrintReport();
+    EXPECT_EQ(console.Pending(), 0u) << "keys left over";
+    return printer.pages.size() > pagesBefore ? printer.pages.back() : "";
+  }
+
+  // The page's lines as UTF-8, each without its CR LF.
+  static std::vector<std::string> Lines(const std::string& page) {
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (std::size_t end; (end = page.find("\r\n", from)) != std::string::npos; from = end + 2)
+      lines.push_back(Cp437ToUtf8(page.substr(from, end - from)));
+    if (from < page.size()) lines.push_back(Cp437ToUtf8(page.substr(from)));
+    return lines;
+  }
+
+  FakePrinter printer;
+};
+
+}  // namespace korva::test

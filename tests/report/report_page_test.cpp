@@ -1,0 +1,217 @@
+// The printed page, byte for byte, and how its fields are formatted.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "report/report_page.h"
+#include "report_fixture.h"
+
+namespace korva::test {
+namespace {
+
+const std::string kSetupLines = "\x1B@\r\n\x1Bt\x01\r\n";
+const std::string kPageEnd = "\x0C\r\n";
+
+// The frames of a page (UTF-8, one line per row) as the printer's bytes.
+std::string FrameBytes(const std::string& utf8) {
+  std::string bytes;
+  std::size_t from = 0;
+  for (std::size_t end; (end = utf8.find('\n', from)) != std::string::npos; from = end + 1)
+    bytes += Cp437Text(utf8.substr(from, end - from)) + "\r\n";
+  return bytes + Cp437Text(utf8.substr(from)) + "\r\n";
+}
+
+class ReportPageTest : public ReportTest {
+ protected:
+  // The page with its notice line checked and taken out.
+  std::string PageWithoutNotice() {
+    std::string page = Print();
+    const std::size_t end = page.rfind("\r\n" + kPageEnd);
+    const std::size_t start = page.rfind("\r\n", end - 1) + 2;
+    const std::string notice = page.substr(start, end - start);
+    EXPECT_EQ(notice.substr(0, 9), std::string(9, ' '));  // from column 10
+    EXPECT_NE(notice.find("KORVA"), std::string::npos);
+    EXPECT_NE(notice.find("Vosk Engineering"), std::string::npos);
+    EXPECT_LE(notice.size(), 79u);
+    return page.erase(start, end + 2 - start);
+  }
+};
+
+TEST_F(ReportPageTest, WholePageUnderDesiredReadings) {
+  KnownJob(1);
+  const std::string expected = kSetupLines + FrameBytes(R"(         ┌────────────────────────────────────────────────────────────────────┐
+         │          KORVA, Reverse Indicator Shaft Alignment                  │
+         │                                                                    │
+         │  COMP:  Northfield Paper Mill    STAT:  Feed Pump P-301            │
+         │  ENGR:  J. Ostrander             MOVE:  Motor M-301                │
+         │  PROJ:  Boiler feed line 3       DATE:  03-14-2024                 │
+         └────────────────────────────────────────────────────────────────────┘
+         ┌────────────────────────────────────────────────────────────────────┐
+         │                                                                    │
+         │  Equipment Dimensions [in]:                                        │
+         │      Hub-to-Hub, D1:        10.00                                  │
+         │      Hub - Front Foot, D2:   8.00                                  │
+         │      Foot - Foot, D3:       20.00                                  │
+         │                                                                    │
+         │  Desired Alignment Readings:                                       │
+         │      Shaft:           Stationary     Moveable                      │
+         │          Top:              0            0                          │
+         │          Right:            -2           2                          │
+         │          Bottom:           -4           4                          │
+         │          Left:             -2           2                          │
+         │                                                                    │
+         │  Actual Alignment Readings:                                        │
+         │      Shaft:           Stationary     Moveable                      │
+         │          Top:              0            0                          │
+         │          Right:            -6           8                          │
+         │          Bottom:           -10          14                         │
+         │          Left:             -4           6                          │
+         │                                                                    │
+         │  Alignment Tolerances:                                             │
+         │      Off-Set [mil]:       2.00                                     │
+         │      Angular [mil/in]:    0.50                                     │
+         │                                                                    │
+         │  Current Misalignment:                                             │
+         │      Vertical Shaft End:      5       NOT ACCEPTABLE               │
+         │      Vertical Slope:      0.0005                                   │
+         │                                                                    │
+         │      Horizontal Shaft End:   -1       ACCEPTABLE                   │
+         │      Horizontal Slope:  -0.0001                                    │
+         │                                                                    │
+         │  Required Movements:                                               │
+         │      Vertical [mils], Up = (+)                                     │
+         │          Front Foot:    9                                          │
+         │          Rear Foor:    13                                          │
+         │                                                                    │
+         │      Horizontal [mils], Right = (+)                                │
+         │          Front Foot:   -2                                          │
+         │          Rear Foor:    -4                                          │
+         │                                                                    │
+         │                                                                    │
+         │                                  _____________________  _______    │
+         │                                  Signed                 Date       │
+         │                                                                    │
+         └────────────────────────────────────────────────────────────────────┘)") + kPageEnd;
+  const std::string page = PageWithoutNotice();
+  EXPECT_EQ(Lines(page), Lines(expected));  // a readable difference first
+  EXPECT_EQ(page, expected);
+  EXPECT_EQ(Lines(Print()).size(), 57u);  // set-up lines, notice and form feed included
+}
+
+TEST_F(ReportPageTest, WholePageUnderGrowthAndSag) {
+  KnownJob(2);
+  const std::string expected = kSetupLines + FrameBytes(R"(         ┌────────────────────────────────────────────────────────────────────┐
+         │          KORVA, Reverse Indicator Shaft Alignment                  │
+         │                                                                    │
+         │  COMP:  Northfield Paper Mill    STAT:  Feed Pump P-301            │
+         │  ENGR:  J. Ostrander             MOVE:  Motor M-301                │
+         │  PROJ:  Boiler feed line 3       DATE:  03-14-2024                 │
+         └────────────────────────────────────────────────────────────────────┘
+         ┌────────────────────────────────────────────────────────────────────┐
+         │                                                                    │
+         │  Equipment Dimensions [in]:                                        │
+         │      Hub-to-Hub, D1:        10.00                                  │
+         │      Hub - Front Foot, D2:   8.00                                  │
+         │      Foot - Foot, D3:       20.00                                  │
+         │                                                                    │
+         │  Measured Bracket Sag [mils]:    3                                 │
+         │  Desired Front Foot Offset:     -2                                 │
+         │  Desired Rear Foot Offset:      12                                 │
+         │                                                                    │
+         │  Actual Alignment Readings:                                        │
+         │      Shaft:           Stationary     Moveable                      │
+         │          Top:              0            0                          │
+         │          Right:            -6           8                          │
+         │          Bottom:           -10          14                         │
+         │          Left:             -4           6                          │
+         │                                                                    │
+         │  Alignment Tolerances:                                             │
+         │      Off-Set [mil]:       2.00                                     │
+         │      Angular [mil/in]:    0.50                                     │
+         │                                                                    │
+         │  Current Misalignment:                                             │
+         │      Vertical Shaft End:      5       NOT ACCEPTABLE               │
+         │      Vertical Slope:      0.0005                                   │
+         │                                                                    │
+         │      Horizontal Shaft End:   -1       ACCEPTABLE                   │
+         │      Horizontal Slope:  -0.0001                                    │
+         │                                                                    │
+         │  Required Movements:                                               │
+         │      Vertical [mils], Up = (+)                                     │
+         │          Front Foot:    9                                          │
+         │          Rear Foor:    13                                          │
+         │                                                                    │
+         │      Horizontal [mils], Right = (+)                                │
+         │          Front Foot:   -2                                          │
+         │          Rear Foor:    -4                                          │
+         │                                                                    │
+         │                                                                    │
+         │                                  _____________________  _______    │
+         │                                  Signed                 Date       │
+         │                                                                    │
+         └────────────────────────────────────────────────────────────────────┘)") + kPageEnd;
+  const std::string page = PageWithoutNotice();
+  EXPECT_EQ(Lines(page), Lines(expected));
+  EXPECT_EQ(page, expected);
+  EXPECT_EQ(Lines(Print()).size(), 54u);
+  // Criterion 0 (never chosen) prints the same way as 2.
+  TheJob().alignmentCriteria = 0;
+  EXPECT_EQ(PageWithoutNotice(), expected);
+}
+
+TEST_F(ReportPageTest, FieldsThatStretchTheirFormat) {
+  struct Case {
+    const char* what;
+    void (*change)(AlignmentJob&);
+    int line;  // of the page from 1, as printed under criterion 1
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"a move of -7.6 rounds to -8", [](AlignmentJob& j) { j.verticalFrontFootMove = -7.6; }, 44,
+       "         │          Front Foot:   -8                                          │"},
+      {"a slope of 0.00031 keeps four decimals", [](AlignmentJob& j) { j.verticalSlope = 0.00031; }, 37,
+       "         │      Vertical Slope:      0.0003                                   │"},
+      {"a negative slope has its sign before the 0", [](AlignmentJob& j) { j.horizontalSlope = -0.00031; }, 40,
+       "         │      Horizontal Slope:  -0.0003                                    │"},
+      {"an emptied reading prints nothing in its columns",
+       [](AlignmentJob& j) { j.actualReadingText[stationary][top] = j.actualReadingText[moveable][top] = ""; }, 26,
+       "         │          Top:                                                      │"},
+      {"a dimension of 1000 outgrows its mask, the border stays",
+       [](AlignmentJob& j) { j.d1CouplingSpan = 1000; }, 13,
+       "         │      Hub-to-Hub, D1:       %1000.00                                │"},
+      {"both tolerances 0: any misalignment is not acceptable",
+       [](AlignmentJob& j) { j.offsetTolerance = j.angularTolerance = 0; }, 39,
+       "         │      Horizontal Shaft End:   -1       NOT ACCEPTABLE               │"},
+  };
+  for (const Case& c : cases) {
+    KnownJob(1);
+    c.change(TheJob());
+    const std::vector<std::string> lines = Lines(Print());
+    ASSERT_GE(lines.size(), static_cast<std::size_t>(c.line)) << c.what;
+    EXPECT_EQ(lines[static_cast<std::size_t>(c.line - 1)], c.expected) << c.what;
+  }
+}
+
+TEST_F(ReportPageTest, ProjectTextsOf25CharactersStayOnTheirLines) {
+  KnownJob(1);
+  AlignmentJob& job = TheJob();
+  job.company = job.engineer = job.projectTitle = std::string(25, 'L');
+  job.stationaryEquipment = job.moveableEquipment = std::string(25, 'R');
+  job.date = "12-31-1999";
+  const std::vector<std::string> lines = Lines(Print());
+  // The left texts end in column 44, the right ones in 76.
+  EXPECT_EQ(lines[5], "         │  COMP:  LLLLLLLLLLLLLLLLLLLLLLLLLSTAT:  RRRRRRRRRRRRRRRRRRRRRRRRR  │");
+  EXPECT_EQ(lines[6], "         │  ENGR:  LLLLLLLLLLLLLLLLLLLLLLLLLMOVE:  RRRRRRRRRRRRRRRRRRRRRRRRR  │");
+  EXPECT_EQ(lines[7], "         │  PROJ:  LLLLLLLLLLLLLLLLLLLLLLLLLDATE:  12-31-1999                 │");
+  EXPECT_EQ(lines.size(), 57u);
+}
+
+TEST_F(ReportPageTest, ProjectTextsGoOutAsCodePage437Bytes) {
+  KnownJob(1);
+  TheJob().company = "M\x81hle & S\x94hne";  // ü and ö as the keyboard stores them
+  const std::string page = Print();
+  EXPECT_NE(page.find("COMP:  M\x81hle & S\x94hne"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace korva::test
