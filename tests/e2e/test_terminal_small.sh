@@ -12,7 +12,7 @@ e2e_wait_for "this one has 60 columns by 20 rows."
 # The title screen waits for any key: one typed at the notice must not reach it.
 e2e_type "x"
 e2e_send Enter
-sleep 0.2
+sleep 0.5  # time for korva to read (and drop) them before the resize
 e2e_resize 80 25
 e2e_wait_for "Press Any Key to Continue"
 e2e_screen_lacks "KORVA needs a terminal" || e2e_fail "the notice stayed after the resize"
