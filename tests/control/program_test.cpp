@@ -341,7 +341,8 @@ class RepeatedTransfersTest : public ProgramTest {
     int windows = 0;
     std::size_t heap = 0;
   };
-  static Sample Take() {
+  // Not inlined: the marker must stand in a frame of its own, the same for every caller.
+  [[gnu::noinline]] static Sample Take() {
     volatile char marker = 0;
     return Sample{const_cast<const char*>(&marker), WindowLevel(), mallinfo2().uordblks};
   }
