@@ -1,0 +1,188 @@
+// The print window and the print flow: the question, the replies, the wait messages, the
+// screen given back, repeated prints, and printer faults that keep the job.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/fault.h"
+#include "report/print_handler.h"
+#include "report_fixture.h"
+
+namespace korva::test {
+namespace {
+
+class PrintReportTest : public ReportTest {
+ protected:
+  // Runs look() at the first wait for a key the script has not given, then types keys.
+  void AtFirstWait(const std::function<void()>& look, const std::string& keys) {
+    console.onExhausted = [this, look, keys] {
+      look();
+      console.Type(keys);
+      console.onExhausted = nullptr;
+    };
+  }
+};
+
+TEST_F(PrintReportTest, WindowAsksAtRow11Column35) {
+  std::string picture;
+  AtFirstWait(
+      [&] {
+        picture = Picture(5, 1, 11, 40);
+        EXPECT_EQ(Screen().cursorRow, 11);
+        EXPECT_EQ(Screen().cursorCol, 37);  // after the prompt in columns 35 and 36
+        EXPECT_EQ(AttrAt(5, 15), MakeAttr(15, 1));   // caption
+        EXPECT_EQ(AttrAt(6, 1), MakeAttr(14, 2));    // frame
+        EXPECT_EQ(AttrAt(11, 35), MakeAttr(15, 1));  // prompt in the window's colours
+      },
+      "n\r");
+  PrintReport();
+  EXPECT_EQ(picture, R"(╓───────────[ PRINT WINDOW ]───────────╖
+║                                      ║
+║   Check that the printer is on and   ║
+║   has been set to the top of the     ║
+║   form.                              ║
+║                                      ║
+║   Continue with printing (Y/N)  ?    ║
+║                                      ║
+║   Press 'Y' to begin printing.       ║
+║                                      ║
+╙──────────────────────────────────────╜)");
+}
+
+TEST_F(PrintReportTest, OnlyYOrLowerYPrints) {
+  const std::pair<std::string, bool> replies[] = {
+      {"Y", true},     {"y", true},    {"  \ty", true}, {"y,anything", true}, {"\"y\"", true},
+      {"yes", false},  {"N", false},   {"", false},     {"y ", false},        {"Yy", false},
+  };
+  for (const auto& [reply, prints] : replies) {
+    const std::size_t pages = printer.pages.size();
+    Print(reply);
+    EXPECT_EQ(printer.pages.size(), pages + (prints ? 1 : 0)) << "'" << reply << "'";
+    EXPECT_EQ(printConfirmed, prints ? 1 : 0) << "'" << reply << "'";
+    EXPECT_EQ(WindowLevel(), 0);
+  }
+}
+
+TEST_F(PrintReportTest, WaitMessagesAreShownBeforeTheFirstByte) {
+  std::string shown;
+  printer.onSend = [&](std::size_t sent) {
+    if (sent != 0) return;
+    // What the terminal shows, not only the grid: the screen was flushed.
+    ScreenImage saved = Screen();
+    Screen() = console.lastShown;
+    shown = Picture(5, 1, 11, 40);
+    Screen() = saved;
+  };
+  Print("y");
+  EXPECT_EQ(shown, R"(╓───────────[ PRINT WINDOW ]───────────╖
+║                                      ║
+║              PLEASE WAIT             ║
+║                                      ║
+║              PRINTING...             ║
+║                                      ║
+║                                      ║
+║                                      ║
+║                                      ║
+║                                      ║
+╙──────────────────────────────────────╜)");
+}
+
+TEST_F(PrintReportTest, ScreenComesBackExactlyWhateverTheReply) {
+  KnownJob(1);
+  for (const char* reply : {"y", "n"}) {
+    PatternScreen();
+    ShowCursor(false);
+    SetPrintColours(7, 1, 1);
+    const ScreenState before = ScreenState::Capture();
+    Print(reply);
+    EXPECT_EQ(ScreenState::Capture(), before) << reply;
+  }
+}
+
+TEST_F(PrintReportTest, TwoPrintsSendTwoIdenticalPagesFromColumnZero) {
+  KnownJob(2);
+  const std::string first = Print();
+  EXPECT_EQ(PrinterColumn(), 0);
+  const std::string second = Print();
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(first.substr(0, 9), "\x1B@\r\n\x1Bt\x01\r\n");
+  EXPECT_EQ(first.substr(first.size() - 3), "\x0C\r\n");
+  EXPECT_EQ(printer.opens, 2);
+  EXPECT_EQ(printer.closes, 2);
+}
+
+TEST_F(PrintReportTest, F7HandlerIsThePrintFlow) {
+  console.Type("y\r");
+  PrintHandler();
+  EXPECT_EQ(printer.pages.size(), 1u);
+}
+
+// A printer fault: the error window shows its number, then the result screen is back
+// with the job as it was; after the printer is seen to, F7 prints the whole page.
+TEST_F(PrintReportTest, PrinterFaultShowsItsNumberAndKeepsTheJob) {
+  const std::pair<PrinterStatus, std::string> faults[] = {
+      {PrinterStatus::OutOfPaper, "An Error of Type  27"},
+      {PrinterStatus::IOError, "An Error of Type  57"},
+      {PrinterStatus::TimeOut, "An Error of Type  24"},
+  };
+  KnownJob(1);
+  const std::string wholePage = Print();
+  for (const auto& [status, message] : faults) {
+    printer = FakePrinter{};
+    printer.FailAfter(100, status);
+    PatternScreen();
+    const ScreenState before = ScreenState::Capture();
+    std::string errorLine;
+    std::string caption;
+    AtFirstWait(
+        [&] {
+          errorLine = Span(6, 12, 20);
+          caption = Span(5, 29, 22);
+          EXPECT_EQ(WindowLevel(), 2);  // over the print window
+        },
+        " ");
+    Print("Y");
+    EXPECT_EQ(errorLine, message);
+    EXPECT_EQ(caption, " Program Error Window ");
+    EXPECT_EQ(printer.pages.back().size(), 100u);  // stopped at the failing byte
+    EXPECT_FALSE(printer.isOpen);
+    EXPECT_EQ(WindowLevel(), 0);
+    EXPECT_EQ(ScreenState::Capture(), before);
+    EXPECT_EQ(TheJob().company, "Northfield Paper Mill");
+    EXPECT_EQ(TheJob().verticalFrontFootMove, 9.2);
+
+    printer.failAt.reset();
+    EXPECT_EQ(Print(), wholePage);
+  }
+}
+
+TEST_F(PrintReportTest, NoPrinterFailsOnTheFirstByteAndASpoolerFailureAtTheEnd) {
+  std::string errorLine;
+  printer.openStatus = PrinterStatus::TimeOut;
+  AtFirstWait([&] { errorLine = Span(6, 12, 20); }, " ");
+  Print("y");
+  EXPECT_EQ(errorLine, "An Error of Type  24");
+  EXPECT_EQ(printer.sent, 0u);
+
+  printer.openStatus = PrinterStatus::Ok;
+  printer.closeStatus = PrinterStatus::IOError;
+  AtFirstWait([&] { errorLine = Span(6, 12, 20); }, " ");
+  Print("y");
+  EXPECT_EQ(errorLine, "An Error of Type  57");
+  EXPECT_EQ(WindowLevel(), 0);
+}
+
+// Any other fault while printing is not the print flow's to handle: it goes on to the
+// error trap (which restarts), with the print window closed and the port let go.
+TEST_F(PrintReportTest, OtherFaultsLeaveThePrintFlow) {
+  printer.onSend = [](std::size_t sent) {
+    if (sent == 50) throw ProgramFault(kFaultOverflow);
+  };
+  console.Type("y\r");
+  EXPECT_THROW(PrintReport(), ProgramFault);
+  EXPECT_EQ(WindowLevel(), 0);
+  EXPECT_FALSE(printer.isOpen);
+}
+
+}  // namespace
+}  // namespace korva::test
