@@ -87,6 +87,9 @@ bool LocaleCanShow(char32_t glyph) {
 
 }  // namespace
 
+// A global with external linkage, so that an optimising build cannot drop the store.
+SCREEN* heldPrescreen = nullptr;
+
 NcursesConsole::NcursesConsole() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
     throw TerminalUnavailable("korva: standard input and output must be a terminal");
@@ -96,8 +99,7 @@ NcursesConsole::NcursesConsole() {
 
   // A failed newterm drops ncurses' only pointer to its pre-screen block, which leak
   // checkers then report; holding one here keeps it reachable.
-  static SCREEN* const prescreen = new_prescr();
-  (void)prescreen;
+  heldPrescreen = new_prescr();
 
   // Before ncurses starts, so that it leaves SIGINT and SIGTERM to us.
   ArmTerminalRestore(STDOUT_FILENO);
