@@ -13,7 +13,7 @@
 # Settings, read by e2e_start (set them before it): E2E_COLS, E2E_ROWS (80, 25), E2E_TERM
 # (tmux-256color), E2E_LOCALE (C.UTF-8), E2E_ENV (an array of env(1) arguments, e.g.
 # (NO_COLOR=1) or (-u TERM)), E2E_STDOUT (a file for korva's standard output instead of
-# the pane). Korva's standard error always goes to the file "$E2E_DIR/stderr".
+# the pane), E2E_STDIN (a file for its standard input). Korva's standard error always goes to the file "$E2E_DIR/stderr".
 # shellcheck shell=bash
 set -euo pipefail
 
@@ -30,6 +30,7 @@ E2E_ROWS=${E2E_ROWS:-25}
 E2E_TERM=${E2E_TERM:-tmux-256color}
 E2E_LOCALE=${E2E_LOCALE:-C.UTF-8}
 E2E_STDOUT=${E2E_STDOUT:-}
+E2E_STDIN=${E2E_STDIN:-}   # a file for korva's standard input instead of the pane
 E2E_ENV=()
 E2E_TARGET=korva
 E2E_RUNS=0
@@ -83,6 +84,7 @@ e2e_start() {
   rm -f "$E2E_DIR/pid" "$E2E_DIR/status" "$E2E_DIR/stderr" "$E2E_DIR/stty.before" "$E2E_DIR/stty.after"
   local run="$E2E_DIR/run.sh" out="" word
   if [ -n "$E2E_STDOUT" ]; then out=">$(printf '%q' "$E2E_STDOUT")"; fi
+  if [ -n "$E2E_STDIN" ]; then out="$out <$(printf '%q' "$E2E_STDIN")"; fi
   {
     echo "cd $(printf '%q' "$E2E_DIR")"
     echo "stty -a >stty.before"
