@@ -73,7 +73,8 @@ class Layout {
       cell.code = static_cast<std::uint8_t>(b - 128);
       cell.italic = true;
     }
-    if (cell.code != ' ') page_.cells.push_back(cell);
+    page_.cells.push_back(cell);
+    if (cell.code != ' ') inked_ = true;
     ++col_;
   }
 
@@ -83,9 +84,11 @@ class Layout {
     row_ = 0;
   }
 
+  // A page that got nothing but blanks stays blank paper, not a page of its own.
   void EndPage() {
-    if (!page_.cells.empty()) pages_.push_back(std::move(page_));
+    if (inked_) pages_.push_back(std::move(page_));
     page_ = PrintedPage{};
+    inked_ = false;
   }
 
   int linesPerPage_;
@@ -94,6 +97,7 @@ class Layout {
   int row_ = 0;
   int col_ = 0;
   PrintedPage page_;
+  bool inked_ = false;
   std::vector<PrintedPage> pages_;
 };
 

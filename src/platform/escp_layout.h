@@ -22,8 +22,8 @@ struct PrintedPage {
   std::vector<PrintedCell> cells;  // in the order printed; later cells overprint earlier
 };
 
-// The pages of one print: at least one, a page starting with its first printed cell after
-// a form feed or after linesPerPage lines. The bytes shown but not understood are added to
+// The pages of one print: at least one. A page ends at a form feed or after linesPerPage
+// lines; one that holds nothing but blanks is dropped. The bytes shown but not understood are added to
 // unknown, in order.
 std::vector<PrintedPage> LayOutEscp(const std::vector<std::uint8_t>& bytes, int linesPerPage,
                                     std::vector<std::uint8_t>& unknown);

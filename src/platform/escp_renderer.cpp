@@ -175,10 +175,12 @@ double BaselineOffset(cairo_t* cr) {
   return (kEscpLineHeightPt - (font.ascent + font.descent)) / 2 + font.ascent;
 }
 
-void ShowGlyph(cairo_t* cr, const Cell& c, double baseline, std::uint8_t code) {
+void ShowText(cairo_t* cr, const Cell& c, double baseline, const std::string& utf8) {
   cairo_move_to(cr, c.left, c.top + baseline);
-  cairo_show_text(cr, GlyphText(code).c_str());
+  cairo_show_text(cr, utf8.c_str());
 }
+
+bool IsGraphic(const PrintedCell& p) { return !p.italic && (IsBoxCode(p.code) || IsBlockCode(p.code)); }
 
 }  // namespace
 
@@ -200,24 +202,38 @@ void DrawPrintedPage(cairo_t* cr, const PrintedPage& page, double pageWidthPt) {
   double baseline = BaselineOffset(cr);
   cairo_set_source_rgb(cr, 1, 1, 1);
   for (const PrintedCell& p : page.cells)
-    if (!p.italic && (IsBoxCode(p.code) || IsBlockCode(p.code))) ShowGlyph(cr, cellOf(p), baseline, p.code);
+    if (IsGraphic(p)) ShowText(cr, cellOf(p), baseline, GlyphText(p.code));
 
+  // Then the graphics as lines and fills, and the text in runs of neighbouring cells (the
+  // blanks included, so that the text copies with its spacing).
   cairo_set_source_rgb(cr, 0, 0, 0);
   bool italic = false;
-  for (const PrintedCell& p : page.cells) {
-    const Cell c = cellOf(p);
-    if (!p.italic && IsBoxCode(p.code)) {
-      DrawBox(cr, c, kBoxArms[static_cast<std::size_t>(p.code - 179)]);
-    } else if (!p.italic && IsBlockCode(p.code)) {
-      DrawBlock(cr, c, p.code);
-    } else {
-      if (p.italic != italic) {
-        italic = p.italic;
-        SelectFont(cr, italic);
-        baseline = BaselineOffset(cr);
+  for (std::size_t i = 0; i < page.cells.size();) {
+    const PrintedCell& p = page.cells[i];
+    if (IsGraphic(p)) {
+      if (IsBoxCode(p.code)) {
+        DrawBox(cr, cellOf(p), kBoxArms[static_cast<std::size_t>(p.code - 179)]);
+      } else {
+        DrawBlock(cr, cellOf(p), p.code);
       }
-      ShowGlyph(cr, c, baseline, p.code);
+      ++i;
+      continue;
     }
+    std::string run;
+    std::size_t end = i;
+    for (; end < page.cells.size(); ++end) {
+      const PrintedCell& q = page.cells[end];
+      const bool next = q.row == p.row && q.col == p.col + static_cast<int>(end - i) && q.italic == p.italic;
+      if (!next || IsGraphic(q)) break;
+      run += GlyphText(q.code);
+    }
+    if (p.italic != italic) {
+      italic = p.italic;
+      SelectFont(cr, italic);
+      baseline = BaselineOffset(cr);
+    }
+    ShowText(cr, cellOf(p), baseline, run);
+    i = end;
   }
   cairo_restore(cr);
 }
