@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# --printer FILE.pdf: each confirmed print adds a page to the PDF, whose text is the page
+# the printer would have printed; --paper a4 makes A4 pages; the file is a whole PDF
+# after every print, not only at the end.
+. "$(dirname "$0")/lib.sh" "$@"
+. "$(dirname "$0")/print_helpers.sh"
+
+pdf="$E2E_DIR/Report.PDF"
+prn="$E2E_DIR/report.prn"
+
+pages_of() { pdfinfo "$1" 2>/dev/null | sed -n 's/^Pages: *//p'; }
+
+# ---- The PDF: one page after the first print, two after the second -------------------
+print_start_worked_example --printer "$pdf" --paper a4
+print_and_return
+e2e_poll 10 "a one-page PDF" test "$(pages_of "$pdf")" = 1
+e2e_send Enter
+e2e_wait_for " Horizontal Adjustments "
+print_and_return
+e2e_poll 10 "a two-page PDF" test "$(pages_of "$pdf")" = 2
+pdfinfo "$pdf" | grep -q "(A4)" || e2e_fail "the pages are not A4: $(pdfinfo "$pdf" | grep 'Page size')"
+print_quit
+[ ! -s "$E2E_DIR/stderr" ] || e2e_fail "korva wrote to standard error: $(cat "$E2E_DIR/stderr")"
+
+# ---- The same job on paper (a plain file), for comparison ----------------------------
+print_start_worked_example --printer "$prn"
+print_and_return
+print_quit
+
+# The printed lines, without the set-up commands and the form feed, in UTF-8; and the
+# text of each PDF page at the printer's pitch. Both lose trailing blanks, blank lines at
+# the ends and their common indent (the PDF has the paper's margin before column 1).
+normalise() {
+  sed 's/ *$//' | awk 'NF { if (!start) start = NR; last = NR } { line[NR] = $0 }
+    END { indent = 1000
+          for (i = start; i <= last; i++) if (line[i] != "") { match(line[i], /^ */); if (RLENGTH < indent) indent = RLENGTH }
+          for (i = start; i <= last; i++) print substr(line[i], indent + 1) }'
+}
+LC_ALL=C sed '1,2d;$d' "$prn" | tr -d '\r' | iconv -f CP437 -t UTF-8 | normalise >"$E2E_DIR/printed.txt"
+for page in 1 2; do
+  pdftotext -layout -fixed 7.2 -f $page -l $page "$pdf" - | tr -d '\f' | normalise >"$E2E_DIR/pdf$page.txt"
+  if ! diff "$E2E_DIR/printed.txt" "$E2E_DIR/pdf$page.txt" >&2; then
+    e2e_fail "page $page of the PDF does not read as the printed page (diff above)"
+  fi
+done
+grep -q "│          KORVA, Reverse Indicator Shaft Alignment" "$E2E_DIR/pdf1.txt" ||
+  e2e_fail "the PDF lacks the header line"
+
+e2e_pass
