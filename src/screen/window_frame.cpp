@@ -67,9 +67,10 @@ int StepToward(int side, int target, int most) {
 void GrowFrame(const Box& target, std::uint8_t fillAttr, std::uint8_t frameAttr, const FrameChars& chars) {
   const int cc = target.right - (target.right - target.left) / 2;
   const int cr = target.bottom - (target.bottom - target.top) / 2;
+  // The starting box is never drawn; at least one step is, so a 3 x 3 window (whose
+  // starting box is already the whole window) is drawn too.
   Box box{cr - 1, cc - 1, cr + 1, cc + 1};
-  while (box.top != target.top || box.left != target.left || box.bottom != target.bottom ||
-         box.right != target.right) {
+  do {
     if (Console* console = ThePlatform().console) console->Pause(Delay());
     box.left = StepToward(box.left, target.left, 3);
     box.right = StepToward(box.right, target.right, 3);
@@ -77,7 +78,8 @@ void GrowFrame(const Box& target, std::uint8_t fillAttr, std::uint8_t frameAttr,
     box.bottom = StepToward(box.bottom, target.bottom, 1);
     DrawFrame(box, fillAttr, frameAttr, chars);
     FlushScreen();
-  }
+  } while (box.top != target.top || box.left != target.left || box.bottom != target.bottom ||
+           box.right != target.right);
 }
 
 std::uint8_t ShadowChar(int shadowStyle) {

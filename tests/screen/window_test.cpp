@@ -186,6 +186,20 @@ TEST_F(WindowTest, GrowingAnimationShowsEachStepAndEndsAsTheStillWindow) {
   ThePlatform().console = &console;
 }
 
+// A window whose starting box is already the whole window (3 x 3) is still drawn once.
+TEST_F(WindowTest, GrowingEndsAsTheStillWindowWhateverTheSize) {
+  struct Case { int row, col, height, width; };
+  for (const Case& c : {Case{5, 5, 3, 3}, Case{5, 5, 4, 4}, Case{2, 3, 3, 12}, Case{1, 1, 25, 80}}) {
+    DottedScreen();
+    OpenWindow(c.row, c.col, c.height, c.width, kFill, kFrame, 1, kShade, 0, 0);
+    const ScreenState still = ScreenState::Capture();
+    CloseWindow();
+    OpenWindow(c.row, c.col, c.height, c.width, kFill, kFrame, 1, kShade, 0, 1);
+    EXPECT_EQ(ScreenState::Capture(), still) << c.height << " x " << c.width;
+    CloseWindow();
+  }
+}
+
 TEST_F(WindowTest, ClosingGivesBackGridCursorAndColoursExactly) {
   struct Case { int row, col, height, width, frame, shadow, explode; };
   const Case cases[] = {
