@@ -175,14 +175,35 @@ e2e_row() { e2e_screen | sed -n "${1}p" | sed 's/ *$//'; }
 e2e_row_has() { e2e_row "$1" | grep -qF -- "$2"; }
 # e2e_wait_row N TEXT [SECONDS]: until row N holds TEXT.
 e2e_wait_row() { e2e_poll "${3:-10}" "'$2' on row $1" e2e_row_has "$1" "$2"; }
-# e2e_expect_row N TEXT: row N is exactly TEXT (trailing blanks aside).
+# e2e_expect_row N TEXT [SECONDS]: until row N is exactly TEXT (trailing blanks aside).
+# Every look at the screen waits like this: tmux may show korva's screen half drawn.
+e2e_row_is() { [ "$(e2e_row "$1")" = "$2" ]; }
 e2e_expect_row() {
-  local got
-  got=$(e2e_row "$1")
-  [ "$got" = "$2" ] || e2e_fail "row $1 is '$got', not '$2'"
+  local deadline=$((SECONDS + ${3:-10}))
+  until e2e_row_is "$1" "$2"; do
+    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "row $1 is '$(e2e_row "$1")', not '$2'"
+    sleep 0.05
+  done
+}
+# The pane, colours included, once it has stopped changing (two looks 50 ms apart agree):
+# what to compare the screen with after a window has come and gone.
+e2e_settled() {
+  local a b deadline=$((SECONDS + ${1:-10}))
+  a=$(e2e_screen -e)
+  while :; do
+    sleep 0.05
+    b=$(e2e_screen -e)
+    [ "$a" != "$b" ] || break
+    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "the screen did not settle"
+    a=$b
+  done
+  printf '%s\n' "$b"
 }
 # The cursor as ROW,COL (1-based).
 e2e_cursor() { echo "$(($(e2e_flag cursor_y) + 1)),$(($(e2e_flag cursor_x) + 1))"; }
+e2e_cursor_is() { [ "$(e2e_cursor)" = "$1" ]; }
+# Whether the pane, colours included, is exactly $1 (an earlier e2e_settled).
+e2e_screen_is() { [ "$(e2e_screen -e)" = "$1" ]; }
 
 # Starts korva (arguments passed on) and takes it past the title screen to the first
 # field of the project information screen.

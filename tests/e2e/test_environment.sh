@@ -13,12 +13,12 @@ e2e_wait_for "Press Any Key to Continue"
 hline=$(printf 'q%.0s' $(seq 78))
 e2e_expect_row 1 "l${hline}k"
 e2e_expect_row 25 "m$(printf 'q%.0s' $(seq 26)) Press Any Key to Continue $(printf 'q%.0s' $(seq 25))j"
-e2e_row_has 3 "x        0       00    000000000" || e2e_fail "the block letters are not drawn with the line-drawing set's block"
+e2e_wait_row 3 "x        0       00    000000000"
 e2e_screen -e | head -1 | grep -qF "$SO" || e2e_fail "the frame is not in the line-drawing set"
 e2e_send Enter
 e2e_wait_for " Project Information "
-e2e_row_has 5 "lqqqqqqqqqqqqqq Project Information qqqqqqqqqqqqqk" || e2e_fail "no frame around the project information"
-e2e_row_has 19 "tqqq0    0qqqu" || e2e_fail "the machine drawing lost its lines"
+e2e_wait_row 5 "lqqqqqqqqqqqqqq Project Information qqqqqqqqqqqqqk"
+e2e_wait_row 19 "tqqq0    0qqqu"
 e2e_type "Acme"
 e2e_wait_row 6 "Company             Acme"
 e2e_send F10

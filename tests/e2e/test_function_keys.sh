@@ -5,19 +5,18 @@
 # goes on; F2 clears the entries without redrawing; F6 to F9 do nothing where untrapped.
 . "$(dirname "$0")/lib.sh" "$@"
 
-same_as() { [ "$(e2e_screen -e)" = "$1" ]; }
 # over KEY CAPTION [KEYS...]: KEY opens a window showing CAPTION; KEYS (default a blank)
 # close it; then the screen and the cursor must be back exactly.
 over() {
   local key=$1 caption=$2 before cursor
   shift 2
-  before=$(e2e_screen -e)
+  before=$(e2e_settled)
   cursor=$(e2e_cursor)
   e2e_send "$key"
   e2e_wait_for "$caption"
   if [ $# -eq 0 ]; then e2e_send Space; else e2e_send "$@"; fi
-  e2e_poll 10 "the screen under the $key window to come back" same_as "$before"
-  [ "$(e2e_cursor)" = "$cursor" ] || e2e_fail "after $key the cursor is at $(e2e_cursor), not $cursor"
+  e2e_poll 10 "the screen under the $key window to come back" e2e_screen_is "$before"
+  e2e_poll 5 "the cursor back at $cursor after $key" e2e_cursor_is "$cursor"
 }
 dimensions() {
   e2e_wait_for " Equipment Dimensions "
@@ -58,17 +57,17 @@ e2e_wait_gone "[ Calculator ]"
 # F2 empties the job's readings and distances but leaves the screen as it is. (F1 now
 # shows the main help: the tolerance window leaves the help context at its own.)
 e2e_send Enter
-e2e_poll 10 "the cursor in the second reading" test "$(e2e_cursor)" = "12,32"
-before=$(e2e_screen -e)
+e2e_poll 10 "the cursor in the second reading" e2e_cursor_is 12,32
+before=$(e2e_settled)
 e2e_send F2
 over F1 " Main Menu Help Screen "
-same_as "$before" || e2e_fail "F2 changed the screen"
+e2e_screen_is "$before" || e2e_fail "F2 changed the screen"
 e2e_send Escape
 e2e_wait_for " Input Error "
-e2e_screen_has "Invalid Dimensions" || e2e_fail "F2 did not clear the distances"
+e2e_wait_for "Invalid Dimensions"
 e2e_send Space
 e2e_wait_gone " Input Error "
-e2e_row_has 21 "Front foot to rim, D2             0.00" || e2e_fail "D2 shows other than 0.00 after F2"
+e2e_wait_row 21 "Front foot to rim, D2             0.00"
 dimensions
 e2e_expect_row 7 "║              │     │                                │     │                  ║"
 e2e_send Escape
@@ -81,10 +80,10 @@ over F4 " VOSK ENGINEERING "
 over F5 "[ Calculator ]" Escape
 over F7 "[ PRINT WINDOW ]" n Enter
 over F10 "EXIT NOW (Y/N)" n Enter
-before=$(e2e_screen -e)
+before=$(e2e_settled)
 e2e_send F2
 over F1 " Main Menu Help Screen "
-same_as "$before" || e2e_fail "F2 changed the result screen"
+e2e_screen_is "$before" || e2e_fail "F2 changed the result screen"
 e2e_send Enter
 e2e_wait_for " Horizontal Adjustments "
 over F7 "[ PRINT WINDOW ]" Escape Enter
@@ -92,5 +91,5 @@ e2e_send Enter
 e2e_wait_for " Project Information "
 e2e_send Escape
 e2e_wait_for " Equipment Dimensions "
-e2e_row_has 21 "Front foot to rim, D2             0.00" || e2e_fail "F2 on the result screen did not clear D2"
+e2e_wait_row 21 "Front foot to rim, D2             0.00"
 e2e_pass

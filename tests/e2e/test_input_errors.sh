@@ -6,14 +6,14 @@
 # error LINE1 [LINE2 LINE3]: the window shows the message; a key leads to the dimensions.
 expect_error() {
   e2e_wait_for " Input Error "
-  e2e_screen_has "There is a problem with your input." || e2e_fail "no problem line"
-  e2e_screen_has "Please examine your input and edit as required." || e2e_fail "no advice line"
+  e2e_wait_for "There is a problem with your input."
+  e2e_wait_for "Please examine your input and edit as required."
   local line
-  for line in "$@"; do e2e_screen_has "$line" || e2e_fail "the message lacks '$line'"; done
+  for line in "$@"; do e2e_wait_for "$line"; done
   e2e_send x
   e2e_wait_gone " Input Error "
   e2e_wait_for " Equipment Dimensions "
-  e2e_row_has 2 "KORVA:  Reverse Indicator Shaft Alignment" || e2e_fail "the title line is gone"
+  e2e_wait_row 2 "KORVA:  Reverse Indicator Shaft Alignment"
 }
 # From the dimensions screen past the growth and sag screen to the readings.
 to_readings() {
@@ -40,9 +40,9 @@ e2e_type "1000"
 e2e_send Escape
 expect_error "Readings out of Range"
 
-e2e_row_has 20 "Coupling Span, D1                10.00" || e2e_fail "D1 was lost after the error"
+e2e_wait_row 20 "Coupling Span, D1                10.00"
 to_readings
-e2e_row_has 7 "│1000 │" || e2e_fail "the reading was lost after the error"
+e2e_wait_row 7 "│1000 │"
 e2e_send BSpace BSpace BSpace BSpace
 e2e_type "5"
 e2e_wait_row 7 "│5    │"

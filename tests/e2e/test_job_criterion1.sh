@@ -11,7 +11,7 @@ e2e_type "Pump 7"; e2e_send Enter
 e2e_type "Motor"; e2e_send Enter
 e2e_type "Feed pump"; e2e_send Enter
 e2e_wait_row 10 "Moveable Equip      Feed pump"
-e2e_row_has 11 "Date                $(date +%m-%d-%Y)" || e2e_fail "the date field does not hold today's date"
+e2e_wait_row 11 "Date                $(date +%m-%d-%Y)"
 e2e_send Enter                                   # past the date: the criterion choice
 e2e_wait_for "Desired Readings Known"
 e2e_send Enter
@@ -54,7 +54,7 @@ e2e_expect_row 19 "$(e2e_framed_row 6 'Shaft End Misalignment [mils]')"
 e2e_expect_row 20 "$(e2e_framed_row 14 5)"
 e2e_expect_row 21 "$(e2e_framed_row 6 'Shaft Misalignment Slope [in/in]')"
 e2e_expect_row 22 "$(e2e_framed_row 11 0.00048 50 'NOT ACCEPTABLE')"
-e2e_row_has 25 "7 PRINT" || e2e_fail "F7 is not labelled on the vertical results screen"
+e2e_wait_row 25 "7 PRINT"
 e2e_send Enter
 
 e2e_wait_for " Horizontal Adjustments "
@@ -68,20 +68,20 @@ e2e_send Space
 
 # The next pass: every screen starts with what was entered, empty readings now "0".
 e2e_wait_for " Project Information "
-e2e_row_has 6 "Company             Acme Mill" || e2e_fail "the company was not kept"
-e2e_row_has 10 "Moveable Equip      Feed pump" || e2e_fail "the moveable equipment was not kept"
-e2e_row_has 13 "Alignment Criteria     1" || e2e_fail "the criterion was not kept"
-e2e_row_has 25 "7       8" || e2e_fail "F7 is still labelled after the result screens"
+e2e_wait_row 6 "Company             Acme Mill"
+e2e_wait_row 10 "Moveable Equip      Feed pump"
+e2e_wait_row 13 "Alignment Criteria     1"
+e2e_wait_row 25 "7       8"
 e2e_send Escape
 e2e_wait_for " Equipment Dimensions "
-e2e_row_has 20 "Coupling Span, D1                10.00" || e2e_fail "D1 was not kept"
-e2e_row_has 21 "Front foot to rim, D2             8.00" || e2e_fail "D2 was not kept"
+e2e_wait_row 20 "Coupling Span, D1                10.00"
+e2e_wait_row 21 "Front foot to rim, D2             8.00"
 e2e_send Escape
 e2e_wait_for " Desired Indicator Readings "
 e2e_expect_row 7 "║              │0    │                                │0    │                  ║"
 e2e_send Escape
 e2e_wait_for " Actual Indicator Readings "
-e2e_row_has 17 "│-10  │                                │14   │" || e2e_fail "the readings were not kept"
+e2e_wait_row 17 "│-10  │                                │14   │"
 
 e2e_send F10
 e2e_wait_for "EXIT NOW (Y/N)"

@@ -56,12 +56,12 @@ e2e_expect_row 20 "$(e2e_framed_row 13 -1 50 ACCEPTABLE)"
 e2e_send Enter
 
 e2e_wait_for " Project Information "
-e2e_row_has 13 "Alignment Criteria     2" || e2e_fail "the criterion was not kept"
+e2e_wait_row 13 "Alignment Criteria     2"
 e2e_send Escape
 e2e_wait_for " Equipment Dimensions "
 e2e_send Escape
 e2e_wait_for " Desired Growth and Measured Bracket Sag "
-e2e_row_has 7 "Bracket Sag [mils]         2" || e2e_fail "the sag was not kept"
-e2e_row_has 8 "Front Foot Vert Offset     3" || e2e_fail "the front foot offset was not kept"
-e2e_row_has 9 "Rear Foot Vert Offset      5" || e2e_fail "the rear foot offset was not kept"
+e2e_wait_row 7 "Bracket Sag [mils]         2"
+e2e_wait_row 8 "Front Foot Vert Offset     3"
+e2e_wait_row 9 "Rear Foot Vert Offset      5"
 e2e_pass

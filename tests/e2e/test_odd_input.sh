@@ -28,9 +28,10 @@ e2e_wait_for " Equipment Dimensions "
 rub=$'\x7f\x7f\x7f\x7f'
 paste=""
 for _ in $(seq 40); do paste+="${rub}12"$'\r'"${rub}8"$'\r'"${rub}20"$'\r'; done
-e2e_type "$paste"
-e2e_wait_row 22 "Between feet, D3                 20.00"
-e2e_row_has 20 "Coupling Span, D1                12.00" || e2e_fail "the paste left D1 wrong"
+e2e_type "${paste}${rub}99"   # ends in D1, which shows 99 only at the very end
+e2e_wait_row 20 "Coupling Span, D1                99.00"
+e2e_expect_row 21 "$(e2e_framed_row 9 'Front foot to rim, D2' 43 8.00 50 '|- cannot equal')"
+e2e_expect_row 22 "$(e2e_framed_row 9 'Between feet, D3' 42 20.00 50 '/  zero!')"
 e2e_send Escape
 e2e_wait_for " Desired Growth and Measured Bracket Sag "
 e2e_send Escape
@@ -38,13 +39,13 @@ e2e_wait_for " Actual Indicator Readings "
 e2e_send Escape
 e2e_wait_for " Vertical Adjustments "
 
-before=$(e2e_screen -e)
+before=$(e2e_settled)
 e2e_send F7
 e2e_wait_for "Continue with printing (Y/N)  ? "
 e2e_type "$(printf 'y%.0s' $(seq 300))"
 e2e_send Enter
 e2e_wait_gone "[ PRINT WINDOW ]"
-e2e_poll 10 "the result screen back" test "$(e2e_screen -e)" = "$before"
+e2e_poll 10 "the result screen back" e2e_screen_is "$before"
 [ ! -s "$prn" ] || e2e_fail "a reply of 300 characters printed"
 
 e2e_send F7

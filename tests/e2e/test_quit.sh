@@ -18,7 +18,7 @@ e2e_wait_row 21 "Front foot to rim, D2             3.00"
 
 long=$(printf 'n%.0s' $(seq 300))   # LineInput takes at most 255 of them
 for answer in n N yes "y " "" "$long"; do
-  before=$(e2e_screen -e)
+  before=$(e2e_settled)
   cursor=$(e2e_cursor)
   e2e_send F10
   e2e_wait_for "EXIT NOW (Y/N)"
@@ -26,8 +26,8 @@ for answer in n N yes "y " "" "$long"; do
   [ -z "$answer" ] || e2e_type "$answer"
   e2e_send Enter
   e2e_wait_gone "EXIT NOW (Y/N)"
-  e2e_poll 10 "the screen under the quit window to come back" test "$(e2e_screen -e)" = "$before"
-  [ "$(e2e_cursor)" = "$cursor" ] || e2e_fail "answer '${answer:0:10}': the cursor is at $(e2e_cursor), not $cursor"
+  e2e_poll 10 "the screen under the quit window to come back" e2e_screen_is "$before"
+  e2e_poll 5 "the cursor back at $cursor after the answer '${answer:0:10}'" e2e_cursor_is "$cursor"
 done
 # The field is still being edited where it was: a digit joins the 3.
 e2e_type "4"

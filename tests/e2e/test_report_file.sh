@@ -118,14 +118,14 @@ e2e_wait_for " Vertical Adjustments "
 # print REPLY: F7, the reply, Enter; back on the result screen as it was.
 print() {
   local before
-  before=$(e2e_screen -e)
+  before=$(e2e_settled)
   e2e_send F7
   e2e_wait_for "[ PRINT WINDOW ]"
   e2e_wait_for "Continue with printing (Y/N)  ? "
   e2e_type "$1"
   e2e_send Enter
   e2e_wait_gone "[ PRINT WINDOW ]" 20
-  e2e_poll 10 "the result screen back as it was" test "$(e2e_screen -e)" = "$before"
+  e2e_poll 10 "the result screen back as it was" e2e_screen_is "$before"
 }
 print y
 print n

@@ -5,7 +5,6 @@
 # edited carry on untouched.
 . "$(dirname "$0")/lib.sh" "$@"
 
-same_as() { [ "$(e2e_screen -e)" = "$1" ]; }
 # The first 25 rows as text match $1 and nothing is drawn beyond them.
 top_left_is() {
   local screen
@@ -15,7 +14,7 @@ top_left_is() {
 # resized WHAT: the round of resizes on whatever is shown now.
 resized() {
   local what=$1 before plain cursor
-  before=$(e2e_screen -e)
+  before=$(e2e_settled)
   plain=$(e2e_screen | sed 's/ *$//')
   cursor=$(e2e_cursor)
   e2e_resize 100 30
@@ -25,8 +24,8 @@ resized() {
   e2e_resize 80 24
   e2e_wait_for "this one has 80 columns by 24 rows."
   e2e_resize 80 25
-  e2e_poll 10 "$what redrawn whole at 80 x 25" same_as "$before"
-  [ "$(e2e_cursor)" = "$cursor" ] || e2e_fail "$what: the cursor is at $(e2e_cursor) after the resizes, not $cursor"
+  e2e_poll 10 "$what redrawn whole at 80 x 25" e2e_screen_is "$before"
+  e2e_poll 5 "the cursor back at $cursor on $what" e2e_cursor_is "$cursor"
 }
 
 e2e_start
@@ -119,10 +118,10 @@ e2e_send Enter
 
 # The job went through the resizes: the next pass shows it; F2 then gives an input error.
 e2e_wait_for " Project Information "
-e2e_row_has 6 "Company             Acme Mill" || e2e_fail "the company was lost"
+e2e_wait_row 6 "Company             Acme Mill"
 e2e_send Escape
 e2e_wait_for " Equipment Dimensions "
-e2e_row_has 20 "Coupling Span, D1               123.00" || e2e_fail "D1 was lost"
+e2e_wait_row 20 "Coupling Span, D1               123.00"
 e2e_send F2 Escape
 e2e_wait_for " Desired Growth and Measured Bracket Sag "
 e2e_send Escape
