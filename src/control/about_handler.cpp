@@ -10,7 +10,8 @@ namespace korva {
 
 namespace {
 
-// The maker information, by window row; rows 4, 8 and 13 stay empty.
+// The maker information, by window row; rows 4, 8 and 13 stay empty. The address and
+// telephone are those of the title banner.
 constexpr std::array<std::pair<int, const char*>, 12> kAboutLines = {{
     {1, "KORVA Shaft Alignment Program"},
     {2, "is a product of Vosk Engineering,"},
@@ -19,9 +20,9 @@ constexpr std::array<std::pair<int, const char*>, 12> kAboutLines = {{
     {6, "Please send them, and any other"},
     {7, "correspondence, to:"},
     {9, "Vosk Engineering"},
-    {10, "1187 Tamarack Mill Road"},
-    {11, "Quellby Junction, MN 55999"},
-    {12, "Telephone (612) 555-0147"},
+    {10, "88 Tannery Row"},
+    {11, "Ferrow Point, 41708"},
+    {12, "Telephone (555) 014-7720"},
     {14, "Between 6 PM and 8 AM that number answers"},
     {15, "as an electronic bulletin board."},
 }};

@@ -27,7 +27,7 @@ void ShowErrorWindow(int number, int place) {
   WindowText(1, 2, "An Error of Type " + errorNumberText);
   WindowText(2, 2, "has occurred at address " + errorAddressText);
   WindowCenterText(4, "Please report this error to Vosk Engineering");
-  WindowCenterText(5, "by telephone at (612) 555-0147.");
+  WindowCenterText(5, "by telephone at (555) 014-7720.");
   WindowCaption(5, MakeAttr(0, 3), " Press Any Key to Continue ");
   // No function key runs its handler here (it could open windows over a full stack or
   // fault again); one pressed now runs at the next boundary after this window.

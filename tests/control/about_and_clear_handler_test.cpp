@@ -37,7 +37,8 @@ TEST_F(AboutHandlerTest, MakerWindowGrowsOverTheScreenAndGoesAgain) {
     EXPECT_NE(shot.Span(row, 16, 48), std::string(48, ' ')) << "row " << row;
   EXPECT_NE(all.find("KORVA"), std::string::npos);
   EXPECT_NE(all.find("Vosk Engineering"), std::string::npos);
-  EXPECT_NE(all.find("555-01"), std::string::npos);
+  EXPECT_NE(all.find("88 Tannery Row"), std::string::npos);  // the banner's address and telephone
+  EXPECT_NE(all.find("Telephone (555) 014-7720"), std::string::npos);
   EXPECT_NE(all.find("bulletin board"), std::string::npos);
 
   Screen() = shot.state.image;

@@ -57,7 +57,7 @@ TEST_F(ErrorWindowTest, LayoutColoursAndContactLines) {
             "║ has occurred at address  42                              ║\n"
             "║                                                          ║\n"
             "║       Please report this error to Vosk Engineering       ║\n"
-            "║              by telephone at (612) 555-0147.             ║\n"
+            "║              by telephone at (555) 014-7720.             ║\n"
             "║                                                          ║\n"
             "║                                                          ║\n"
             "║                                                          ║\n"
