@@ -48,7 +48,9 @@ Picture Render(const ScratchFolder& folder, const std::string& pdf) {
   Picture picture;
   in >> magic >> picture.width >> picture.height >> maxValue;
   in.get();
-  picture.pixels.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::ostringstream rest;
+  rest << in.rdbuf();
+  picture.pixels = rest.str();
   EXPECT_EQ(magic, "P5");
   EXPECT_EQ(picture.pixels.size(), static_cast<std::size_t>(picture.width * picture.height));
   return picture;

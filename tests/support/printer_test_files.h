@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 namespace korva::test {
@@ -32,8 +33,11 @@ class ScratchFolder {
 };
 
 inline std::string ReadWholeFile(const std::string& path) {
+  // Through rdbuf: GCC 12 at -O2 warns of a null dereference inside istreambuf_iterator.
   std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
 }
 
 // Standard output of a command run by the shell (our own fixed commands only).
