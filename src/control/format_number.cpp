@@ -4,9 +4,12 @@
 #include <cmath>
 #include <cstddef>
 #include <string_view>
+#include <type_traits>
 
 namespace korva {
 namespace {
+
+constexpr int kExtendedDigits = 18;
 
 std::string PadLeft(std::string text, std::size_t width) {
   if (text.size() < width) text.insert(0, width - text.size(), ' ');
@@ -60,11 +63,17 @@ std::string Format(const std::string& mask, Real value) {
   const std::size_t integerPlaces = hasPoint ? point : mask.size();
   const std::size_t decimals = hasPoint ? mask.size() - point - 1 : 0;
 
-  // Shortest round-trip form in scientific notation: at most a few dozen characters even
-  // for the extremes of an 80-bit real.
+  // Scientific notation, at most a few dozen characters even for the extremes of an 80-bit
+  // real. A double is taken in its shortest round-trip form. An extended value is taken to
+  // 18 significant digits: the calculator builds a typed number digit by digit, and the
+  // few units in the last of its 20 digits that this loses would otherwise turn a typed
+  // 3.14155 into 3.1415499999999999998 and show 3.1415.
   char buffer[128];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                    std::chars_format::scientific);
+  const auto result =
+      std::is_same_v<Real, long double>
+          ? std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific,
+                          kExtendedDigits - 1)
+          : std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
   const std::string scaled = ScaledDigits(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)), decimals);
 
   std::string integerPart = "0";

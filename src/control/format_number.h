@@ -16,7 +16,9 @@
 namespace korva {
 
 std::string FormatNumber(const std::string& mask, double value);
-// The calculator's extended-precision values, rounded on their own shortest decimal form.
+// The calculator's extended-precision values, rounded on their decimal form to 18
+// significant digits, so that the last-place error of a number typed digit by digit does
+// not decide a rounding.
 std::string FormatNumber(const std::string& mask, long double value);
 // Whole numbers (FormatNumber("####", 0)) would otherwise be ambiguous between the two.
 inline std::string FormatNumber(const std::string& mask, int value) {

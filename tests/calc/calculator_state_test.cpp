@@ -69,6 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayCase{"0-2/3=", Number("-0.6667")}, DisplayCase{"1/32=", Number("0.0313")},
         DisplayCase{"0-1/32=", Number("-0.0313")}, DisplayCase{".00004", Number("0.0000")},
         DisplayCase{"1.2345", Number("1.2345")}, DisplayCase{".0001", Number("0.0001")},
+        // A fifth typed decimal of 5 rounds up, though the digit-by-digit sum lies a hair below.
+        DisplayCase{"3.14155", Number("3.1416")}, DisplayCase{"9.99995", Number("10.0000")},
+        DisplayCase{".00005", Number("0.0001")}, DisplayCase{"2222222222.22225", Number("2222222222.2223")},
         // The limit is inclusive; beyond it the eleventh digit shows OVERFLOW.
         DisplayCase{"9999999999", Number("9999999999.0000")},
         DisplayCase{"9999999999.9999", Number("9999999999.9999")},

@@ -90,7 +90,7 @@ TEST(FormatNumber, InfinityAndNaNGiveADefinedText) {
   EXPECT_EQ(FormatNumber("##.##", -std::nan("")), " %NAN");
 }
 
-TEST(FormatNumber, ExtendedPrecisionRoundsOnItsOwnShortestForm) {
+TEST(FormatNumber, ExtendedPrecisionRoundsOnEighteenDigits) {
   EXPECT_EQ(FormatNumber("##########.####", 12.5L), "        12.5000");
   EXPECT_EQ(FormatNumber("##########.####", 0.00005L), "         0.0001");
   EXPECT_EQ(FormatNumber("##########.####", -0.00004L), "         0.0000");
@@ -98,6 +98,9 @@ TEST(FormatNumber, ExtendedPrecisionRoundsOnItsOwnShortestForm) {
   // 1 / 3 in 80 bits and 2 / 3 rounding up in the last decimal.
   EXPECT_EQ(FormatNumber("##########.####", 1.0L / 3), "         0.3333");
   EXPECT_EQ(FormatNumber("##########.####", 2.0L / 3), "         0.6667");
+  // A few units in the 20th digit below a 5 in the fifth decimal still round it up.
+  EXPECT_EQ(FormatNumber("##########.####", 3.14155L - 3e-19L), "         3.1416");
+  EXPECT_EQ(FormatNumber("##########.####", 3.14154999999999L), "         3.1415");
   EXPECT_EQ(FormatNumber("##########.####", -1e12L), "%-1000000000000.0000");
   EXPECT_EQ(FormatNumber("##.##", std::numeric_limits<long double>::infinity()), " %INF");
   // Whole numbers go through the double form.
