@@ -3,6 +3,7 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <fcntl.h>
+#include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,6 +65,14 @@ void DrawPages(cairo_t* cr, const std::vector<std::uint8_t>& bytes, PdfPaper pap
 
 PdfPrinterPort::PdfPrinterPort(std::string path, PdfPaper paper) : path_(std::move(path)), paper_(paper) {}
 
+PdfPrinterPort::~PdfPrinterPort() {
+  if (!drewPages_) return;
+  // Every cairo object is gone by now (each is made and destroyed within WriteFile), so
+  // the font caches can go too; a later PDF would build them again.
+  cairo_debug_reset_static_data();
+  FcFini();
+}
+
 PrinterStatus PdfPrinterPort::Open() {
   open_ = true;
   page_.clear();
@@ -91,7 +100,7 @@ PrinterStatus PdfPrinterPort::Close() {
   return status;
 }
 
-PrinterStatus PdfPrinterPort::WriteFile() const {
+PrinterStatus PdfPrinterPort::WriteFile() {
   std::string temporary = FolderOf(path_) + "/.korva-pdf-XXXXXX";
   Sink sink;
   sink.fd = mkostemp(temporary.data(), O_CLOEXEC);
@@ -102,6 +111,7 @@ PrinterStatus PdfPrinterPort::WriteFile() const {
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, "KORVA alignment report");
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "KORVA " KORVA_VERSION);
   cairo_t* cr = cairo_create(surface);
+  drewPages_ = true;
   std::vector<std::uint8_t> seen;  // the note counts each page once, in Close
   for (const std::vector<std::uint8_t>& bytes : pages_) DrawPages(cr, bytes, paper_, seen);
   cairo_destroy(cr);

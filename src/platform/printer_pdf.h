@@ -21,6 +21,10 @@ constexpr PdfPaper kPaperA4{595.276, 841.890};
 class PdfPrinterPort : public PrinterPort {
  public:
   PdfPrinterPort(std::string path, PdfPaper paper);
+  // Gives back what cairo and fontconfig keep for the fonts once they are no longer needed.
+  ~PdfPrinterPort() override;
+  PdfPrinterPort(const PdfPrinterPort&) = delete;
+  PdfPrinterPort& operator=(const PdfPrinterPort&) = delete;
 
   PrinterStatus Open() override;
   PrinterStatus Send(std::uint8_t byte) override;
@@ -31,7 +35,7 @@ class PdfPrinterPort : public PrinterPort {
   std::string EndOfRunNote() const override;
 
  private:
-  PrinterStatus WriteFile() const;
+  PrinterStatus WriteFile();
 
   std::string path_;
   PdfPaper paper_;
@@ -39,6 +43,7 @@ class PdfPrinterPort : public PrinterPort {
   std::vector<std::uint8_t> page_;
   std::vector<std::vector<std::uint8_t>> pages_;
   std::vector<std::uint8_t> unknown_;  // bytes shown but not understood, over the run
+  bool drewPages_ = false;
 };
 
 }  // namespace korva
