@@ -3,7 +3,6 @@
 // closed after it. The kernel's printer drivers never time out on their own and a
 // blocking write to an off-line printer waits for ever, so the device is opened
 // non-blocking and each byte waits against the program's own deadline.
-#include <memory>
 #include <optional>
 #include <string>
 

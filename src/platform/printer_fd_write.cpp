@@ -58,8 +58,8 @@ PrinterStatus WriteByteWithin(int fd, std::uint8_t byte, int timeoutMs, bool ask
     const int answer = poll(&ready, 1, left);
     if (answer == 0) return PrinterStatus::TimeOut;
     // Ready (or an error the next write will name): if that write refuses again, this
-    // device's poll cannot be trusted.
-    if (answer > 0) pollUntrusted = true;
+    // device's poll cannot be trusted. A poll that fails is not trusted either.
+    if (answer > 0 || errno != EINTR) pollUntrusted = true;
   }
 }
 
