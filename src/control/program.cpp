@@ -87,10 +87,11 @@ void SetupFunctionKeys() {
 }
 
 void RestartPoint() {
-  ClearScreen();
   ResetProgramState();
   SetPrintColours(7, 1, 1);
-  LocateCursor(1, 1);
+  // Cleared in the start-up colours: the cell under the cursor gives the bare screen's
+  // attribute, which the print colours return to whenever the last window closes.
+  ClearScreen();
   if (!ScreenLibraryInitialised()) InitScreenLibrary();
   faultTrapArmed = true;
   programName = "KORVA";

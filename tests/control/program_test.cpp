@@ -101,6 +101,21 @@ TEST_F(ProgramTest, StartUpShowsTheBannerThenArmsTheKeysAndShowsTheTitleLine) {
   EXPECT_EQ(dry, 2);
 }
 
+// The bare screen under every window is the start-up blue, so closing the last window
+// gives back light grey on blue, also after a restart.
+TEST_F(ProgramTest, TheBareScreenUnderTheWindowsIsLightGreyOnBlue) {
+  int banners = 0;
+  Run([&] {
+    ASSERT_EQ(Now(), Waiting::banner);
+    CloseAllWindows();
+    EXPECT_EQ(PrintAttr(), MakeAttr(7, 1));
+    EXPECT_EQ(AttrAt(1, 1), MakeAttr(7, 1));
+    if (++banners == 2) throw ScriptedConsole::ScriptExhausted{};
+    throw RestartTransfer{};
+  });
+  EXPECT_EQ(banners, 2);
+}
+
 // The screens in their fixed order, the criterion choosing between the desired readings
 // and the growth and sag, the title line under them all, and a next pass that starts with
 // the values of the last one.
