@@ -30,7 +30,8 @@ void ShowErrorWindow(int number, int place) {
   WindowCenterText(5, "by telephone at (555) 014-7720.");
   WindowCaption(5, MakeAttr(0, 3), " Press Any Key to Continue ");
   // No function key runs its handler here (it could open windows over a full stack or
-  // fault again); one pressed now runs at the next boundary after this window.
+  // fault again); one pressed now runs at the next boundary after this window, unless a
+  // restart follows, which forgets it.
   (void)NextKeyEvent(WaitKind::NoBoundary);
   CloseWindow();
 }
