@@ -18,8 +18,14 @@ std::string Cells(const PrintedPage& page) {
   for (const PrintedCell& c : page.cells) {
     if (c.code == ' ') continue;
     if (!out.empty()) out += ' ';
-    out += std::to_string(c.row) + "," + std::to_string(c.col) + ":" + (c.italic ? "/" : "");
-    out += c.code >= 32 && c.code < 127 ? std::string(1, static_cast<char>(c.code)) : "#" + std::to_string(c.code);
+    // Appended piece by piece: GCC 12 at -O3 raises a false restrict warning on the sums.
+    out.append(std::to_string(c.row)).append(",").append(std::to_string(c.col)).append(":");
+    if (c.italic) out.append("/");
+    if (c.code >= 32 && c.code < 127) {
+      out.push_back(static_cast<char>(c.code));
+    } else {
+      out.append("#").append(std::to_string(c.code));
+    }
   }
   return out;
 }
