@@ -13,6 +13,7 @@
 #include "input/key_wait.h"
 #include "platform/fault.h"
 #include "report/print_handler.h"
+#include "report/print_report.h"
 #include "screen/banner.h"
 #include "screen/primitives.h"
 #include "screen/screen.h"
@@ -74,6 +75,7 @@ void ResetProgramState() {
   ResetKeyCodes();
   ResetKeyWaitState();
   ResetFunctionKeys();
+  ResetPrintState();
   ResetScreenState();
 }
 

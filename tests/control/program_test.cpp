@@ -13,6 +13,7 @@
 
 #include "control/job.h"
 #include "control/program.h"
+#include "report/print_window.h"
 #include "platform/clock.h"
 #include "platform/fault.h"
 #include "support/screen_fixture.h"
@@ -332,6 +333,7 @@ TEST_F(ProgramTest, ResetBringsEveryProgramWideValueBackToStartUp) {
   helpContext = 6;
   inputErrorLines[0] = "Invalid Dimensions";
   programName = "y";
+  printConfirmed = 1;
 
   ResetProgramState();
   EXPECT_EQ(TheJob().company, "");
@@ -345,6 +347,7 @@ TEST_F(ProgramTest, ResetBringsEveryProgramWideValueBackToStartUp) {
   for (int key = 1; key <= 10; ++key) EXPECT_FALSE(FunctionKeyTrapped(key)) << key;
   EXPECT_FALSE(SoftKeyLineOn());
   EXPECT_EQ(PrintAttr(), MakeAttr(7, 1));
+  EXPECT_EQ(printConfirmed, 0);
 }
 
 // Transfers of control unwind to their landing places: after a thousand of them the
