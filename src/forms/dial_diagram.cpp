@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "forms/drawing_text.h"
+#include "platform/cp437.h"
 #include "screen/window.h"
 
 namespace korva {

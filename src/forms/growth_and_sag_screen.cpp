@@ -6,7 +6,7 @@
 
 #include "control/job.h"
 #include "control/text_to_number.h"
-#include "forms/drawing_text.h"
+#include "platform/cp437.h"
 #include "input/field_editor.h"
 #include "input/function_keys.h"
 #include "input/key_codes.h"

@@ -1,6 +1,6 @@
 #include "forms/machine_drawing.h"
 
-#include "forms/drawing_text.h"
+#include "platform/cp437.h"
 
 namespace korva {
 

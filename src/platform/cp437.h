@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace korva {
 
@@ -12,5 +13,8 @@ char32_t Cp437ToUnicode(std::uint8_t ch);
 std::optional<std::uint8_t> UnicodeToCp437(char32_t cp);
 std::string Cp437ToUtf8(const std::string& bytes);
 std::string Utf8Encode(char32_t cp);
+// The code page 437 bytes of a UTF-8 text (the drawings are written in the source as
+// UTF-8); a character code page 437 lacks becomes "?".
+std::string Cp437Text(std::string_view utf8);
 
 }  // namespace korva

@@ -2,7 +2,7 @@
 
 #include "compute/acceptance.h"
 #include "control/format_number.h"
-#include "forms/drawing_text.h"
+#include "platform/cp437.h"
 #include "input/function_keys.h"
 #include "report/print_handler.h"
 #include "screen/screen.h"

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "control/job.h"
-#include "forms/drawing_text.h"
 #include "platform/cp437.h"
 #include "report/print_report.h"
 #include "report/print_window.h"
