@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """Measures build/korva in a pseudo-terminal, beside `dialog --inputbox` run the same way.
 
-Prints, for each program: time from start to the first complete frame, CPU used while
-idle for 10 seconds on a screen waiting for a key, bytes written to the terminal per
-character typed into a text field, and peak resident memory; for korva also the bytes
-for opening and closing the help window.
+Prints, for each program: time from start to the first complete frame (the median of
+several starts: one start varies by several milliseconds), CPU used while idle for 10
+seconds on a screen waiting for a key (from the scheduler's nanosecond count, since the
+tick count's 10 ms step is 0.1 % of 10 s), bytes written to the terminal per character
+typed into a text field, and peak resident memory; for korva also the bytes for opening
+and closing the help window.
 """
 import fcntl
 import os
+import statistics
 import pty
 import select
 import signal
@@ -19,6 +22,7 @@ import time
 ROWS, COLS = 25, 80
 QUIET = 0.08  # seconds without output that end a burst
 IDLE_SECONDS = float(os.environ.get("KORVA_BENCH_IDLE", "10"))
+FIRST_FRAME_RUNS = int(os.environ.get("KORVA_BENCH_STARTS", "9"))
 
 
 class Pty:
@@ -59,10 +63,14 @@ class Pty:
         os.write(self.fd, text)
 
     def cpu_seconds(self):
-        with open(f"/proc/{self.pid}/stat") as f:
-            fields = f.read().rsplit(")", 1)[1].split()
-        ticks = os.sysconf("SC_CLK_TCK")
-        return (int(fields[11]) + int(fields[12])) / ticks
+        try:
+            with open(f"/proc/{self.pid}/schedstat") as f:
+                return int(f.read().split()[0]) / 1e9
+        except OSError:  # a kernel without schedstats: ticks of 10 ms
+            with open(f"/proc/{self.pid}/stat") as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+            ticks = os.sysconf("SC_CLK_TCK")
+            return (int(fields[11]) + int(fields[12])) / ticks
 
     def peak_kib(self):
         with open(f"/proc/{self.pid}/status") as f:
@@ -80,14 +88,25 @@ class Pty:
         os.close(self.fd)
 
 
+def first_frame_ms(argv, env, text):
+    times = []
+    for _ in range(FIRST_FRAME_RUNS):
+        p = Pty(argv, env)
+        try:
+            _, last = p.read_burst(until=text)
+            times.append((last - p.started) * 1000)
+        finally:
+            p.stop()
+    return statistics.median(times)
+
+
 def measure(argv, first_frame_text, field_ready_text, before_typing=b"", help_keys=None):
     env = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8", LC_ALL="C.UTF-8")
     env.pop("NO_COLOR", None)
+    result = {"first frame [ms]": first_frame_ms(argv, env, first_frame_text)}
     p = Pty(argv, env)
-    result = {}
     try:
-        _, last = p.read_burst(until=first_frame_text)
-        result["first frame [ms]"] = (last - p.started) * 1000
+        p.read_burst(until=first_frame_text)
         cpu0 = p.cpu_seconds()
         time.sleep(IDLE_SECONDS)
         result[f"idle CPU over {IDLE_SECONDS:g} s [%]"] = (p.cpu_seconds() - cpu0) / IDLE_SECONDS * 100
@@ -135,7 +154,7 @@ def main():
         cells = []
         for prog in ("korva", "dialog"):
             v = rows[prog].get(name)
-            cells.append(f"{v:10.2f}" if v is not None else f"{'-':>10}")
+            cells.append(f"{v:10.3f}" if v is not None else f"{'-':>10}")
         print(f"{name:36} {cells[0]} {cells[1]}")
     print("targets: idle CPU < 0.1 %, <= 12 bytes per typed character, first frame < 15 ms, peak memory < 5 MB")
 
