@@ -14,8 +14,14 @@ if ! grep -q 'add_subdirectory(bench)' "$root/CMakeLists.txt"; then
 fi
 generator=()
 command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
-cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVA_SANITIZE=ON >/dev/null
-cmake --build "$build" --target korva_random_events -j "$(nproc)" >/dev/null
+mkdir -p "$build"
+log="$build/random_events_build.log"
+if ! { cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVA_SANITIZE=ON &&
+       cmake --build "$build" --target korva_random_events -j "$(nproc)"; } >"$log" 2>&1; then
+  cat "$log" >&2
+  echo "bench/random_events.sh: the build failed (above)" >&2
+  exit 2
+fi
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

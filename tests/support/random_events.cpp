@@ -258,6 +258,8 @@ class Driver {
       exitMode_ = false;
       stopping_ = 0;
       script_.clear();
+      // What was typed ahead went to the program that ended, not to the next one.
+      while (console_.Pending() > 0) (void)console_.WaitEvent(0);
       if (played_ >= options_.events || Full()) stop = true;
       // Fresh program state for the next start, as a new process would have it.
       ResetProgramState();
