@@ -42,7 +42,14 @@ e2e_cleanup() {
   pid=$(cat "$E2E_DIR/pid" 2>/dev/null || true)
   if [ -n "$pid" ]; then kill -KILL "$pid" 2>/dev/null || true; fi
   tmux -L "$E2E_SOCKET" kill-server 2>/dev/null || true
-  rm -rf "$E2E_DIR"
+  # The pane's shell may still be writing korva's status while the server goes down:
+  # try again briefly, and never let the clean-up decide the test's result.
+  local try
+  for try in 1 2 3 4 5; do
+    rm -rf "$E2E_DIR" 2>/dev/null && break
+    sleep 0.2
+  done
+  return 0
 }
 trap e2e_cleanup EXIT
 trap 'exit 130' INT
