@@ -8,12 +8,19 @@ KORVA_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 korva_install_deps
 jobs=$(nproc)
 
+# The unit tests in parallel; the end-to-end tests, which drive real terminals against
+# deadlines, one at a time so that they do not compete for the processors.
+korva_ctest() {
+  ctest --test-dir "$1" --output-on-failure -j "$jobs" -LE e2e
+  ctest --test-dir "$1" --output-on-failure -L e2e
+}
+
 echo "== build and test =="
 korva_configure_build "$KORVA_ROOT/build" -DKORVA_WERROR=ON
-ctest --test-dir "$KORVA_ROOT/build" --output-on-failure -j "$jobs"
+korva_ctest "$KORVA_ROOT/build"
 
 echo "== build and test under AddressSanitizer and UndefinedBehaviorSanitizer =="
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 korva_configure_build "$KORVA_ROOT/build-sanitize" -DKORVA_WERROR=ON -DKORVA_SANITIZE=ON
-ctest --test-dir "$KORVA_ROOT/build-sanitize" --output-on-failure -j "$jobs"
+korva_ctest "$KORVA_ROOT/build-sanitize"
