@@ -1,6 +1,6 @@
 # Sourced by run.sh and test.sh: installs what a fresh Debian machine lacks.
 # shellcheck shell=bash
-KORVA_PACKAGES="cmake g++ ninja-build pkg-config libncurses-dev libgtest-dev libcairo2-dev fonts-dejavu-core tmux poppler-utils"
+KORVA_PACKAGES="cmake g++ ninja-build pkg-config libncurses-dev libgtest-dev libcairo2-dev fonts-dejavu-core tmux poppler-utils groff-base"
 
 korva_missing_packages() {
   local missing="" p
