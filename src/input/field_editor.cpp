@@ -47,35 +47,23 @@ void ShowTextField(int row, int column, int width, const std::string& mask, cons
   }
 }
 
-// Edits a "C" or "N" text field; the editing colours are set. The text is edited in a
-// copy and stored when an exit key ends the edit: a handler that changes the stored text
-// meanwhile (F2) must not leave the editor's count of characters out of step with it.
+// Edits a "C" or "N" text field; the editing colours are set. Every change is stored at
+// once. A handler that changes the stored text meanwhile (the clear key) is noticed when
+// the next key arrives: the edit then goes on from what the field now holds, so the
+// editor's count of characters never runs out of step with the text.
 void EditTextValue(const std::string& exitKeys, int width, int column, int row, std::string mask,
                    const std::string& fieldType, std::string& stored, KeyCode& key) {
-  std::string text = stored;
   // A one-character mask stands first in a field of "#" cells; an empty one is all "#".
   if (mask.size() == 1 && width > 1) mask.append(static_cast<std::size_t>(width - 1), '#');
-  int length = static_cast<int>(text.size());
-
-  ShowTextField(row, column, width, mask, text, true);
-
-  // The cursor goes to the next cell to fill: past the literals that lie before the
-  // (length + 1)-th "#" cell, or past all of them when the text fills every "#" cell.
-  int literalsBefore = 0;
-  int hashes = 0;
-  for (int i = 0; i < static_cast<int>(mask.size()); ++i) {
-    if (IsLiteral(MaskAt(mask, i))) {
-      ++literalsBefore;
-    } else if (++hashes == length + 1) {
-      break;
-    }
-  }
-  int maskIndex = length + literalsBefore;
-  int cursorCol = column + maskIndex;
 
   int literals = 0;
   for (int i = 0; i < width; ++i) literals += IsLiteral(MaskAt(mask, i)) ? 1 : 0;
   const int capacity = width - literals;
+
+  std::string text;
+  int length = 0;
+  int maskIndex = 0;
+  int cursorCol = column;
 
   // Writes keep to the field's cells and the cursor to at most the cell after the field,
   // even when a caller's text is longer than the field can show.
@@ -83,13 +71,34 @@ void EditTextValue(const std::string& exitKeys, int width, int column, int row, 
     if (col >= column && col < column + width) PutFieldChar(row, col, ch);
   };
   const auto place = [&] { PlaceFieldCursor(row, std::min(cursorCol, column + std::max(width, 0))); };
-  place();
+
+  const auto begin = [&] {
+    text = stored;
+    length = static_cast<int>(text.size());
+    ShowTextField(row, column, width, mask, text, true);
+    // The cursor goes to the next cell to fill: past the literals that lie before the
+    // (length + 1)-th "#" cell, or past all of them when the text fills every "#" cell.
+    int literalsBefore = 0;
+    int hashes = 0;
+    for (int i = 0; i < static_cast<int>(mask.size()); ++i) {
+      if (IsLiteral(MaskAt(mask, i))) {
+        ++literalsBefore;
+      } else if (++hashes == length + 1) {
+        break;
+      }
+    }
+    maskIndex = length + literalsBefore;
+    cursorCol = column + maskIndex;
+    place();
+  };
+  begin();
 
   for (;;) {
     KeyCode exitKey;
     KeyCode typed;
     int isExit = 0;
     ReadFieldKey(exitKey, typed, isExit, exitKeys, fieldType, 0);
+    if (stored != text) begin();
     if (isExit == 1) {
       key = exitKey;
       break;
@@ -98,6 +107,7 @@ void EditTextValue(const std::string& exitKeys, int width, int column, int row, 
       if (length > 0 && !(maskIndex == 1 && IsLiteral(MaskAt(mask, 0)))) {
         --length;
         text.resize(static_cast<std::size_t>(length));
+        stored = text;
         if (IsLiteral(MaskAt(mask, maskIndex - 1))) {
           --maskIndex;
           --cursorCol;
@@ -115,6 +125,7 @@ void EditTextValue(const std::string& exitKeys, int width, int column, int row, 
     }
     ++length;
     text += typed;
+    stored = text;
     if (IsLiteral(MaskAt(mask, maskIndex))) {
       ++maskIndex;
       ++cursorCol;
@@ -125,7 +136,6 @@ void EditTextValue(const std::string& exitKeys, int width, int column, int row, 
     place();
   }
 
-  stored = text;
   SetFormColours();
   ShowTextField(row, column, width, mask, text, !text.empty());
 }

@@ -385,7 +385,7 @@ TEST_F(RepeatedTransfersTest, AThousandRestarts) {
       return;
     }
     ++restarts;
-    Type("ACME");  // some job to throw away
+    TheJob().company = "ACME";  // some job to throw away
     throw RestartTransfer{};
   });
   ASSERT_EQ(restarts, kRepeats);

@@ -177,7 +177,7 @@ TEST_F(TextFieldTest, AFunctionKeyHandlerBetweenTwoKeysLeavesTheEditingStateAlon
 }
 
 // A handler that empties the stored text mid-edit (the clear key) must not leave the
-// editor's count out of step: the field keeps and stores what it shows.
+// editor's count out of step: the edit goes on from the emptied text.
 TEST_F(TextFieldTest, AHandlerThatEmptiesTheStoredTextMidEditCorruptsNothing) {
   static std::string* stored = nullptr;
   std::string text;
@@ -185,8 +185,11 @@ TEST_F(TextFieldTest, AHandlerThatEmptiesTheStoredTextMidEditCorruptsNothing) {
   SetFunctionKeyHandler(2, [] { stored->clear(); });
   SetFunctionKeyTrapping(2, true);
   Edit({K('1'), K('2'), K('3'), X(kScanF2), K('\b'), K('4'), K('\r')}, text);
-  EXPECT_EQ(text, "124");
-  EXPECT_EQ(RowText(5, 20, 4), "124 ");
+  EXPECT_EQ(text, "4");
+  EXPECT_EQ(RowText(5, 20, 4), "4   ");
+  text = "ab";
+  Edit({K('c'), X(kScanF2), K('\r')}, text);
+  EXPECT_EQ(text, "");
 }
 
 TEST(FieldColoursTest, EditingAndForm) {
