@@ -4,6 +4,7 @@
 
 #include "control/format_number.h"
 #include "control/job.h"
+#include "forms/field_order.h"
 #include "forms/machine_drawing.h"
 #include "input/field_editor.h"
 #include "input/function_keys.h"
@@ -64,11 +65,7 @@ void DimensionsScreen() {
   while (lastKey != KeyEsc) {
     double& value = *distances[static_cast<std::size_t>(current - 1)];
     lastKey = EditNumberField(exitKeys, kFieldWidth, kFieldColumn, kFirstFieldRow + current - 1, value);
-    if (lastKey == KeyUp) {
-      current = current == 1 ? 3 : current - 1;
-    } else if (KeyInSet(lastKey, KeyDown + KeyEnter) == 1) {
-      current = current == 3 ? 1 : current + 1;
-    }
+    current = NextField(current, 3, lastKey);
   }
 
   CloseWindow();

@@ -6,6 +6,7 @@
 
 #include "control/job.h"
 #include "control/text_to_number.h"
+#include "forms/field_order.h"
 #include "platform/cp437.h"
 #include "input/field_editor.h"
 #include "input/function_keys.h"
@@ -97,11 +98,7 @@ void GrowthAndSagScreen() {
     }
     lastKey = EditTextField(exitKeys, kFieldWidth, kFieldColumn, field.row, "#",
                             *texts[static_cast<std::size_t>(current - 1)], field.digitsOnly);
-    if (lastKey == KeyUp) {
-      current = current == 1 ? 3 : current - 1;
-    } else if (KeyInSet(lastKey, KeyDown + KeyEnter) == 1) {
-      current = current == 3 ? 1 : current + 1;
-    }
+    current = NextField(current, 3, lastKey);
   }
 
   AlignmentJob& job = TheJob();

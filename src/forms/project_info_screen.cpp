@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "control/job.h"
+#include "forms/field_order.h"
 #include "forms/machine_drawing.h"
 #include "input/field_editor.h"
 #include "input/function_keys.h"
@@ -125,11 +126,7 @@ void ProjectInfoScreen() {
       const TextField& field = kTextFields[static_cast<std::size_t>(current - 1)];
       lastKey = EditTextField(exitKeys, field.width, kValueColumn, current + 5, "#", job.*field.text, 0);
     }
-    if (lastKey == KeyUp) {
-      current = current == 1 ? kCriterionField : current - 1;
-    } else if (KeyInSet(lastKey, KeyDown + KeyEnter) == 1) {
-      current = current == kCriterionField ? 1 : current + 1;
-    }
+    current = NextField(current, kCriterionField, lastKey);
   }
 
   if (job.date.empty()) job.date = SystemDateText();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "forms/field_order.h"
 #include "input/field_editor.h"
 #include "input/key_codes.h"
 #include "screen/screen.h"
@@ -51,12 +52,10 @@ void EditReadingFields(DialTable<std::string>& texts) {
   while (lastKey != KeyEsc) {
     const ReadingField& field = kFields[static_cast<std::size_t>(current - 1)];
     lastKey = EditTextField(exitKeys, kFieldWidth, field.column, field.row, "#", TextOf(texts, field), 0);
-    if (lastKey == KeyUp) {
-      current = current == 1 ? 8 : current - 1;
-    } else if (KeyInSet(lastKey, KeyDown + KeyEnter) == 1) {
-      current = current == 8 ? 1 : current + 1;
-    } else if (KeyInSet(lastKey, KeyRight + KeyLeft) == 1) {
+    if (KeyInSet(lastKey, KeyRight + KeyLeft) == 1) {
       current = current < 5 ? current + 4 : current - 4;  // the same position on the other dial
+    } else {
+      current = NextField(current, 8, lastKey);
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include "control/format_number.h"
 #include "control/job.h"
+#include "forms/field_order.h"
 #include "input/field_editor.h"
 #include "input/function_keys.h"
 #include "input/key_codes.h"
@@ -66,8 +67,7 @@ void ToleranceHandler() {
     ShowHelp(field);
     double& value = field == 1 ? job.offsetTolerance : job.angularTolerance;
     lastKey = EditNumberField(exitKeys, kFieldWidth, kFieldColumn, field == 1 ? kOffsetRow : kAngularRow, value);
-    // With two fields every move, up or down, goes to the other one.
-    if (lastKey == KeyUp || KeyInSet(lastKey, KeyDown + KeyEnter) == 1) field = field == 1 ? 2 : 1;
+    field = NextField(field, 2, lastKey);  // with two fields every move goes to the other one
   }
   CloseWindow();
   CloseWindow();
