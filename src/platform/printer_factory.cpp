@@ -7,6 +7,7 @@
 
 #include "platform/printer_device.h"
 #include "platform/printer_file.h"
+#include "platform/pdf_module_port.h"
 #include "platform/printer_pdf.h"
 #include "platform/printer_pipe.h"
 
@@ -31,7 +32,8 @@ bool IsDevice(const std::string& path) {
 std::unique_ptr<PrinterPort> MakePrinterPort(const std::string& dest, const std::string& paper) {
   if (dest.starts_with("|")) return std::make_unique<PipePrinterPort>(dest.substr(1));
   if (Lower(dest).ends_with(".pdf"))
-    return std::make_unique<PdfPrinterPort>(dest, Lower(paper) == "a4" ? kPaperA4 : kPaperLetter);
+    return std::make_unique<PdfModulePort>(dest, Lower(paper) == "a4" ? kPaperA4 : kPaperLetter,
+                                           PdfModulePlaces(ProgramFolder()));
   if (IsDevice(dest)) return std::make_unique<DevicePrinterPort>(dest);
   return std::make_unique<FilePrinterPort>(dest);
 }

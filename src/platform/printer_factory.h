@@ -1,7 +1,8 @@
 #pragma once
 // The printer destination named on the command line: "|COMMAND" a spooler command, a
-// name ending in .pdf (any case) a PDF, a character device or FIFO (and anything under
-// /dev/, present or not) a printer device, any other path a plain file.
+// name ending in .pdf (any case) a PDF (drawn by the PDF printer module), a character
+// device or FIFO (and anything under /dev/, present or not) a printer device, any other
+// path a plain file.
 #include <memory>
 #include <string>
 

@@ -5,7 +5,7 @@
 #include "platform/printer_device.h"
 #include "platform/printer_factory.h"
 #include "platform/printer_file.h"
-#include "platform/printer_pdf.h"
+#include "platform/pdf_module_port.h"
 #include "platform/printer_pipe.h"
 #include "support/printer_test_files.h"
 
@@ -16,7 +16,7 @@ enum class Kind { Device, Pipe, File, Pdf };
 
 Kind KindOf(const PrinterPort& port) {
   if (dynamic_cast<const PipePrinterPort*>(&port) != nullptr) return Kind::Pipe;
-  if (dynamic_cast<const PdfPrinterPort*>(&port) != nullptr) return Kind::Pdf;
+  if (dynamic_cast<const PdfModulePort*>(&port) != nullptr) return Kind::Pdf;
   if (dynamic_cast<const DevicePrinterPort*>(&port) != nullptr) return Kind::Device;
   return Kind::File;
 }

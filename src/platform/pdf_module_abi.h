@@ -1,0 +1,36 @@
+#pragma once
+// The C interface between korva and its PDF printer module, korva_pdf.so. The module
+// carries cairo and fontconfig (and the twenty-odd libraries they load), so that the
+// program maps none of them unless it prints to a PDF. Only C types cross this line: no
+// C++ object, ownership of an allocation or exception changes sides.
+#include <cstdint>
+
+// The module's printer, opaque on the program's side.
+struct KorvaPdfPrinter;
+
+extern "C" {
+
+// Raised whenever the table below changes, so that a stale installed module is refused.
+constexpr int kKorvaPdfModuleAbi = 1;
+
+// What open, send and close answer: a korva::PrinterStatus as an int, or this.
+constexpr int kKorvaPdfOutOfMemory = -1;
+
+struct KorvaPdfModule {
+  int abi;
+  // A printer for the PDF at path on paper of that size; null when out of memory.
+  KorvaPdfPrinter* (*create)(const char* path, double widthPt, double heightPt);
+  void (*destroy)(KorvaPdfPrinter* printer);
+  int (*open)(KorvaPdfPrinter* printer);
+  int (*send)(KorvaPdfPrinter* printer, std::uint8_t byte);
+  int (*close)(KorvaPdfPrinter* printer);
+  // The printer's end-of-run note ("" for none), valid until the next call on it; null
+  // when out of memory.
+  const char* (*endOfRunNote)(KorvaPdfPrinter* printer);
+};
+
+// The one symbol the program looks up in the module.
+#define KORVA_PDF_MODULE_SYMBOL "korvaPdfModule"
+extern const KorvaPdfModule korvaPdfModule;
+
+}  // extern "C"
