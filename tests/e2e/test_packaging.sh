@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Packaging: `cmake --install` puts korva and its manual page where they belong; the
+# Packaging: `cmake --install` puts korva, its PDF printer module and its manual page
+# where they belong, and the installed korva prints a PDF; the
 # manual page renders without warnings and agrees with the program (every option of
 # --help, the version). Rendering needs man(1) or groff's nroff; without either that part
 # is skipped with a message (scripts/deps.sh installs groff-base).
 . "$(dirname "$0")/lib.sh" "$@"
+. "$(dirname "$0")/print_helpers.sh"
 
 page=$(cd "$(dirname "$0")/../.." && pwd)/doc/korva.1
 [ -f "$page" ] || e2e_fail "no manual page at $page"
@@ -18,6 +20,18 @@ if [ -f "$build/cmake_install.cmake" ]; then
   [ -f "$prefix/share/man/man1/korva.1" ] || e2e_fail "cmake --install put no korva.1 in share/man/man1/"
   cmp -s "$page" "$prefix/share/man/man1/korva.1" || e2e_fail "the installed manual page is not doc/korva.1"
   "$prefix/bin/korva" --version >/dev/null || e2e_fail "the installed korva does not run"
+  modules=$(find "$prefix" -path "*/lib*/korva/korva_pdf.so")
+  [ -n "$modules" ] || e2e_fail "cmake --install put no korva_pdf.so in lib*/korva/"
+  ldd "$prefix/bin/korva" | grep -qE "libcairo|libfontconfig" && e2e_fail "korva itself links cairo or fontconfig"
+  # The installed program finds its module: a print becomes a page of the PDF.
+  korva_built=$E2E_KORVA
+  E2E_KORVA="$prefix/bin/korva"
+  print_start_worked_example --printer "$E2E_DIR/installed.pdf"
+  print_and_return
+  print_quit
+  pdfinfo "$E2E_DIR/installed.pdf" | grep -q "^Pages: *1$" || e2e_fail "the installed korva printed no one-page PDF"
+  [ ! -s "$E2E_DIR/stderr" ] || e2e_fail "the installed korva wrote to standard error: $(cat "$E2E_DIR/stderr")"
+  E2E_KORVA=$korva_built
 else
   e2e_log "SKIP cmake --install: $build is not a CMake build directory"
 fi

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # --printer FILE.pdf: each confirmed print adds a page to the PDF, whose text is the page
 # the printer would have printed; --paper a4 makes A4 pages; the file is a whole PDF
-# after every print, not only at the end.
+# after every print, not only at the end. Without its module (korva_pdf.so) a print to a
+# PDF is an I/O error that keeps the job, and the reason is told after the run.
 . "$(dirname "$0")/lib.sh" "$@"
 . "$(dirname "$0")/print_helpers.sh"
 
@@ -45,5 +46,24 @@ for page in 1 2; do
 done
 grep -q "│          KORVA, Reverse Indicator Shaft Alignment" "$E2E_DIR/pdf1.txt" ||
   e2e_fail "the PDF lacks the header line"
+
+# ---- No PDF printer module beside the program ----------------------------------------
+mkdir "$E2E_DIR/bare"
+cp "$E2E_KORVA" "$E2E_DIR/bare/korva"
+E2E_KORVA="$E2E_DIR/bare/korva"
+bare_pdf="$E2E_DIR/bare/report.pdf"
+print_start_worked_example --printer "$bare_pdf"
+before=$(e2e_screen -e)
+print_confirmed
+e2e_wait_for " Program Error Window " 20
+e2e_wait_for "An Error of Type  57"
+e2e_send Space
+e2e_wait_gone " Program Error Window "
+e2e_wait_gone "[ PRINT WINDOW ]"
+e2e_poll 10 "the result screen back as it was" test "$(e2e_screen -e)" = "$before"
+print_quit
+[ ! -e "$bare_pdf" ] || e2e_fail "a PDF was written without the module"
+[ "$(wc -l <"$E2E_DIR/stderr")" = 1 ] && grep -q "korva_pdf.so" "$E2E_DIR/stderr" ||
+  e2e_fail "no one line on standard error naming the missing module: $(cat "$E2E_DIR/stderr")"
 
 e2e_pass
