@@ -139,9 +139,14 @@ NcursesConsole::NcursesConsole() {
   const char* noColor = std::getenv("NO_COLOR");
   const bool colourWanted = noColor == nullptr || *noColor == '\0';
   if (colourWanted && has_colors() && start_color() == OK) {
-    use_default_colors();  // outside the 80 x 25 grid, and the size notice, in the terminal's own
     if (COLORS >= 16) depth_ = ColourDepth::Sixteen;
     else if (COLORS >= 8) depth_ = ColourDepth::Eight;
+  }
+  if (depth_ != ColourDepth::Mono) {
+    // A terminal that cannot reset to its own colours takes no assumed ones either.
+    const TerminalStyle resting = StyleForAttr(kRestingAttr, depth_);
+    if (assume_default_colors(resting.fg, resting.bg) == OK) resting_ = resting;
+    surroundPair_ = PairFor(AnsiColour(0), AnsiColour(0));
   }
 
   const auto bound = BoundSequences();
@@ -187,12 +192,32 @@ bool NcursesConsole::TooSmall() const {
 }
 
 short NcursesConsole::PairFor(int fg, int bg) {
+  if (fg == resting_.fg && bg == resting_.bg) return 0;
   short& pair = pairs_[fg][bg];
-  if (pair == 0 && nextPair_ < COLOR_PAIRS) {
-    init_pair(nextPair_, static_cast<short>(fg), static_cast<short>(bg));
+  if (pair == 0 && nextPair_ < COLOR_PAIRS &&
+      init_pair(nextPair_, static_cast<short>(fg), static_cast<short>(bg)) == OK)
     pair = nextPair_++;
+  return pair;  // 0 only when the terminal runs out of pairs
+}
+
+void NcursesConsole::UseRestingColours(bool resting) {
+  if (resting_.fg < 0) return;
+  if (!resting) {
+    assume_default_colors(-1, -1);
+    return;
   }
-  return pair;  // 0 (the terminal's own colours) only when it runs out of pairs
+  // Redefining pair 0 also makes ncurses send the colours in full before the next cell,
+  // which a continue after a stop needs: the stop gave the terminal back its own colours
+  // behind ncurses' back.
+  assume_default_colors(resting_.fg, resting_.bg);
+}
+
+void NcursesConsole::DrawSurround() {
+  // In the resting colours the terminal's own are out of reach: the cells beside and below
+  // the 80 x 25 grid are black, as beyond a PC's text screen.
+  if (resting_.fg < 0) return;
+  const chtype blank = static_cast<chtype>(' ') | static_cast<chtype>(COLOR_PAIR(surroundPair_));
+  for (int r = 0; r < getmaxy(stdscr); ++r) mvwhline(stdscr, r, 0, blank, getmaxx(stdscr));
 }
 
 void NcursesConsole::DrawImage() {
@@ -246,9 +271,14 @@ void NcursesConsole::PlaceCursor() {
 
 void NcursesConsole::Redraw() {
   clearok(curscr, TRUE);  // the terminal may show anything after a resize
+  UseRestingColours(!tooSmall_);  // the notice in the terminal's own colours
   werase(stdscr);
-  if (tooSmall_) DrawNotice();
-  else if (haveImage_) DrawImage();
+  if (tooSmall_) {
+    DrawNotice();
+  } else {
+    DrawSurround();
+    if (haveImage_) DrawImage();
+  }
   PlaceCursor();
   wrefresh(stdscr);
 }

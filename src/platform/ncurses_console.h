@@ -54,6 +54,12 @@ class NcursesConsole : public Console {
   void DrawNotice();
   void PlaceCursor();
   short PairFor(int fg, int bg);
+  // ncurses gives the terminal back its "normal" rendition, pair 0, at the end of every
+  // update. In colour pair 0 is made the resting colours, so that a character typed into a
+  // field needs no colour change before it and no reset after it; while the size notice is
+  // up it is the terminal's own colours.
+  void UseRestingColours(bool resting);
+  void DrawSurround();
   bool TooSmall() const;
 
   ::screen* screen_ = nullptr;
@@ -64,6 +70,8 @@ class NcursesConsole : public Console {
   int cursorShown_ = -1;  // what curs_set was last given
   short pairs_[16][8] = {};
   short nextPair_ = 1;
+  TerminalStyle resting_{};  // pair 0's colours outside the size notice
+  short surroundPair_ = 0;   // black, beside and below the grid
   ScreenImage last_{};
   bool haveImage_ = false;
   std::deque<InputEvent> pending_;

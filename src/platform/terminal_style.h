@@ -22,6 +22,11 @@ struct TerminalStyle {
   friend bool operator==(const TerminalStyle&, const TerminalStyle&) = default;
 };
 
+// The colours the terminal is left in between updates (in colour): those of the field being
+// edited, blue on light grey, so that a character typed into a field costs only itself and
+// no change of colours before it or reset after it.
+constexpr std::uint8_t kRestingAttr = 0x71;
+
 // The terminal (ANSI) colour of a PC colour 0-15: PC 1 blue is ANSI 4, PC 4 red ANSI 1 ...
 int AnsiColour(int pcColour);
 
