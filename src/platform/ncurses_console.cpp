@@ -206,9 +206,8 @@ void NcursesConsole::UseRestingColours(bool resting) {
     assume_default_colors(-1, -1);
     return;
   }
-  // Redefining pair 0 also makes ncurses send the colours in full before the next cell,
-  // which a continue after a stop needs: the stop gave the terminal back its own colours
-  // behind ncurses' back.
+  // Every redraw clears first, and ncurses sends pair 0's colours in full before a clear:
+  // after a stop, which gave the terminal back its own colours, they are right again.
   assume_default_colors(resting_.fg, resting_.bg);
 }
 
