@@ -40,7 +40,7 @@ constexpr mmask_t kMouseEvents = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PR
 constexpr char kMouseMotionOn[] = "\033[?1003h";
 constexpr char kMouseMotionOff[] = "\033[?1003l\033[?1000l";
 
-// A terminfo string without its padding specifications ("$<5>"), or "" when absent.
+// A terminfo string without its padding delays ("$<5>"), or "" when absent.
 std::string Capability(const char* name) {
   const char* s = tigetstr(name);
   if (s == nullptr || s == reinterpret_cast<char*>(-1)) return {};
