@@ -4,6 +4,7 @@
 # characters, CR LF line ends, the closing form feed), once per confirmed print; a reply
 # other than "y" or "Y" prints nothing.
 . "$(dirname "$0")/lib.sh" "$@"
+. "$(dirname "$0")/print_helpers.sh"
 
 prn="$E2E_DIR/report.prn"
 today=$(date +%m-%d-%Y)
@@ -81,39 +82,7 @@ page() {
 }
 
 # ---- The job --------------------------------------------------------------------------
-e2e_start_job --printer "$prn"
-e2e_type "Acme Mill"; e2e_send Enter
-e2e_type "J. Smith"; e2e_send Enter
-e2e_type "Pump 7"; e2e_send Enter
-e2e_type "Motor"; e2e_send Enter
-e2e_type "Feed pump"; e2e_send Enter Enter
-e2e_wait_for "Desired Readings Known"
-e2e_send Enter
-e2e_wait_row 13 "Alignment Criteria     1"
-e2e_send Escape
-e2e_wait_for " Equipment Dimensions "
-e2e_type "10"; e2e_send Down
-e2e_type "8"; e2e_send Down
-e2e_type "20"; e2e_send Down
-e2e_wait_row 22 "Between feet, D3                 20.00"
-e2e_send Escape
-e2e_wait_for " Desired Indicator Readings "
-e2e_send Escape
-e2e_wait_for " Actual Indicator Readings "
-for reading in 0 -6 -10 -4 0 8 14 6; do
-  e2e_type "$reading"
-  e2e_send Enter
-done
-e2e_wait_row 12 "│-4   │Left |  STAT  | Right│-6   │    │6    │Left |  MOVE  | Right│8    │"
-e2e_send F3
-e2e_wait_for " Allowable Misalignment "
-e2e_type "2"; e2e_send Enter
-e2e_type ".5"; e2e_send Enter
-e2e_wait_row 8 "Angular Tolerance [mil/in]   0.50"
-e2e_send Escape
-e2e_wait_gone " Allowable Misalignment "
-e2e_send Escape
-e2e_wait_for " Vertical Adjustments "
+print_start_worked_example --printer "$prn"
 
 # print REPLY: F7, the reply, Enter; back on the result screen as it was.
 print() {
