@@ -28,9 +28,7 @@ PrinterStatus DevicePrinterPort::StatusOfOpenError(int error) {
 
 PrinterStatus DevicePrinterPort::Open() {
   (void)Close();
-  do {
-    fd_ = open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  } while (fd_ < 0 && errno == EINTR);
+  fd_ = OpenPrinterFile(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd_ < 0) return StatusOfOpenError(errno);
   int status = 0;
   hasPaperState_ = ioctl(fd_, LPGETSTATUS, &status) == 0;
@@ -45,12 +43,9 @@ PrinterStatus DevicePrinterPort::Send(std::uint8_t byte) {
 
 PrinterStatus DevicePrinterPort::Close() {
   if (fd_ < 0) return PrinterStatus::Ok;
-  // The bytes are with the driver already; an error of close() is still a lost page.
-  const int result = close(fd_);
-  fd_ = -1;
+  const PrinterStatus status = ClosePrinterFile(fd_);
   sigpipe_.reset();
-  if (result != 0 && errno != EINTR) return StatusOfWriteError(errno);
-  return PrinterStatus::Ok;
+  return status;
 }
 
 }  // namespace korva

@@ -1,5 +1,6 @@
 #include "platform/printer_fd_write.h"
 
+#include <fcntl.h>
 #include <linux/lp.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -35,6 +36,22 @@ int MillisecondsLeft(SteadyClock::time_point deadline) {
 
 PrinterStatus StatusOfWriteError(int error) {
   return error == ENOSPC ? PrinterStatus::OutOfPaper : PrinterStatus::IOError;
+}
+
+int OpenPrinterFile(const char* path, int flags, unsigned mode) {
+  int fd = -1;
+  do {
+    fd = open(path, flags, static_cast<mode_t>(mode));
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+PrinterStatus ClosePrinterFile(int& fd) {
+  if (fd < 0) return PrinterStatus::Ok;
+  const int result = close(fd);
+  fd = -1;
+  if (result != 0 && errno != EINTR) return StatusOfWriteError(errno);
+  return PrinterStatus::Ok;
 }
 
 PrinterStatus WriteByteWithin(int fd, std::uint8_t byte, int timeoutMs, bool askPaperState) {

@@ -14,6 +14,13 @@ constexpr int kPrinterByteTimeoutMs = 10000;
 // an I/O error.
 PrinterStatus StatusOfWriteError(int error);
 
+// open(2), tried again when a signal interrupts it; -1 with errno set on failure.
+int OpenPrinterFile(const char* path, int flags, unsigned mode = 0);
+
+// Closes fd (if open) and marks it closed. The bytes are with the kernel already, but an
+// error of close() is still a lost page, so it is reported as a write error.
+PrinterStatus ClosePrinterFile(int& fd);
+
 // Sends one byte to fd (opened O_NONBLOCK), waiting with poll() until it is accepted or
 // timeoutMs have passed. With askPaperState the device is asked for its paper state
 // (LPGETSTATUS, parallel ports) whenever it refuses the byte.

@@ -1,7 +1,6 @@
 #include "platform/printer_file.h"
 
 #include <fcntl.h>
-#include <unistd.h>
 
 #include <cerrno>
 
@@ -15,9 +14,7 @@ FilePrinterPort::~FilePrinterPort() { (void)Close(); }
 
 PrinterStatus FilePrinterPort::Open() {
   (void)Close();
-  do {
-    fd_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY, 0666);
-  } while (fd_ < 0 && errno == EINTR);
+  fd_ = OpenPrinterFile(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY, 0666);
   if (fd_ < 0) return StatusOfWriteError(errno);
   return PrinterStatus::Ok;
 }
@@ -27,12 +24,6 @@ PrinterStatus FilePrinterPort::Send(std::uint8_t byte) {
   return WriteByteWithin(fd_, byte, kPrinterByteTimeoutMs, false);
 }
 
-PrinterStatus FilePrinterPort::Close() {
-  if (fd_ < 0) return PrinterStatus::Ok;
-  const int result = close(fd_);
-  fd_ = -1;
-  if (result != 0 && errno != EINTR) return StatusOfWriteError(errno);
-  return PrinterStatus::Ok;
-}
+PrinterStatus FilePrinterPort::Close() { return ClosePrinterFile(fd_); }
 
 }  // namespace korva
