@@ -28,8 +28,6 @@ class CalculatorState {
   bool MemoryMark() const { return memoryMark_; }
 
   long double Entry() const { return entry_; }
-  long double Accumulator() const { return accumulator_; }
-  long double Memory() const { return memory_; }
 
  private:
   void Digit(int digit);
