@@ -15,8 +15,9 @@ korva_ctest() {
   ctest --test-dir "$1" --output-on-failure -L e2e
 }
 
-echo "== build and test =="
-korva_configure_build "$KORVA_ROOT/build" -DKORVA_WERROR=ON
+# The first pass is a Release build (-O3), so that the optimiser's warnings are errors too.
+echo "== build and test (Release) =="
+korva_configure_build "$KORVA_ROOT/build" -DKORVA_WERROR=ON -DCMAKE_BUILD_TYPE=Release
 korva_ctest "$KORVA_ROOT/build"
 
 echo "== build and test under AddressSanitizer and UndefinedBehaviorSanitizer =="

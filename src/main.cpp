@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "control/command_line.h"
-#include "control/program.h"
+#include "app/command_line.h"
+#include "app/program.h"
+#include "job/fault.h"
 #include "platform/clock.h"
-#include "platform/fault.h"
 #include "platform/ncurses_console.h"
 #include "platform/platform.h"
-#include "platform/printer_factory.h"
-#include "platform/printer_port.h"
+#include "printer/printer_factory.h"
+#include "printer/printer_port.h"
 
 namespace {
 
@@ -36,7 +36,8 @@ int RunOnTerminal(const korva::Options& options, std::string& fault) {
       korva::MakePrinterPort(options.printer, options.paper == korva::PaperSize::A4 ? "a4" : "letter");
   // -----------------------------------------------------------------------------------
 
-  korva::ThePlatform() = korva::Platform{&console, &clock, printer.get()};
+  korva::ThePlatform() = korva::Platform{&console, &clock};
+  korva::ThePrinter() = printer.get();
   int status = kExitFault;
   try {
     status = korva::RunProgram();
@@ -49,6 +50,7 @@ int RunOnTerminal(const korva::Options& options, std::string& fault) {
   }
   printerNote = printer->EndOfRunNote();
   korva::ThePlatform() = korva::Platform{};
+  korva::ThePrinter() = nullptr;
   return status;
 }
 

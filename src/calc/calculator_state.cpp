@@ -1,6 +1,6 @@
 #include "calc/calculator_state.h"
 
-#include "control/format_number.h"
+#include "job/format_number.h"
 
 namespace korva {
 

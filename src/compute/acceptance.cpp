@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "control/job.h"
+#include "job/job.h"
 
 namespace korva {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "control/job.h"
-#include "platform/fault.h"
+#include "job/fault.h"
+#include "job/job.h"
 
 namespace korva {
 

@@ -1,9 +1,9 @@
 #include "forms/actual_readings_screen.h"
 
-#include "control/job.h"
 #include "forms/dial_diagram.h"
 #include "forms/reading_fields.h"
 #include "input/function_keys.h"
+#include "job/job.h"
 #include "screen/screen.h"
 #include "screen/window.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "platform/cp437.h"
+#include "job/cp437.h"
 #include "screen/window.h"
 
 namespace korva {

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "control/job.h"
-#include "control/text_to_number.h"
 #include "forms/field_order.h"
-#include "platform/cp437.h"
 #include "input/field_editor.h"
 #include "input/function_keys.h"
 #include "input/key_codes.h"
+#include "job/cp437.h"
+#include "job/job.h"
+#include "job/text_to_number.h"
 #include "screen/screen.h"
 #include "screen/window.h"
 

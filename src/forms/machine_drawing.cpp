@@ -1,6 +1,6 @@
 #include "forms/machine_drawing.h"
 
-#include "platform/cp437.h"
+#include "job/cp437.h"
 
 namespace korva {
 

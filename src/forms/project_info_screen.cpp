@@ -4,14 +4,14 @@
 #include <cstdio>
 #include <vector>
 
-#include "control/job.h"
+#include "dialogs/menu.h"
 #include "forms/field_order.h"
 #include "forms/machine_drawing.h"
 #include "input/field_editor.h"
 #include "input/function_keys.h"
 #include "input/key_codes.h"
+#include "job/job.h"
 #include "platform/platform.h"
-#include "screen/menu.h"
 #include "screen/screen.h"
 #include "screen/window.h"
 

@@ -3,7 +3,7 @@
 // five-character text per dial position, each in its box of the dial diagram.
 #include <string>
 
-#include "control/job.h"
+#include "job/job.h"
 
 namespace korva {
 

@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "control/format_number.h"
-#include "control/job.h"
 #include "forms/field_order.h"
 #include "input/field_editor.h"
 #include "input/function_keys.h"
 #include "input/key_codes.h"
+#include "job/format_number.h"
+#include "job/job.h"
 #include "screen/screen.h"
 #include "screen/window.h"
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "control/format_number.h"
 #include "input/field_cells.h"
 #include "input/field_editor.h"
+#include "job/format_number.h"
 
 namespace korva {
 

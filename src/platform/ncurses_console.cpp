@@ -16,7 +16,7 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/fault.h"
+#include "job/fault.h"
 #include "platform/key_decoder.h"
 #include "platform/terminal_restore.h"
 

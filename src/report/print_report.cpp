@@ -1,7 +1,7 @@
 #include "report/print_report.h"
 
-#include "control/error_handler.h"
-#include "platform/fault.h"
+#include "dialogs/error_window.h"
+#include "job/fault.h"
 #include "report/print_window.h"
 #include "report/printer_output.h"
 #include "report/report_page.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/fault.h"
-#include "platform/platform.h"
+#include "job/fault.h"
+#include "printer/printer_port.h"
 
 namespace korva {
 
@@ -32,7 +32,7 @@ PrinterOutputState& State() {
 PrinterPort& OpenPort() {
   PrinterOutputState& state = State();
   if (state.openPort != nullptr) return *state.openPort;
-  PrinterPort* port = ThePlatform().printer;
+  PrinterPort* port = ThePrinter();
   if (port == nullptr) RaiseFault(PrinterStatus::TimeOut);
   const PrinterStatus status = port->Open();
   if (status != PrinterStatus::Ok) {

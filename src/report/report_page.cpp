@@ -3,8 +3,8 @@
 #include <initializer_list>
 
 #include "compute/acceptance.h"
-#include "control/format_number.h"
-#include "control/job.h"
+#include "job/format_number.h"
+#include "job/job.h"
 #include "report/printer_output.h"
 
 namespace korva {

@@ -1,10 +1,9 @@
 #include "results/results_screen_parts.h"
 
 #include "compute/acceptance.h"
-#include "control/format_number.h"
-#include "platform/cp437.h"
 #include "input/function_keys.h"
-#include "report/print_handler.h"
+#include "job/cp437.h"
+#include "job/format_number.h"
 #include "screen/screen.h"
 #include "screen/window.h"
 
@@ -25,7 +24,6 @@ PrintKeyArming::PrintKeyArming(OnReturn onReturn)
     : onReturn_(onReturn), exceptions_(std::uncaught_exceptions()) {
   SetFunctionKeyLabel(kPrintKey, " PRINT");
   SetFunctionKeyTrapping(kPrintKey, true);
-  SetFunctionKeyHandler(kPrintKey, PrintHandler);
   SetSoftKeyLine(true);
 }
 

@@ -8,7 +8,7 @@
 
 namespace korva {
 
-// Arms F7 (" PRINT", PrintHandler) and switches the soft-key line on. On leaving by an
+// Arms F7 (" PRINT"; its handler is wired at start-up) and switches the soft-key line on. On leaving by an
 // exception F7 is always disarmed and its label cleared, so it never stays armed on a
 // later screen; on a normal return it is disarmed only when asked to be.
 class PrintKeyArming {

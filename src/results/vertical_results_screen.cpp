@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "control/job.h"
 #include "input/key_wait.h"
+#include "job/job.h"
 #include "results/results_screen_parts.h"
 #include "screen/screen.h"
 #include "screen/window.h"

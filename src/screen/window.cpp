@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/fault.h"
+#include "job/fault.h"
 #include "platform/platform.h"
 #include "screen/screen.h"
 #include "screen/window_frame.h"

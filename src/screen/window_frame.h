@@ -26,8 +26,8 @@ CoveredArea WindowCoveredArea(int row, int col, int height, int width, int shado
 void DrawWindowBox(int row, int col, int height, int width, std::uint8_t fillAttr, std::uint8_t frameAttr,
                    int frameStyle, std::uint8_t shadowAttr, int shadowStyle, int explode);
 
-// Milliseconds between two animation steps. The original count of 500 empty loops was
-// about 2 ms on the first PCs; on a terminal a step needs a little longer to be seen.
+// Milliseconds between two animation steps: long enough for each step to be seen on a
+// terminal.
 constexpr int kDefaultWindowDelayMs = 12;
 int WindowDelay();
 

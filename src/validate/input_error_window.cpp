@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "input/key_wait.h"
-#include "platform/fault.h"
+#include "job/fault.h"
 #include "platform/platform.h"
 #include "screen/screen.h"
 #include "screen/window.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstddef>
 
-#include "control/job.h"
-#include "control/text_to_number.h"
+#include "job/job.h"
+#include "job/text_to_number.h"
 
 namespace korva {
 

@@ -6,15 +6,15 @@
 #include <limits>
 
 #include "compute/acceptance.h"
-#include "control/job.h"
-#include "platform/fault.h"
+#include "job/fault.h"
+#include "job/job.h"
 
 namespace korva {
 namespace {
 
 using Dial = std::array<double, 4>;  // top, right, bottom, left
 
-// The readings of the worked examples: D1 10, D2 8, D3 20.
+// The readings of the example jobs: D1 10, D2 8, D3 20.
 constexpr Dial kStationary{0, -6, -10, -4};
 constexpr Dial kMoveable{0, 8, 14, 6};
 constexpr Dial kZero{0, 0, 0, 0};
@@ -45,7 +45,7 @@ void LoadReadings(const Dial& stationaryDial, const Dial& moveableDial) {
   job.actualReading[moveable] = moveableDial;
 }
 
-TEST_F(ComputeAlignmentTest, WorkedExamplesAndCriterionRules) {
+TEST_F(ComputeAlignmentTest, ExampleJobsAndCriterionRules) {
   const AlignmentCase cases[] = {
       {"criterion 1, desired 0, no sag", 1, kZero, kZero, 0, 0, 0,
        8.6, 12.6, 4.7778, 0.00047778, -1, -1, -0.5556, -0.000055556},

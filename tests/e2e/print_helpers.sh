@@ -1,10 +1,10 @@
 # Helpers of the printing end-to-end tests (source after lib.sh).
 # shellcheck shell=bash
 
-# Starts korva with the given arguments and enters the worked example (criterion 1,
+# Starts korva with the given arguments and enters the example job (criterion 1,
 # D1 10, D2 8, D3 20, readings STAT 0 -6 -10 -4 and MOVE 0 8 14 6, tolerances 2 and
 # 0.5) up to the vertical adjustments screen.
-print_start_worked_example() {
+print_start_example_job() {
   e2e_start_job "$@"
   e2e_type "Acme Mill"; e2e_send Enter
   e2e_type "J. Smith"; e2e_send Enter

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A whole job under "Desired Readings Known", typed as a user would, from the title screen
-# through every input screen to both result screens (the worked example: D1 10, D2 8,
+# through every input screen to both result screens (the example job: D1 10, D2 8,
 # D3 20; tolerances 2 and 0.5), then the next pass with every value kept.
 . "$(dirname "$0")/lib.sh" "$@"
 

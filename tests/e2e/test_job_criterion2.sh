@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A whole job under "Grownth & Sag Known": the bracket sag and the desired foot offsets
-# enter the vertical moves (sag 2, front 3, rear 5 on the worked example's readings),
+# enter the vertical moves (sag 2, front 3, rear 5 on the example job's readings),
 # both planes acceptable with tolerances 5 and 0.5; then the next pass keeps it all.
 . "$(dirname "$0")/lib.sh" "$@"
 

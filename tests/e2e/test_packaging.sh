@@ -26,7 +26,7 @@ if [ -f "$build/cmake_install.cmake" ]; then
   # The installed program finds its module: a print becomes a page of the PDF.
   korva_built=$E2E_KORVA
   E2E_KORVA="$prefix/bin/korva"
-  print_start_worked_example --printer "$E2E_DIR/installed.pdf"
+  print_start_example_job --printer "$E2E_DIR/installed.pdf"
   print_and_return
   print_quit
   pdfinfo "$E2E_DIR/installed.pdf" | grep -q "^Pages: *1$" || e2e_fail "the installed korva printed no one-page PDF"

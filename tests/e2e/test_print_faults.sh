@@ -8,7 +8,7 @@
 # fault_run NUMBER DEST: one run printing to DEST, which fails with NUMBER.
 fault_run() {
   local number=$1 dest=$2 before
-  print_start_worked_example --printer "$dest"
+  print_start_example_job --printer "$dest"
   before=$(e2e_screen -e)
   for attempt in 1 2; do
     print_confirmed

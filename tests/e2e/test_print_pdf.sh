@@ -12,7 +12,7 @@ prn="$E2E_DIR/report.prn"
 pages_of() { pdfinfo "$1" 2>/dev/null | sed -n 's/^Pages: *//p'; }
 
 # ---- The PDF: one page after the first print, two after the second -------------------
-print_start_worked_example --printer "$pdf" --paper a4
+print_start_example_job --printer "$pdf" --paper a4
 print_and_return
 e2e_poll 10 "a one-page PDF" test "$(pages_of "$pdf")" = 1
 e2e_send Enter
@@ -24,7 +24,7 @@ print_quit
 [ ! -s "$E2E_DIR/stderr" ] || e2e_fail "korva wrote to standard error: $(cat "$E2E_DIR/stderr")"
 
 # ---- The same job on paper (a plain file), for comparison ----------------------------
-print_start_worked_example --printer "$prn"
+print_start_example_job --printer "$prn"
 print_and_return
 print_quit
 
@@ -52,7 +52,7 @@ mkdir "$E2E_DIR/bare"
 cp "$E2E_KORVA" "$E2E_DIR/bare/korva"
 E2E_KORVA="$E2E_DIR/bare/korva"
 bare_pdf="$E2E_DIR/bare/report.pdf"
-print_start_worked_example --printer "$bare_pdf"
+print_start_example_job --printer "$bare_pdf"
 before=$(e2e_screen -e)
 print_confirmed
 e2e_wait_for " Program Error Window " 20

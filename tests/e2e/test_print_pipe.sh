@@ -5,7 +5,7 @@
 . "$(dirname "$0")/print_helpers.sh"
 
 spooled="$E2E_DIR/spooled.prn"
-print_start_worked_example --printer "|cat >>'$spooled'; echo SPOOLER-SAYS-HELLO; echo SPOOLER-COMPLAINS >&2"
+print_start_example_job --printer "|cat >>'$spooled'; echo SPOOLER-SAYS-HELLO; echo SPOOLER-COMPLAINS >&2"
 print_and_return
 e2e_send Enter
 e2e_wait_for " Horizontal Adjustments "

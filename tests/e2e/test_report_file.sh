@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # F7 on both result screens prints the report into a plain file (--printer FILE): the
-# worked example's page, byte for byte as the printer gets it (set-up escapes, CP437 box
+# example job's page, byte for byte as the printer gets it (set-up escapes, CP437 box
 # characters, CR LF line ends, the closing form feed), once per confirmed print; a reply
 # other than "y" or "Y" prints nothing.
 . "$(dirname "$0")/lib.sh" "$@"
@@ -82,7 +82,7 @@ page() {
 }
 
 # ---- The job --------------------------------------------------------------------------
-print_start_worked_example --printer "$prn"
+print_start_example_job --printer "$prn"
 
 # print REPLY: F7, the reply, Enter; back on the result screen as it was.
 print() {

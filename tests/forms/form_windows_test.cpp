@@ -8,7 +8,7 @@
 #include "forms/growth_and_sag_screen.h"
 #include "forms/project_info_screen.h"
 #include "forms_fixture.h"
-#include "platform/fault.h"
+#include "job/fault.h"
 
 namespace korva::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "control/job.h"
+#include "job/job.h"
 #include "platform/clock.h"
 #include "support/screen_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "input/input_fixture.h"
-#include "platform/fault.h"
+#include "job/fault.h"
 
 namespace korva::test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/fault.h"
+#include "job/fault.h"
 #include "report/print_handler.h"
 #include "report_fixture.h"
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/fault.h"
-#include "platform/platform.h"
+#include "job/fault.h"
+#include "printer/printer_port.h"
 #include "report/printer_output.h"
 #include "support/fake_printer.h"
 
@@ -27,11 +27,11 @@ class PrinterOutputTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetPrinterOutput();
-    ThePlatform().printer = &printer;
+    ThePrinter() = &printer;
   }
   void TearDown() override {
     ResetPrinterOutput();
-    ThePlatform().printer = nullptr;
+    ThePrinter() = nullptr;
   }
   // Brings the column count to n with letters, on a fresh line.
   static void ColumnAt(int n) {
@@ -116,7 +116,7 @@ TEST_F(PrinterOutputTest, EachFaultStopsAtItsByteWithItsNumber) {
   for (const auto& [status, number] : faults) {
     FakePrinter failing;
     failing.FailAfter(3, status);
-    ThePlatform().printer = &failing;
+    ThePrinter() = &failing;
     ResetPrinterOutput();
     EXPECT_EQ(FaultOf([] { PrinterWrite("ABCDEF"); }), number);
     EXPECT_EQ(failing.pages.back(), "ABC");
@@ -130,7 +130,7 @@ TEST_F(PrinterOutputTest, NoPrinterToOpenIsATimeOutOnTheFirstByte) {
   EXPECT_EQ(FaultOf([] { PrinterWrite("\x1B"); }), 24);
   EXPECT_EQ(printer.closes, 1);  // the half-open port is let go
 
-  ThePlatform().printer = nullptr;
+  ThePrinter() = nullptr;
   ResetPrinterOutput();
   EXPECT_EQ(FaultOf(PrinterEndLine), 24);
 }

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "control/job.h"
-#include "platform/cp437.h"
+#include "job/cp437.h"
+#include "job/job.h"
 #include "report/print_report.h"
 #include "report/print_window.h"
 #include "report/printer_output.h"
@@ -21,12 +21,12 @@ class ReportTest : public ScreenTest {
     TheJob().Reset();
     ResetPrintState();
     StartScreen();
-    ThePlatform().printer = &printer;
+    ThePrinter() = &printer;
   }
   void TearDown() override {
     console.onExhausted = nullptr;
     ResetPrintState();
-    ThePlatform().printer = nullptr;
+    ThePrinter() = nullptr;
     TheJob().Reset();
     ScreenTest::TearDown();
   }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/printer_pdf.h"
+#include "printer/printer_pdf.h"
 #include "report_fixture.h"
 #include "support/printer_test_files.h"
 
@@ -18,7 +18,7 @@ class ReportPdfTest : public ReportTest {
  protected:
   void SetUp() override {
     ReportTest::SetUp();
-    ThePlatform().printer = &pdf;
+    ThePrinter() = &pdf;
   }
   ScratchFolder folder;
   std::string path = folder / "report.pdf";
@@ -50,9 +50,9 @@ void RemoveCommonIndent(std::vector<std::string>& lines) {
 
 TEST_F(ReportPdfTest, TextOfThePdfIsThePrintedPage) {
   KnownJob(1);
-  ThePlatform().printer = &printer;  // the same print on paper, to compare with
+  ThePrinter() = &printer;  // the same print on paper, to compare with
   const std::string page = Print();
-  ThePlatform().printer = &pdf;
+  ThePrinter() = &pdf;
   Print();
 
   // The printed lines without the set-up commands before them and the form feed after.

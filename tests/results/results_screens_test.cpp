@@ -5,8 +5,8 @@
 #include <string>
 
 #include "compute/compute_alignment.h"
-#include "control/job.h"
-#include "platform/fault.h"
+#include "job/fault.h"
+#include "job/job.h"
 #include "results/horizontal_results_screen.h"
 #include "results/vertical_results_screen.h"
 #include "support/screen_fixture.h"
@@ -29,9 +29,9 @@ class ResultsScreensTest : public ScreenTest {
     ScreenTest::TearDown();
   }
 
-  // The worked example: D1 10, D2 8, D3 20; STAT 0 -6 -10 -4, MOVE 0 8 14 6 (top, right,
+  // The example job: D1 10, D2 8, D3 20; STAT 0 -6 -10 -4, MOVE 0 8 14 6 (top, right,
   // bottom, left); tolerances 2 mils and 0.5 mils per inch.
-  static void WorkedExample() {
+  static void ExampleJob() {
     AlignmentJob& job = TheJob();
     job.alignmentCriteria = 1;
     job.d1CouplingSpan = 10;
@@ -57,8 +57,8 @@ class ResultsScreensTest : public ScreenTest {
 
 const std::uint8_t kPlain = MakeAttr(7, 1);
 
-TEST_F(ResultsScreensTest, VerticalScreenOfTheWorkedExample) {
-  WorkedExample();
+TEST_F(ResultsScreensTest, VerticalScreenOfTheExampleJob) {
+  ExampleJob();
   PatternScreen();
   const ScreenImage before = Screen();
   std::string picture;
@@ -104,8 +104,8 @@ TEST_F(ResultsScreensTest, VerticalScreenOfTheWorkedExample) {
   EXPECT_EQ(FunctionKeyLabel(7), " PRINT");
 }
 
-TEST_F(ResultsScreensTest, HorizontalScreenOfTheWorkedExampleThenF7Disarmed) {
-  WorkedExample();
+TEST_F(ResultsScreensTest, HorizontalScreenOfTheExampleJobThenF7Disarmed) {
+  ExampleJob();
   std::string picture;
   std::string softKeys;
   Show(HorizontalResultsScreen, [&] {

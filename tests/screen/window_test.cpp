@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/fault.h"
+#include "job/fault.h"
 #include "screen/window_frame.h"
 #include "support/screen_fixture.h"
 

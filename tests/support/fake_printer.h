@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/printer_port.h"
+#include "printer/printer_port.h"
 
 namespace korva::test {
 

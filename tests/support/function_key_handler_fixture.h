@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "app/function_key_handlers.h"
 #include "calc/calculator.h"
-#include "control/function_key_handlers.h"
-#include "control/job.h"
 #include "forms/tolerance_window.h"
-#include "platform/cp437.h"
+#include "job/cp437.h"
+#include "job/job.h"
 #include "support/screen_fixture.h"
 
 namespace korva::test {

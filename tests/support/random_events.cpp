@@ -13,21 +13,21 @@
 #include <thread>
 #include <utility>
 
-#include "control/function_key_handlers.h"
-#include "control/job.h"
-#include "control/program.h"
+#include "app/function_key_handlers.h"
+#include "app/program.h"
 #include "forms/tolerance_window.h"
 #include "input/function_keys.h"
+#include "job/fault.h"
+#include "job/job.h"
 #include "platform/clock.h"
 #include "platform/console.h"
-#include "platform/fault.h"
 #include "platform/platform.h"
-#include "platform/printer_port.h"
-#include "platform/scripted_console.h"
+#include "printer/printer_port.h"
 #include "report/print_handler.h"
-#include "screen/render.h"
 #include "screen/screen.h"
 #include "screen/window.h"
+#include "support/render.h"
+#include "support/scripted_console.h"
 
 namespace korva::test {
 
@@ -219,7 +219,8 @@ class Driver {
 
   RandomEventsReport Run() {
     activeDriver = this;
-    ThePlatform() = Platform{&console_, &clock_, &printer_};
+    ThePlatform() = Platform{&console_, &clock_};
+    ThePrinter() = &printer_;
     console_.onExhausted = [this] { OnWait(); };
     std::thread watchdog([this] { Watch(); });
 
@@ -274,6 +275,7 @@ class Driver {
 
     console_.onExhausted = nullptr;
     ThePlatform() = Platform{};
+    ThePrinter() = nullptr;
     activeDriver = nullptr;
     report_.events = played_;
     report_.printedBytes = printer_.bytes;

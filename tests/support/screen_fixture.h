@@ -13,11 +13,11 @@
 #include "input/key_codes.h"
 #include "input/key_wait.h"
 #include "platform/platform.h"
-#include "platform/scripted_console.h"
 #include "screen/primitives.h"
-#include "screen/render.h"
 #include "screen/screen.h"
 #include "screen/window.h"
+#include "support/render.h"
+#include "support/scripted_console.h"
 
 namespace korva::test {
 

@@ -1,8 +1,8 @@
 // The Input Error window and the checks before it.
 #include <gtest/gtest.h>
 
-#include "control/job.h"
-#include "platform/fault.h"
+#include "job/fault.h"
+#include "job/job.h"
 #include "support/screen_fixture.h"
 #include "validate/input_error_window.h"
 #include "validate/job_checks.h"

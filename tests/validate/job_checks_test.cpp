@@ -6,7 +6,7 @@
 #include <functional>
 #include <limits>
 
-#include "control/job.h"
+#include "job/job.h"
 
 namespace korva {
 namespace {
@@ -19,7 +19,7 @@ const std::array<std::string, 4> kRangeMessage{"Readings out of Range", "", "", 
 const std::array<std::string, 4> kSumMessage{"Error with Indicator Readings", "Sum of side readings must equal",
                                              "sum of vertical readings.", ""};
 
-// A job that passes every check: the worked example's dimensions and actual readings,
+// A job that passes every check: the example job's dimensions and actual readings,
 // desired readings never typed.
 void LoadValidJob() {
   AlignmentJob& job = TheJob();

@@ -1,0 +1,13 @@
+#pragma once
+// The handlers that the function-key table runs: the dialogs' own, and the two that are
+// only wiring.
+#include "dialogs/about_window.h"
+#include "dialogs/help_window.h"
+#include "dialogs/quit_window.h"
+
+namespace korva {
+
+void ClearHandler();       // F2
+void CalculatorHandler();  // F5
+
+}  // namespace korva

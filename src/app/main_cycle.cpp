@@ -1,0 +1,59 @@
+#include "app/main_cycle.h"
+
+#include "app/program.h"
+#include "app/title_line.h"
+#include "compute/compute_alignment.h"
+#include "forms/actual_readings_screen.h"
+#include "forms/desired_readings_screen.h"
+#include "forms/dimensions_screen.h"
+#include "forms/growth_and_sag_screen.h"
+#include "forms/project_info_screen.h"
+#include "job/fault.h"
+#include "job/job.h"
+#include "results/horizontal_results_screen.h"
+#include "results/vertical_results_screen.h"
+#include "screen/window.h"
+#include "validate/validate_job.h"
+
+namespace korva {
+
+namespace {
+
+// From the dimensions screen to the end of the pass.
+void DimensionsToResults() {
+  DimensionsScreen();
+  if (TheJob().alignmentCriteria == 1) {
+    DesiredReadingsScreen();
+  } else {
+    GrowthAndSagScreen();
+  }
+  ActualReadingsScreen();
+  ValidateJob();
+  ComputeAlignment();
+  VerticalResultsScreen();
+  HorizontalResultsScreen();
+}
+
+}  // namespace
+
+void MainCycle() {
+  for (;;) {
+    // The previous pass's title window.
+    if (WindowLevel() > 0) CloseWindow();
+    ShowTitleLine(programName, programTitle);
+    ProjectInfoScreen();
+
+    // An input error lands here and the pass goes on at the dimensions screen: the throw
+    // has unwound the abandoned steps, so the loop does not grow.
+    for (bool passDone = false; !passDone;) {
+      try {
+        const WindowScope scope;  // whatever the abandoned steps left open above the title
+        DimensionsToResults();
+        passDone = true;
+      } catch (const DimensionsTransfer&) {
+      }
+    }
+  }
+}
+
+}  // namespace korva

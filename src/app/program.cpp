@@ -1,0 +1,136 @@
+#include "app/program.h"
+
+#include <exception>
+#include <new>
+
+#include "app/function_key_handlers.h"
+#include "app/main_cycle.h"
+#include "dialogs/banner.h"
+#include "dialogs/error_window.h"
+#include "forms/tolerance_window.h"
+#include "input/function_keys.h"
+#include "input/key_codes.h"
+#include "input/key_wait.h"
+#include "job/fault.h"
+#include "job/job.h"
+#include "report/print_handler.h"
+#include "report/print_report.h"
+#include "screen/primitives.h"
+#include "screen/screen.h"
+#include "screen/window.h"
+#include "validate/job_checks.h"
+
+namespace korva {
+
+std::string programName;
+std::string programTitle;
+
+namespace {
+
+// Whether a fault that reaches the top goes to the error window (from start-up step 5 on).
+bool faultTrapArmed = false;
+
+struct FunctionKeySetup {
+  int key;
+  const char* label;
+  FunctionKeyHandler handler;
+};
+
+constexpr FunctionKeySetup kFunctionKeys[] = {
+    {1, " HELP ", HelpHandler},       {2, " CLR ", ClearHandler},
+    {3, " TOL ", ToleranceHandler},   {4, " VOSK ", AboutHandler},
+    {5, " CALC ", CalculatorHandler}, {10, " QUIT ", QuitHandler},
+};
+
+struct TrappedFault {
+  int number = 0;
+  int place = 0;
+};
+
+// The error window, then every window closed; the caller restarts. A fault raised while
+// the window is up is not caught here: it leaves the program.
+void ErrorHandler(const TrappedFault& fault) {
+  faultTrapArmed = false;
+  ShowErrorWindow(fault.number, fault.place);
+  CloseAllWindows();
+}
+
+int EndProgram(int status) {
+  SetPrintColours(7, 1, 1);
+  ClearScreen();
+  FlushScreen();
+  return status;
+}
+
+}  // namespace
+
+void ResetProgramState() {
+  TheJob().Reset();
+  helpContext = 0;
+  inputErrorLines = {};
+  programName.clear();
+  programTitle.clear();
+  faultTrapArmed = false;
+  ResetWindowState();
+  ResetKeyCodes();
+  ResetKeyWaitState();
+  ResetFunctionKeys();
+  ResetPrintState();
+  ResetScreenState();
+}
+
+void SetupFunctionKeys() {
+  SetPrintColours(7, 1, 1);
+  for (const FunctionKeySetup& setup : kFunctionKeys) {
+    SetFunctionKeyLabel(setup.key, setup.label);
+    SetFunctionKeyTrapping(setup.key, true);
+    SetFunctionKeyHandler(setup.key, setup.handler);
+  }
+  // F7 is wired here but armed and labelled only by the result screens.
+  SetFunctionKeyHandler(7, PrintHandler);
+}
+
+void RestartPoint() {
+  ResetProgramState();
+  SetPrintColours(7, 1, 1);
+  // Cleared in the start-up colours: the cell under the cursor gives the bare screen's
+  // attribute, which the print colours return to whenever the last window closes.
+  ClearScreen();
+  if (!ScreenLibraryInitialised()) InitScreenLibrary();
+  faultTrapArmed = true;
+  programName = "KORVA";
+  programTitle = "Reverse Indicator Shaft Alignment";
+  FillBox(1, 1, kScreenRows, kScreenCols, 0, MakeAttr(7, 1));
+  ShowTitleBanner();
+  InitKeyCodes();
+  SetupFunctionKeys();
+  MainCycle();
+}
+
+// Every transfer of control lands here, in a loop, so that nothing of the abandoned work
+// stays on the stack. The fault is taken out of its catch block before the error window
+// opens, so that its memory (after an allocation failure) is free again.
+int RunProgram() {
+  for (;;) {
+    TrappedFault fault;
+    try {
+      RestartPoint();
+    } catch (const RestartTransfer&) {
+      continue;
+    } catch (const ProgramExit& exit) {
+      return EndProgram(exit.status);
+    } catch (const ProgramFault& e) {
+      if (!faultTrapArmed) throw;
+      fault = {e.number(), e.line()};
+    } catch (const std::bad_alloc&) {
+      if (!faultTrapArmed) throw;
+      fault = {kFaultOutOfMemory, 0};
+    } catch (const std::exception&) {
+      if (!faultTrapArmed) throw;
+      fault = {kFaultInternal, 0};
+    }
+    ErrorHandler(fault);
+  }
+}
+
+}  // namespace korva

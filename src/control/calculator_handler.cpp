@@ -1,9 +1,0 @@
-#include "calc/calculator.h"
-#include "control/function_key_handlers.h"
-#include "screen/screen.h"
-
-namespace korva {
-
-void CalculatorHandler() { RunCalculator(8, 35, MakeAttr(0, 7), 1); }
-
-}  // namespace korva

@@ -1,0 +1,41 @@
+#include <array>
+#include <utility>
+
+#include "dialogs/about_window.h"
+#include "input/key_wait.h"
+#include "screen/screen.h"
+#include "screen/window.h"
+
+namespace korva {
+
+namespace {
+
+// The maker information, by window row; rows 4, 8 and 13 stay empty. The address and
+// telephone are those of the title banner.
+constexpr std::array<std::pair<int, const char*>, 12> kAboutLines = {{
+    {1, "KORVA Shaft Alignment Program"},
+    {2, "is a product of Vosk Engineering,"},
+    {3, "written by Ander P. Quillfeather."},
+    {5, "We welcome your comments and suggestions."},
+    {6, "Please send them, and any other"},
+    {7, "correspondence, to:"},
+    {9, "Vosk Engineering"},
+    {10, "88 Tannery Row"},
+    {11, "Ferrow Point, 41708"},
+    {12, "Telephone (555) 014-7720"},
+    {14, "Between 6 PM and 8 AM that number answers"},
+    {15, "as an electronic bulletin board."},
+}};
+
+}  // namespace
+
+void AboutHandler() {
+  WindowScope scope;
+  OpenWindow(5, 15, 17, 50, MakeAttr(7, 4), MakeAttr(15, 4), 2, 0, 1, 1);
+  WindowCaption(2, MakeAttr(0, 3), " VOSK ENGINEERING ");
+  for (const auto& [row, text] : kAboutLines) WindowCenterText(row, text);
+  WindowCaption(5, MakeAttr(31, 4), " Press Any Key to Continue ");
+  WaitKey();
+}
+
+}  // namespace korva

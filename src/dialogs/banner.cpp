@@ -1,0 +1,58 @@
+#include "dialogs/banner.h"
+
+#include <array>
+#include <string>
+
+#include "input/key_wait.h"
+#include "screen/screen.h"
+#include "screen/window.h"
+
+namespace korva {
+
+namespace {
+
+// KORVA in seven rows: K, R, V and A ten columns wide, O eleven, three blank columns
+// between letters, 63 columns in all. '#' stands for a full block.
+constexpr std::array<const char*, 7> kName = {
+    "#       ##    #########    #########    #        #       ##    ",
+    "#     ##     #         #   #        #   #        #      #  #   ",
+    "#   ##       #         #   #        #    #      #      #    #  ",
+    "####         #         #   #########     #      #     #      # ",
+    "#   ##       #         #   #    ##        #    #      ######## ",
+    "#     ##     #         #   #      ##       #  #      #        #",
+    "#       ##    #########    #        #       ##       #        #",
+};
+
+struct BannerLine {
+  int rowOffset;
+  const char* text;
+};
+
+constexpr std::array<BannerLine, 6> kLines = {{
+    {10, "Reverse Indicator Shaft Alignment"},
+    {11, "by"},
+    {12, "Vosk Engineering"},
+    {13, "88 Tannery Row"},
+    {14, "Ferrow Point, 41708"},
+    {15, "Telephone (555) 014-7720"},
+}};
+
+std::string BlockRow(const char* pattern) {
+  std::string row(pattern);
+  for (char& c : row) c = c == '#' ? '\xDB' : ' ';
+  return row;
+}
+
+}  // namespace
+
+void ShowTitleBanner() {
+  const WindowScope scope;
+  OpenWindow(1, 1, 25, 80, MakeAttr(7, 1), MakeAttr(7, 4), 2, 0, 0, 0);
+  WindowCaption(5, MakeAttr(23, 1), " Press Any Key to Continue ");
+  for (std::size_t i = 0; i < kName.size(); ++i) WindowCenterText(static_cast<int>(i) + 2, BlockRow(kName[i]));
+  for (const BannerLine& line : kLines) WindowCenterText(line.rowOffset, line.text);
+  WaitKey();
+  CloseWindow();
+}
+
+}  // namespace korva

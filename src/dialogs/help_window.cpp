@@ -1,0 +1,74 @@
+#include <array>
+#include <string>
+#include <utility>
+
+#include "dialogs/help_window.h"
+#include "input/key_wait.h"
+#include "job/job.h"
+#include "screen/screen.h"
+#include "screen/window.h"
+
+namespace korva {
+
+namespace {
+
+// The help of the project information screen, by window row; row 4 stays empty.
+constexpr std::array<std::pair<int, const char*>, 16> kMainHelp = {{
+    {1, "Use the [UP-ARROW], [DOWN-ARROW] and the [CR] keys to move between entry"},
+    {2, "fields.  After all entries are complete and correct, press [ESC] to"},
+    {3, "continue to next Input Screen.  The title information is not required."},
+    {5, "Alignment Criteria:"},
+    {6, "  1 - Desired Reading:  Used if you know the desired final indicator"},
+    {7, "      Readings."},
+    {8, "  2 - Growth and Sag:  Used if you know the sag of the alignment bracket"},
+    {9, "      and the desired offset of the moveable equipment, for growth etc."},
+    {10, "Function Keys:"},
+    {11, "  Press [F1] for help."},
+    {12, "  Press [F2] to clear input values."},
+    {13, "  Press [F3] to set or change the alignment tolerances."},
+    {14, "  Press [F4] for information about Vosk Engineering."},
+    {15, "  Press [F5] to use a four function calculator."},
+    {16, "  Press [F7] to print report to Epson FX Std. printer."},
+    {17, "  Press [F10] to exit program."},
+}};
+
+constexpr std::array<const char*, 4> kDimensionsHelp = {
+    "Enter the measured dimensions, in inches, between the coupling hubs,",
+    "between the hub of the moveable equipment hub and its front foot, and",
+    "between the feet of the moveable equipment; D1, D2, and D3.",
+    "respectively.",
+};
+
+// Screens 3 to 7 have a caption and no text yet.
+const char* Caption(int context) {
+  switch (context) {
+    case 1: return " Main Menu Help Screen ";
+    case 2: return " Dimensional Information Input Help ";
+    case 3: return " Desired Readings Input Help ";
+    case 4: return " Sag and Offset Input Help ";
+    case 5: return " Actual Readings Input Help ";
+    case 6: return " Vertical Results Screen Help ";
+    case 7: return " Horizontal Results Screen Help ";
+    default: return " Help Screen ";
+  }
+}
+
+}  // namespace
+
+void HelpHandler() {
+  WindowScope scope;
+  OpenWindow(5, 1, 20, 80, MakeAttr(0, 3), MakeAttr(0, 3), 2, 0, 0, 0);
+  WindowCaption(5, MakeAttr(16, 3), " Press Any Key to Continue ");
+  ClearWindow();
+  WindowCaption(2, MakeAttr(0, 3), Caption(helpContext));
+  if (helpContext == 1) {
+    for (const auto& [row, text] : kMainHelp) WindowText(row, 3, text);
+  } else if (helpContext == 2) {
+    for (std::size_t i = 0; i < kDimensionsHelp.size(); ++i) WindowText(2 + static_cast<int>(i), 3, kDimensionsHelp[i]);
+  } else if (helpContext < 1 || helpContext > 7) {
+    WindowCenterText(2, "No furthur help is available.");
+  }
+  WaitKey();
+}
+
+}  // namespace korva

@@ -1,0 +1,68 @@
+// The module's side of the PDF printer interface: each call runs a PdfPrinterPort and
+// keeps every C++ exception on this side of the line. Built into korva_pdf.so only.
+#include <new>
+#include <string>
+
+#include "printer/pdf_module_abi.h"
+#include "printer/printer_pdf.h"
+
+struct KorvaPdfPrinter {
+  KorvaPdfPrinter(const char* path, korva::PdfPaper paper) : port(path, paper) {}
+  korva::PdfPrinterPort port;
+  std::string note;  // the last end-of-run note handed out
+};
+
+namespace {
+
+// Out of memory goes back as such, for the program's own out-of-memory fault; anything
+// else the printer cannot do is a failed print.
+template <typename Call>
+int Guarded(Call call) noexcept {
+  try {
+    return static_cast<int>(call());
+  } catch (const std::bad_alloc&) {
+    return kKorvaPdfOutOfMemory;
+  } catch (...) {
+    return static_cast<int>(korva::PrinterStatus::IOError);
+  }
+}
+
+}  // namespace
+
+extern "C" {
+
+static KorvaPdfPrinter* Create(const char* path, double widthPt, double heightPt) {
+  try {
+    return new KorvaPdfPrinter(path, korva::PdfPaper{widthPt, heightPt});
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+static void Destroy(KorvaPdfPrinter* printer) { delete printer; }
+
+static int Open(KorvaPdfPrinter* printer) {
+  return Guarded([printer] { return printer->port.Open(); });
+}
+
+static int Send(KorvaPdfPrinter* printer, std::uint8_t byte) {
+  return Guarded([printer, byte] { return printer->port.Send(byte); });
+}
+
+static int Close(KorvaPdfPrinter* printer) {
+  return Guarded([printer] { return printer->port.Close(); });
+}
+
+static const char* EndOfRunNote(KorvaPdfPrinter* printer) {
+  try {
+    printer->note = printer->port.EndOfRunNote();
+    return printer->note.c_str();
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+__attribute__((visibility("default"))) extern const KorvaPdfModule korvaPdfModule = {
+    kKorvaPdfModuleAbi, Create, Destroy, Open, Send, Close, EndOfRunNote};
+
+}  // extern "C"

@@ -1,0 +1,112 @@
+#include "printer/pdf_module_port.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <climits>
+#include <new>
+
+// Set by the build: the module's file name, and its installed folder relative to the
+// installed program's.
+#if !defined(KORVA_PDF_MODULE_NAME) || !defined(KORVA_PDF_MODULE_DIR)
+#error "KORVA_PDF_MODULE_NAME and KORVA_PDF_MODULE_DIR must be defined"
+#endif
+
+namespace korva {
+
+namespace {
+
+PrinterStatus Answer(int result) {
+  if (result == kKorvaPdfOutOfMemory) throw std::bad_alloc();
+  if (result < static_cast<int>(PrinterStatus::Ok) || result > static_cast<int>(PrinterStatus::TimeOut))
+    return PrinterStatus::IOError;
+  return static_cast<PrinterStatus>(result);
+}
+
+}  // namespace
+
+PdfModulePort::PdfModulePort(std::string path, PdfPaper paper, std::vector<std::string> modules)
+    : path_(std::move(path)), paper_(paper), modules_(std::move(modules)) {}
+
+// The module stays loaded: cairo and fontconfig have released their caches when the
+// printer went (see PdfPrinterPort), and the libraries they brought are not all safe to
+// unload while the program still runs.
+PdfModulePort::~PdfModulePort() {
+  if (printer_ != nullptr) module_->destroy(printer_);
+}
+
+bool PdfModulePort::Load() {
+  if (printer_ != nullptr) return true;
+  if (!loadError_.empty()) return false;  // tried once; the reason is the note
+  if (module_ == nullptr) {
+    if (modules_.empty()) loadError_ = "the program's own folder is unknown (/proc/self/exe)";
+    void* handle = nullptr;
+    bool foundOne = false;
+    for (const std::string& place : modules_) {
+      handle = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
+      if (handle != nullptr) break;
+      const char* why = dlerror();
+      // A module that is there but does not load says more than a place without one.
+      const bool there = access(place.c_str(), F_OK) == 0;
+      if (!foundOne || there) loadError_ = why != nullptr ? why : place + ": cannot be loaded";
+      foundOne = foundOne || there;
+    }
+    if (handle == nullptr) return false;
+    loadError_.clear();
+    const void* symbol = dlsym(handle, KORVA_PDF_MODULE_SYMBOL);
+    if (symbol == nullptr) {
+      const char* why = dlerror();
+      loadError_ = why != nullptr ? why : "no " KORVA_PDF_MODULE_SYMBOL " in the module";
+      return false;
+    }
+    const auto* module = static_cast<const KorvaPdfModule*>(symbol);
+    if (module->abi != kKorvaPdfModuleAbi) {
+      loadError_ = "the module was built for another version of korva";
+      return false;
+    }
+    module_ = module;
+  }
+  printer_ = module_->create(path_.c_str(), paper_.widthPt, paper_.heightPt);
+  if (printer_ == nullptr) throw std::bad_alloc();
+  return true;
+}
+
+PrinterStatus PdfModulePort::Open() {
+  if (!Load()) return PrinterStatus::IOError;
+  return Answer(module_->open(printer_));
+}
+
+PrinterStatus PdfModulePort::Send(std::uint8_t byte) {
+  if (printer_ == nullptr) return PrinterStatus::IOError;
+  return Answer(module_->send(printer_, byte));
+}
+
+PrinterStatus PdfModulePort::Close() {
+  if (printer_ == nullptr) return PrinterStatus::Ok;
+  return Answer(module_->close(printer_));
+}
+
+std::string PdfModulePort::EndOfRunNote() const {
+  if (!loadError_.empty()) return "korva: " + path_ + ": no PDF printed, its printer could not be loaded: " + loadError_;
+  if (printer_ == nullptr) return "";
+  const char* note = module_->endOfRunNote(printer_);
+  return note != nullptr ? note : "";
+}
+
+std::vector<std::string> PdfModulePlaces(const std::string& programFolder) {
+  if (programFolder.empty()) return {};
+  return {programFolder + "/" KORVA_PDF_MODULE_NAME,
+          programFolder + "/" KORVA_PDF_MODULE_DIR "/" KORVA_PDF_MODULE_NAME};
+}
+
+std::string ProgramFolder() {
+  std::string path(PATH_MAX, '\0');
+  const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+  if (length <= 0 || static_cast<std::size_t>(length) >= path.size()) return "";
+  path.resize(static_cast<std::size_t>(length));
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return "";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace korva

@@ -1,0 +1,45 @@
+#pragma once
+// FILE.pdf as the printer, through the PDF printer module (korva_pdf.so), which is loaded
+// at the first print. A module that cannot be loaded makes every print an I/O error, and
+// the reason is the end-of-run note.
+#include <string>
+#include <vector>
+
+#include "printer/pdf_module_abi.h"
+#include "printer/printer_pdf.h"
+#include "printer/printer_port.h"
+
+namespace korva {
+
+class PdfModulePort : public PrinterPort {
+ public:
+  // modules: where to look for the module, in order.
+  PdfModulePort(std::string path, PdfPaper paper, std::vector<std::string> modules);
+  ~PdfModulePort() override;
+  PdfModulePort(const PdfModulePort&) = delete;
+  PdfModulePort& operator=(const PdfModulePort&) = delete;
+
+  PrinterStatus Open() override;
+  PrinterStatus Send(std::uint8_t byte) override;
+  PrinterStatus Close() override;
+  std::string EndOfRunNote() const override;
+
+ private:
+  bool Load();
+
+  std::string path_;
+  PdfPaper paper_;
+  std::vector<std::string> modules_;
+  const KorvaPdfModule* module_ = nullptr;
+  KorvaPdfPrinter* printer_ = nullptr;
+  std::string loadError_;  // why the module could not be loaded
+};
+
+// The module's places for a program in programFolder: beside it (the build tree), then
+// in the library folder it is installed to.
+std::vector<std::string> PdfModulePlaces(const std::string& programFolder);
+
+// The folder of the running program, from /proc/self/exe; empty when that cannot be read.
+std::string ProgramFolder();
+
+}  // namespace korva

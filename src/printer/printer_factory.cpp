@@ -1,0 +1,41 @@
+#include "printer/printer_factory.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "printer/pdf_module_port.h"
+#include "printer/printer_device.h"
+#include "printer/printer_file.h"
+#include "printer/printer_pdf.h"
+#include "printer/printer_pipe.h"
+
+namespace korva {
+
+namespace {
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+bool IsDevice(const std::string& path) {
+  if (path.starts_with("/dev/")) return true;
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 && (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode));
+}
+
+}  // namespace
+
+std::unique_ptr<PrinterPort> MakePrinterPort(const std::string& dest, const std::string& paper) {
+  if (dest.starts_with("|")) return std::make_unique<PipePrinterPort>(dest.substr(1));
+  if (Lower(dest).ends_with(".pdf"))
+    return std::make_unique<PdfModulePort>(dest, Lower(paper) == "a4" ? kPaperA4 : kPaperLetter,
+                                           PdfModulePlaces(ProgramFolder()));
+  if (IsDevice(dest)) return std::make_unique<DevicePrinterPort>(dest);
+  return std::make_unique<FilePrinterPort>(dest);
+}
+
+}  // namespace korva

@@ -1,0 +1,94 @@
+#include "printer/printer_fd_write.h"
+
+#include <fcntl.h>
+#include <linux/lp.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+
+namespace korva {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// A device whose poll() says "ready" and whose write then still refuses (the parallel
+// port driver has no poll of its own) is asked again after this pause, so that waiting
+// for it sleeps instead of spinning.
+constexpr int kRetryPauseMs = 50;
+
+bool OutOfPaper(int fd) {
+  int status = 0;
+  if (ioctl(fd, LPGETSTATUS, &status) != 0) return false;
+  return (status & LP_POUTPA) != 0;
+}
+
+int MillisecondsLeft(SteadyClock::time_point deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
+  return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+}
+
+}  // namespace
+
+PrinterStatus StatusOfWriteError(int error) {
+  return error == ENOSPC ? PrinterStatus::OutOfPaper : PrinterStatus::IOError;
+}
+
+int OpenPrinterFile(const char* path, int flags, unsigned mode) {
+  int fd = -1;
+  do {
+    fd = open(path, flags, static_cast<mode_t>(mode));
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+PrinterStatus ClosePrinterFile(int& fd) {
+  if (fd < 0) return PrinterStatus::Ok;
+  const int result = close(fd);
+  fd = -1;
+  if (result != 0 && errno != EINTR) return StatusOfWriteError(errno);
+  return PrinterStatus::Ok;
+}
+
+PrinterStatus WriteByteWithin(int fd, std::uint8_t byte, int timeoutMs, bool askPaperState) {
+  const SteadyClock::time_point deadline = SteadyClock::now() + std::chrono::milliseconds(timeoutMs);
+  bool pollUntrusted = false;
+  for (;;) {
+    const ssize_t written = write(fd, &byte, 1);
+    if (written == 1) return PrinterStatus::Ok;
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return StatusOfWriteError(errno);
+
+    // Refused for now: the printer is busy, off line or out of paper.
+    if (askPaperState && OutOfPaper(fd)) return PrinterStatus::OutOfPaper;
+    const int left = MillisecondsLeft(deadline);
+    if (left == 0) return PrinterStatus::TimeOut;
+    if (pollUntrusted) {
+      (void)poll(nullptr, 0, std::min(left, kRetryPauseMs));
+      continue;
+    }
+    pollfd ready{fd, POLLOUT, 0};
+    const int answer = poll(&ready, 1, left);
+    if (answer == 0) return PrinterStatus::TimeOut;
+    // Ready (or an error the next write will name): if that write refuses again, this
+    // device's poll cannot be trusted. A poll that fails is not trusted either.
+    if (answer > 0 || errno != EINTR) pollUntrusted = true;
+  }
+}
+
+SigpipeIgnored::SigpipeIgnored() {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  changed_ = sigaction(SIGPIPE, &ignore, &previous_) == 0;
+}
+
+SigpipeIgnored::~SigpipeIgnored() {
+  if (changed_) sigaction(SIGPIPE, &previous_, nullptr);
+}
+
+}  // namespace korva

@@ -1,0 +1,49 @@
+#pragma once
+// FILE.pdf as the printer: each confirmed print becomes one more page of the PDF, drawn
+// from the exact bytes the printer would have received. The pages of this run are kept
+// and the whole file is written again after every print (through a temporary file and a
+// rename), so that it is a whole, valid PDF after each one.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "printer/printer_port.h"
+
+namespace korva {
+
+struct PdfPaper {
+  double widthPt;
+  double heightPt;
+};
+constexpr PdfPaper kPaperLetter{612, 792};
+constexpr PdfPaper kPaperA4{595.276, 841.890};
+
+class PdfPrinterPort : public PrinterPort {
+ public:
+  PdfPrinterPort(std::string path, PdfPaper paper);
+  // Gives back what cairo and fontconfig keep for the fonts once they are no longer needed.
+  ~PdfPrinterPort() override;
+  PdfPrinterPort(const PdfPrinterPort&) = delete;
+  PdfPrinterPort& operator=(const PdfPrinterPort&) = delete;
+
+  PrinterStatus Open() override;
+  PrinterStatus Send(std::uint8_t byte) override;
+  // Writes the file with the new page. A file that cannot be written (no such folder, no
+  // permission) is an I/O error, a full disk out of paper; the page is then not kept.
+  PrinterStatus Close() override;
+  // What the pages show without understanding it, for the end of the run.
+  std::string EndOfRunNote() const override;
+
+ private:
+  PrinterStatus WriteFile();
+
+  std::string path_;
+  PdfPaper paper_;
+  bool open_ = false;
+  std::vector<std::uint8_t> page_;
+  std::vector<std::vector<std::uint8_t>> pages_;
+  std::vector<std::uint8_t> unknown_;  // bytes shown but not understood, over the run
+  bool drewPages_ = false;
+};
+
+}  // namespace korva

@@ -1,0 +1,26 @@
+#pragma once
+// Where the printed page goes. Each confirmed print opens the port, sends the page one
+// byte at a time and closes it; every step answers with the printer's status.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace korva {
+
+enum class PrinterStatus { Ok, OutOfPaper, IOError, TimeOut };
+
+class PrinterPort {
+ public:
+  virtual ~PrinterPort() = default;
+  virtual PrinterStatus Open() = 0;
+  virtual PrinterStatus Send(std::uint8_t byte) = 0;
+  // Ends the page job (flushes a file, waits for a spooler). Safe to call after a fault.
+  virtual PrinterStatus Close() = 0;
+  // One line for stderr once the run is over and the terminal given back, or empty.
+  virtual std::string EndOfRunNote() const { return {}; }
+};
+
+// The destination that F7 prints to, set once by main() or by a test.
+PrinterPort*& ThePrinter();
+
+}  // namespace korva

@@ -1,0 +1,77 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace korva {
+namespace {
+
+using Action = CommandLine::Action;
+
+TEST(CommandLine, NoArgumentsRunWithTheDefaults) {
+  const CommandLine c = ParseCommandLine({});
+  EXPECT_EQ(c.action, Action::Run);
+  EXPECT_EQ(c.options.printer, "/dev/lp0");
+  EXPECT_EQ(c.options.paper, PaperSize::Letter);
+}
+
+TEST(CommandLine, OptionsInBothSpellingsAreKept) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string printer;
+    PaperSize paper;
+  };
+  const Case cases[] = {
+      {{"--printer", "/dev/usb/lp0"}, "/dev/usb/lp0", PaperSize::Letter},
+      {{"--printer=report.pdf", "--paper=a4"}, "report.pdf", PaperSize::A4},
+      {{"--paper", "A4", "--printer", "|lp -o raw"}, "|lp -o raw", PaperSize::A4},
+      {{"--paper", "a4", "--paper", "letter"}, "/dev/lp0", PaperSize::Letter},  // last wins
+      {{"--printer", "--paper"}, "--paper", PaperSize::Letter},  // a value may look like an option
+      {{"--printer=a=b"}, "a=b", PaperSize::Letter},
+  };
+  for (const Case& c : cases) {
+    const CommandLine parsed = ParseCommandLine(c.args);
+    EXPECT_EQ(parsed.action, Action::Run) << parsed.error;
+    EXPECT_EQ(parsed.options.printer, c.printer);
+    EXPECT_EQ(parsed.options.paper, c.paper);
+  }
+}
+
+TEST(CommandLine, HelpAndVersion) {
+  EXPECT_EQ(ParseCommandLine({"--help"}).action, Action::Help);
+  EXPECT_EQ(ParseCommandLine({"--version"}).action, Action::Version);
+  EXPECT_EQ(ParseCommandLine({"--printer", "x", "--help"}).action, Action::Help);
+  EXPECT_EQ(VersionText(), std::string("korva ") + KORVA_VERSION + "\n");
+  const std::string usage = UsageText();
+  for (const char* part : {"Usage: korva", "--printer DEST", "/dev/lp0", "|COMMAND", ".pdf",
+                           "--paper", "letter", "a4", "--help", "--version", "reverse-indicator"})
+    EXPECT_NE(usage.find(part), std::string::npos) << part;
+}
+
+TEST(CommandLine, MistakesGiveOneLineErrors) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* mentions;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, "'--bogus'"},
+      {{"-x"}, "'-x'"},
+      {{"job.txt"}, "'job.txt'"},
+      {{"--printer"}, "'--printer'"},
+      {{"--printer="}, "--printer"},
+      {{"--paper"}, "'--paper'"},
+      {{"--paper", "legal"}, "'legal'"},
+      {{"--paper="}, "''"},
+      {{"--help=yes"}, "'--help'"},
+      {{"--help", "--bogus"}, "'--bogus'"},
+  };
+  for (const Case& c : cases) {
+    const CommandLine parsed = ParseCommandLine(c.args);
+    EXPECT_EQ(parsed.action, Action::Error) << c.mentions;
+    EXPECT_TRUE(parsed.error.starts_with("korva: ")) << parsed.error;
+    EXPECT_NE(parsed.error.find(c.mentions), std::string::npos) << parsed.error;
+    EXPECT_EQ(parsed.error.find('\n'), std::string::npos) << parsed.error;
+  }
+}
+
+}  // namespace
+}  // namespace korva

@@ -1,0 +1,418 @@
+// Start-up, the main cycle, the landing places of the transfers of control and the fault
+// trap, driven through the whole program on a scripted console.
+#include <gtest/gtest.h>
+
+#include <malloc.h>
+
+#include <cstddef>
+#include <functional>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "job/fault.h"
+#include "job/job.h"
+#include "platform/clock.h"
+#include "report/print_window.h"
+#include "support/screen_fixture.h"
+#include "validate/job_checks.h"
+
+namespace korva::test {
+namespace {
+
+constexpr const char* kTitleLine = R"(╒══════════════════════════════════════════════════════════════════════════════╕
+│                   KORVA:  Reverse Indicator Shaft Alignment                  │
+│                              by Vosk Engineering                             │
+╘══════════════════════════════════════════════════════════════════════════════╛)";
+
+class ProgramTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    ResetProgramState();
+    ThePlatform().clock = &clock;
+  }
+  void TearDown() override {
+    console.onExhausted = nullptr;
+    ResetProgramState();
+    ThePlatform().clock = nullptr;
+    ScreenTest::TearDown();
+  }
+
+  // Runs the program. Each time the script runs dry the driver looks at the screen that
+  // waits and queues keys (or throws); when it queues nothing the program is left where
+  // it waits. Returns the exit status, or -1 when the script ended it.
+  int Run(std::function<void()> driver) {
+    console.onExhausted = std::move(driver);
+    try {
+      return RunProgram();
+    } catch (const ScriptedConsole::ScriptExhausted&) {
+      return -1;
+    }
+  }
+
+  // What waits for a key now. The title banner and the two windows have no help context
+  // of their own, so they are told by their texts.
+  enum class Waiting { banner, inputError, errorWindow, screen };
+  static Waiting Now() {
+    if (Span(8, 34, 13) == " Input Error ") return Waiting::inputError;
+    if (Span(6, 12, 16) == "An Error of Type") return Waiting::errorWindow;
+    if (WindowLevel() == 1 && Span(11, 25, 33) == "Reverse Indicator Shaft Alignment") return Waiting::banner;
+    return Waiting::screen;
+  }
+
+  // The keys that take each screen forward with the example job's distances and
+  // readings; no criterion is chosen, so the growth and sag screen comes, left empty.
+  void NextKeys() {
+    if (Now() != Waiting::screen) return Key();
+    switch (helpContext) {
+      case 2: return Type("10\r8\r20\x1b");
+      case 5: return Type("0\r-6\r-10\r-4\r0\r8\r14\r6\x1b");
+      case 6:
+      case 7: return Key();
+      default: return Esc();
+    }
+  }
+
+  void Key() { console.Press(' '); }
+  void Esc() { console.Press(27); }
+  void Type(const std::string& keys) { console.Type(keys); }
+
+  FixedClock clock{CalendarDate{1990, 3, 15}};
+};
+
+TEST_F(ProgramTest, StartUpShowsTheBannerThenArmsTheKeysAndShowsTheTitleLine) {
+  int dry = 0;
+  Run([&] {
+    if (++dry == 1) {
+      EXPECT_EQ(Now(), Waiting::banner);
+      for (int key = 1; key <= 10; ++key) EXPECT_FALSE(FunctionKeyTrapped(key)) << key;
+      return console.PressExtended(kScanF1);  // not trapped yet: an ordinary key that ends the banner
+    }
+    EXPECT_EQ(helpContext, 1);
+    EXPECT_EQ(Picture(1, 1, 4, 80), kTitleLine);
+    EXPECT_EQ(AttrAt(2, 21), MakeAttr(15, 1));
+    EXPECT_EQ(AttrAt(1, 1), MakeAttr(7, 4));
+    EXPECT_EQ(Span(25, 1, 79), "1 HELP  2 CLR   3 TOL   4 VOSK  5 CALC  6       7       8       9       0 QUIT ");
+    for (int key : {1, 2, 3, 4, 5, 10}) EXPECT_TRUE(FunctionKeyTrapped(key)) << key;
+    for (int key : {6, 7, 8, 9}) EXPECT_FALSE(FunctionKeyTrapped(key)) << key;
+  });
+  EXPECT_EQ(dry, 2);
+}
+
+// The bare screen under every window is the start-up blue, so closing the last window
+// gives back light grey on blue, also after a restart.
+TEST_F(ProgramTest, TheBareScreenUnderTheWindowsIsLightGreyOnBlue) {
+  int banners = 0;
+  Run([&] {
+    ASSERT_EQ(Now(), Waiting::banner);
+    CloseAllWindows();
+    EXPECT_EQ(PrintAttr(), MakeAttr(7, 1));
+    EXPECT_EQ(AttrAt(1, 1), MakeAttr(7, 1));
+    if (++banners == 2) throw ScriptedConsole::ScriptExhausted{};
+    throw RestartTransfer{};
+  });
+  EXPECT_EQ(banners, 2);
+}
+
+// The screens in their fixed order, the criterion choosing between the desired readings
+// and the growth and sag, the title line under them all, and a next pass that starts with
+// the values of the last one.
+TEST_F(ProgramTest, ScreensFollowInTheirOrderAndTheNextPassKeepsTheValues) {
+  struct Case {
+    const char* name;
+    bool chooseDesiredReadings;  // Up to the criterion, Enter on its first choice
+    int readingsScreen;          // help context of the screen after the dimensions
+  };
+  const Case cases[] = {{"no criterion chosen", false, 4}, {"desired readings known", true, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetProgramState();
+    std::vector<int> contexts;
+    std::string companyShown;
+    Run([&] {
+      if (Now() == Waiting::banner) return Key();
+      contexts.push_back(helpContext);
+      EXPECT_EQ(Picture(1, 1, 4, 80), kTitleLine) << helpContext;
+      if (contexts.size() == 7) {  // the project information screen again: stop here
+        companyShown = Span(6, 24, 4);
+        return;
+      }
+      if (helpContext == 1 && contexts.size() == 1) {
+        Type("ACME");
+        if (c.chooseDesiredReadings) {
+          console.PressExtended(kScanUp);
+          console.Press(13);
+        }
+      }
+      if (helpContext == 6 || helpContext == 7) {
+        EXPECT_TRUE(FunctionKeyTrapped(7));
+      }
+      NextKeys();
+    });
+    EXPECT_EQ(contexts, (std::vector<int>{1, 2, c.readingsScreen, 5, 6, 7, 1}));
+    EXPECT_EQ(companyShown, "ACME");
+    EXPECT_EQ(TheJob().d1CouplingSpan, 10);
+    EXPECT_EQ(TheJob().actualReadingText[moveable][left], "6");
+    // F7 is an ordinary key again, without its label.
+    EXPECT_FALSE(FunctionKeyTrapped(7));
+    EXPECT_EQ(Span(25, 49, 8), "7       ");
+  }
+}
+
+TEST_F(ProgramTest, ExampleJobIsCheckedComputedAndShown) {
+  std::vector<std::string> vertical;
+  std::vector<std::string> horizontal;
+  Run([&] {
+    if (Now() == Waiting::screen && helpContext == 1) {
+      if (!horizontal.empty()) return;  // the next pass: stop
+      TheJob().offsetTolerance = 2;
+      TheJob().angularTolerance = 0.5;
+    }
+    if (helpContext == 6) vertical = {Span(16, 48, 17), Span(20, 10, 5), Span(22, 10, 8), Span(22, 50, 14)};
+    if (helpContext == 7) horizontal = {Span(17, 48, 17), Span(20, 10, 5), Span(22, 10, 8), Span(20, 50, 10)};
+    NextKeys();
+  });
+  EXPECT_EQ(vertical, (std::vector<std::string>{"    9          13", "    5", " 0.00048", "NOT ACCEPTABLE"}));
+  EXPECT_EQ(horizontal, (std::vector<std::string>{"   -1          -1", "   -1", "-0.00006", "ACCEPTABLE"}));
+  // The checks passed, so the reading texts left empty now read "0".
+  EXPECT_EQ(TheJob().desiredReadingText[stationary][top], "0");
+  EXPECT_EQ(TheJob().actualReadingText[stationary][top], "0");
+}
+
+// Each failed check: the Input Error window with its message, then the dimensions screen
+// of the same pass under the title line that stayed open.
+TEST_F(ProgramTest, InputErrorsResumeAtTheDimensionsScreen) {
+  struct Case {
+    const char* dimensionKeys;
+    const char* readingKeys;
+    std::vector<std::string> message;  // rows 13 to 15, columns 16 to 63
+  };
+  const Case cases[] = {
+      {"\x1b", "\x1b", {"               Invalid Dimensions               ",
+                        "           Input values cannot be <= 0          ",
+                        "                                                "}},
+      {"10\r8\r20\x1b", "1000\x1b", {"              Readings out of Range             ",
+                                     "                                                ",
+                                     "                                                "}},
+      {"10\r8\r20\x1b", "\r\r\r3\x1b", {"          Error with Indicator Readings         ",
+                                        "         Sum of side readings must equal        ",
+                                        "            sum of vertical readings.           "}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message[0]);
+    ResetProgramState();
+    console.beeps = 0;
+    std::vector<std::string> message;
+    int beeps = 0;
+    bool resumed = false;
+    Run([&] {
+      switch (Now()) {
+        case Waiting::inputError:
+          message = {Span(13, 16, 48), Span(14, 16, 48), Span(15, 16, 48)};
+          beeps = console.beeps;
+          return Key();
+        case Waiting::screen:
+          if (!message.empty()) {
+            resumed = true;
+            EXPECT_EQ(helpContext, 2);
+            EXPECT_EQ(Picture(1, 1, 4, 80), kTitleLine);
+            EXPECT_EQ(WindowLevel(), 2);  // the title line and the dimensions screen
+            return;
+          }
+          if (helpContext == 2) return Type(c.dimensionKeys);
+          if (helpContext == 5) return Type(c.readingKeys);
+          return NextKeys();
+        default:
+          return NextKeys();
+      }
+    });
+    EXPECT_EQ(message, c.message);
+    EXPECT_EQ(beeps, 2);
+    EXPECT_TRUE(resumed);
+  }
+}
+
+// A fault anywhere after start-up: the error window with its number and place, every
+// window closed, and the program from its title screen with an empty job.
+TEST_F(ProgramTest, FaultsShowTheErrorWindowThenRestartWithAnEmptyJob) {
+  struct Case {
+    std::function<void()> raise;
+    std::vector<std::string> shown;  // rows 6 and 7 from column 12, one blank after
+  };
+  const Case cases[] = {
+      {[] { throw ProgramFault(kFaultDivisionByZero, 4321); },
+       {"An Error of Type  11 ", "has occurred at address  4321 "}},
+      {[] { throw std::bad_alloc(); }, {"An Error of Type  7 ", "has occurred at address  0 "}},
+      {[] { throw std::out_of_range("index"); }, {"An Error of Type  51 ", "has occurred at address  0 "}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown[0]);
+    ResetProgramState();
+    std::vector<std::string> shown;
+    bool bannerAgain = false;
+    bool emptyAgain = false;
+    Run([&] {
+      switch (Now()) {
+        case Waiting::errorWindow:
+          for (int i = 0; i < 2; ++i) {
+            const int length = static_cast<int>(c.shown[static_cast<std::size_t>(i)].size());
+            shown.push_back(Span(6 + i, 12, length));
+          }
+          return Key();
+        case Waiting::banner:
+          if (!shown.empty()) {
+            bannerAgain = true;
+            EXPECT_EQ(WindowLevel(), 1);
+            EXPECT_EQ(TheJob().company, "");
+            EXPECT_EQ(TheJob().offsetTolerance, 0);
+          }
+          return Key();
+        case Waiting::screen:
+          if (!shown.empty()) {
+            emptyAgain = helpContext == 1 && Span(6, 24, 4) == "    ";
+            return;
+          }
+          if (helpContext == 1) {
+            TheJob().offsetTolerance = 2;
+            return Type("ACME\x1b");
+          }
+          if (helpContext == 5) c.raise();  // with the title line and two windows open
+          return NextKeys();
+        default:
+          return NextKeys();
+      }
+    });
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_TRUE(bannerAgain);
+    EXPECT_TRUE(emptyAgain);
+  }
+}
+
+// The trap does not cover its own window: a second fault leaves the program.
+TEST_F(ProgramTest, AFaultWhileTheErrorWindowIsUpLeavesTheProgram) {
+  console.onExhausted = [&] {
+    if (Now() == Waiting::errorWindow) throw ProgramFault(kFaultOverflow, 77);
+    if (Now() == Waiting::screen) throw ProgramFault(kFaultDivisionByZero, 76);
+    Key();
+  };
+  try {
+    RunProgram();
+    ADD_FAILURE() << "RunProgram returned";
+  } catch (const ProgramFault& fault) {
+    EXPECT_EQ(fault.number(), kFaultOverflow);
+  }
+}
+
+TEST_F(ProgramTest, QuitWithYesEndsOnABlueEmptyScreen) {
+  const int status = Run([&] {
+    if (Now() == Waiting::banner) return Key();
+    console.PressExtended(kScanF10);
+    Type("Y\r");
+  });
+  EXPECT_EQ(status, 0);
+  for (int row = 1; row <= kScreenRows; ++row)
+    for (int col = 1; col <= kScreenCols; ++col)
+      ASSERT_EQ(console.lastShown.cells[static_cast<std::size_t>((row - 1) * kScreenCols + col - 1)],
+                (ScreenCell{' ', MakeAttr(7, 1)}))
+          << row << "," << col;
+  EXPECT_EQ(PrintAttr(), MakeAttr(7, 1));
+}
+
+TEST_F(ProgramTest, ResetBringsEveryProgramWideValueBackToStartUp) {
+  InitKeyCodes();
+  SetupFunctionKeys();
+  SetSoftKeyLine(true);
+  InitScreenLibrary();
+  OpenWindow(1, 1, 4, 80, MakeAttr(15, 1), MakeAttr(7, 4), 3, 0, 0, 0);
+  SetPrintColours(4, 7, 2);
+  TheJob().company = "ACME";
+  TheJob().angularTolerance = 0.5;
+  helpContext = 6;
+  inputErrorLines[0] = "Invalid Dimensions";
+  programName = "y";
+  printConfirmed = 1;
+
+  ResetProgramState();
+  EXPECT_EQ(TheJob().company, "");
+  EXPECT_EQ(TheJob().angularTolerance, 0);
+  EXPECT_EQ(helpContext, 0);
+  EXPECT_EQ(inputErrorLines[0], "");
+  EXPECT_EQ(programName, "");
+  EXPECT_EQ(WindowLevel(), 0);
+  EXPECT_FALSE(ScreenLibraryInitialised());
+  EXPECT_EQ(KeyEsc, "");
+  for (int key = 1; key <= 10; ++key) EXPECT_FALSE(FunctionKeyTrapped(key)) << key;
+  EXPECT_FALSE(SoftKeyLineOn());
+  EXPECT_EQ(PrintAttr(), MakeAttr(7, 1));
+  EXPECT_EQ(printConfirmed, 0);
+}
+
+// Transfers of control unwind to their landing places: after a thousand of them the
+// program waits at the same depth of the stack, with the same windows and memory.
+class RepeatedTransfersTest : public ProgramTest {
+ protected:
+  struct Sample {
+    const void* stack = nullptr;
+    int windows = 0;
+    std::size_t heap = 0;
+  };
+  // Not inlined: the marker must stand in a frame of its own, the same for every caller.
+  [[gnu::noinline]] static Sample Take() {
+    volatile char marker = 0;
+    return Sample{const_cast<const char*>(&marker), WindowLevel(), mallinfo2().uordblks};
+  }
+  void ExpectNothingGrew(const Sample& first, const Sample& last) {
+    EXPECT_EQ(last.stack, first.stack);
+    EXPECT_EQ(last.windows, first.windows);
+    EXPECT_LE(last.heap, first.heap + 1024);  // a few blocks of slack for the allocator
+  }
+  static constexpr int kRepeats = 1000;
+  static constexpr int kWarmUp = 10;
+};
+
+TEST_F(RepeatedTransfersTest, AThousandRestarts) {
+  int restarts = 0;
+  Sample first;
+  Sample last;
+  Run([&] {
+    if (Now() == Waiting::banner) return Key();
+    if (restarts == kWarmUp) first = Take();
+    if (restarts == kRepeats) {
+      last = Take();
+      return;
+    }
+    ++restarts;
+    TheJob().company = "ACME";  // some job to throw away
+    throw RestartTransfer{};
+  });
+  ASSERT_EQ(restarts, kRepeats);
+  ExpectNothingGrew(first, last);
+  EXPECT_EQ(TheJob().company, "");
+}
+
+TEST_F(RepeatedTransfersTest, AThousandInputErrors) {
+  int errors = 0;
+  Sample first;
+  Sample last;
+  Run([&] {
+    if (Now() != Waiting::screen) return Key();
+    if (helpContext != 2) return Esc();
+    // The dimensions screen, first of the pass or after an input error.
+    if (errors == kWarmUp) first = Take();
+    if (errors == kRepeats) {
+      last = Take();
+      return;
+    }
+    ++errors;
+    Esc();  // D1 to D3 stay 0: the next check fails
+  });
+  ASSERT_EQ(errors, kRepeats);
+  ExpectNothingGrew(first, last);
+  EXPECT_EQ(console.beeps, 2 * kRepeats);
+}
+
+}  // namespace
+}  // namespace korva::test

@@ -1,0 +1,60 @@
+#include "job/text_to_number.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace korva {
+namespace {
+
+struct TextCase {
+  const char* text;
+  double expected;
+};
+
+TEST(TextToNumber, ReadsTheNumberAtTheStartOfTheText) {
+  const TextCase cases[] = {
+      {"", 0},          {"abc", 0},       {"12abc", 12},    {"-3.5", -3.5},   {"   42", 42},
+      {"+.5", 0.5},     {".", 0},         {"-", 0},         {"+", 0},         {"5.", 5},
+      {"1.2.3", 1.2},   {"1e", 1},        {"1e+", 1},       {"2E3", 2000},    {"2e-3", 0.002},
+      {"-1.5e+2x", -150}, {"007", 7},     {"0.000", 0},     {"- 3", 0},       {" \t1", 0},
+      {"12 34", 12},    {"999", 999},     {"-999.5", -999.5}, {"99.01", 99.01}, {"1e-400", 0},
+      // Forms of the C library that are not numbers here: only the digits before them count.
+      {"inf", 0},       {"-infinity", 0}, {"nan", 0},       {"0x10", 0},      {"0x1p3", 0},
+      {"1d5", 1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TextToNumber(c.text), c.expected) << '"' << c.text << '"';
+}
+
+TEST(TextToNumber, ConvertsExactlyLikeTheDecimalText) {
+  // The correctly rounded double of the decimal text, not an accumulation of digit steps.
+  EXPECT_EQ(TextToNumber("0.1"), 0.1);
+  EXPECT_EQ(TextToNumber("2.675"), 2.675);
+  EXPECT_EQ(TextToNumber("123456789.123456789"), 123456789.123456789);
+  EXPECT_EQ(TextToNumber("1.7976931348623157e308"), std::numeric_limits<double>::max());
+}
+
+TEST(TextToNumber, TooLargeGivesAnInfinityOfItsSignNeverNaN) {
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(TextToNumber("1e999"), inf);
+  EXPECT_EQ(TextToNumber("-1e999"), -inf);
+  EXPECT_EQ(TextToNumber("2e308"), inf);
+  EXPECT_EQ(TextToNumber("1e99999999999999999999999"), inf);
+  EXPECT_EQ(TextToNumber("1e-99999999999999999999999"), 0);
+  EXPECT_EQ(TextToNumber("0e99999"), 0);
+}
+
+TEST(TextToNumber, VeryLongDigitStringsAreQuick) {
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(TextToNumber(std::string(1000000, '9')), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(TextToNumber("0." + std::string(1000000, '0') + "1"), 0);
+  EXPECT_DOUBLE_EQ(TextToNumber("1." + std::string(1000000, '0') + "1"), 1);
+  EXPECT_DOUBLE_EQ(TextToNumber(std::string(200, '0') + "1" + std::string(300, '0') + "e-300"), 1);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+}  // namespace
+}  // namespace korva

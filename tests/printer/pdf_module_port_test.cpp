@@ -1,0 +1,75 @@
+// The PDF destination through its module: the real module loaded and printing, and a
+// module that cannot be loaded, which fails every print and says why at the end.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "printer/pdf_module_port.h"
+#include "support/printer_test_files.h"
+
+namespace korva::test {
+namespace {
+
+PrinterStatus PrintBytes(PrinterPort& port, const std::string& bytes) {
+  if (const PrinterStatus opened = port.Open(); opened != PrinterStatus::Ok) {
+    (void)port.Close();
+    return opened;
+  }
+  for (char ch : bytes)
+    if (const PrinterStatus sent = port.Send(static_cast<std::uint8_t>(ch)); sent != PrinterStatus::Ok) return sent;
+  return port.Close();
+}
+
+TEST(PdfModulePortTest, TheBuiltModulePrintsPagesAndPassesItsNoteOn) {
+  ScratchFolder folder;
+  const std::string path = folder / "report.pdf";
+  PdfModulePort port(path, kPaperA4, {folder / "not-here.so", KORVA_PDF_MODULE_FILE});
+  EXPECT_EQ(port.EndOfRunNote(), "");
+  EXPECT_EQ(port.Close(), PrinterStatus::Ok);  // before any print, as after a fault
+  ASSERT_EQ(PrintBytes(port, "first\r\n\x0C"), PrinterStatus::Ok);
+  ASSERT_EQ(PrintBytes(port, std::string("second\x07\r\n\x0C")), PrinterStatus::Ok);
+  const std::string info = CommandOutput("pdfinfo '" + path + "'");
+  EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
+  EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+  EXPECT_EQ(CommandOutput("pdftotext -f 2 -l 2 '" + path + "' - | head -1"), "second•\n");
+  const std::string note = port.EndOfRunNote();
+  EXPECT_NE(note.find("1 printer byte(s)"), std::string::npos) << note;
+  EXPECT_NE(note.find("codes: 7"), std::string::npos) << note;
+}
+
+TEST(PdfModulePortTest, AModuleThatCannotBeLoadedFailsEveryPrintAndSaysWhy) {
+  ScratchFolder folder;
+  const std::string missing = folder / "missing.so";
+  const std::string broken = folder / "broken.so";
+  std::ofstream(broken) << "not a shared object\n";
+  struct Case {
+    std::vector<std::string> places;
+    std::string reason;  // a part of the note
+  };
+  const Case cases[] = {
+      {{missing}, missing + ": cannot open shared object file"},
+      // A module that is there but broken says more than a place without one.
+      {{missing, broken}, broken},
+      {{broken, missing}, broken},
+      {{"libm.so.6"}, "korvaPdfModule"},  // a shared object, but not the module
+      {{}, "/proc/self/exe"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = folder / "report.pdf";
+    PdfModulePort port(path, kPaperLetter, c.places);
+    EXPECT_EQ(PrintBytes(port, "page\r\n"), PrinterStatus::IOError) << c.reason;
+    EXPECT_EQ(port.Send('x'), PrinterStatus::IOError);
+    EXPECT_EQ(PrintBytes(port, "again\r\n"), PrinterStatus::IOError);
+    const std::string note = port.EndOfRunNote();
+    EXPECT_EQ(note.rfind("korva: " + path + ": no PDF printed", 0), 0u) << note;
+    EXPECT_NE(note.find(c.reason), std::string::npos) << note;
+    EXPECT_EQ(note.find('\n'), std::string::npos) << note;
+    EXPECT_FALSE(std::filesystem::exists(path));
+  }
+}
+
+}  // namespace
+}  // namespace korva::test

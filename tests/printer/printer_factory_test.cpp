@@ -1,0 +1,43 @@
+// Which destination --printer names.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "printer/pdf_module_port.h"
+#include "printer/printer_device.h"
+#include "printer/printer_factory.h"
+#include "printer/printer_file.h"
+#include "printer/printer_pipe.h"
+#include "support/printer_test_files.h"
+
+namespace korva::test {
+namespace {
+
+enum class Kind { Device, Pipe, File, Pdf };
+
+Kind KindOf(const PrinterPort& port) {
+  if (dynamic_cast<const PipePrinterPort*>(&port) != nullptr) return Kind::Pipe;
+  if (dynamic_cast<const PdfModulePort*>(&port) != nullptr) return Kind::Pdf;
+  if (dynamic_cast<const DevicePrinterPort*>(&port) != nullptr) return Kind::Device;
+  return Kind::File;
+}
+
+TEST(PrinterFactoryTest, DestinationKinds) {
+  ScratchFolder folder;
+  const std::string fifo = folder / "printer-fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::pair<std::string, Kind> cases[] = {
+      {"/dev/lp0", Kind::Device},         // the default, present or not
+      {"/dev/usb/lp0", Kind::Device},
+      {"/dev/full", Kind::Device},
+      {fifo, Kind::Device},
+      {"|lp -o raw", Kind::Pipe},
+      {"report.pdf", Kind::Pdf},
+      {folder / "Report.PDF", Kind::Pdf},
+      {"report.prn", Kind::File},
+      {folder / "pdf", Kind::File},
+  };
+  for (const auto& [dest, kind] : cases) EXPECT_EQ(KindOf(*MakePrinterPort(dest, "letter")), kind) << dest;
+}
+
+}  // namespace
+}  // namespace korva::test
