@@ -1,6 +1,5 @@
 #include "app/main_cycle.h"
 
-#include "app/program.h"
 #include "app/title_line.h"
 #include "compute/compute_alignment.h"
 #include "forms/actual_readings_screen.h"
@@ -10,6 +9,7 @@
 #include "forms/project_info_screen.h"
 #include "job/fault.h"
 #include "job/job.h"
+#include "job/program_state.h"
 #include "results/horizontal_results_screen.h"
 #include "results/vertical_results_screen.h"
 #include "screen/window.h"
@@ -40,7 +40,7 @@ void MainCycle() {
   for (;;) {
     // The previous pass's title window.
     if (WindowLevel() > 0) CloseWindow();
-    ShowTitleLine(programName, programTitle);
+    ShowTitleLine(TheProgramState().programName, TheProgramState().programTitle);
     ProjectInfoScreen();
 
     // An input error lands here and the pass goes on at the dimensions screen: the throw

@@ -10,25 +10,23 @@
 #include "forms/tolerance_window.h"
 #include "input/function_keys.h"
 #include "input/key_codes.h"
-#include "input/key_wait.h"
 #include "job/fault.h"
-#include "job/job.h"
+#include "job/program_state.h"
 #include "report/print_handler.h"
-#include "report/print_report.h"
 #include "screen/primitives.h"
 #include "screen/screen.h"
 #include "screen/window.h"
-#include "validate/job_checks.h"
 
 namespace korva {
 
-std::string programName;
-std::string programTitle;
-
 namespace {
 
-// Whether a fault that reaches the top goes to the error window (from start-up step 5 on).
-bool faultTrapArmed = false;
+struct FaultTrap {
+  // Whether a fault that reaches the top goes to the error window (from start-up step 5 on).
+  bool armed = false;
+};
+
+bool& FaultTrapArmed() { return ProgramPart<FaultTrap>().armed; }
 
 struct FunctionKeySetup {
   int key;
@@ -50,7 +48,7 @@ struct TrappedFault {
 // The error window, then every window closed; the caller restarts. A fault raised while
 // the window is up is not caught here: it leaves the program.
 void ErrorHandler(const TrappedFault& fault) {
-  faultTrapArmed = false;
+  FaultTrapArmed() = false;
   ShowErrorWindow(fault.number, fault.place);
   CloseAllWindows();
 }
@@ -63,21 +61,6 @@ int EndProgram(int status) {
 }
 
 }  // namespace
-
-void ResetProgramState() {
-  TheJob().Reset();
-  helpContext = 0;
-  inputErrorLines = {};
-  programName.clear();
-  programTitle.clear();
-  faultTrapArmed = false;
-  ResetWindowState();
-  ResetKeyCodes();
-  ResetKeyWaitState();
-  ResetFunctionKeys();
-  ResetPrintState();
-  ResetScreenState();
-}
 
 void SetupFunctionKeys() {
   SetPrintColours(7, 1, 1);
@@ -97,9 +80,9 @@ void RestartPoint() {
   // attribute, which the print colours return to whenever the last window closes.
   ClearScreen();
   if (!ScreenLibraryInitialised()) InitScreenLibrary();
-  faultTrapArmed = true;
-  programName = "KORVA";
-  programTitle = "Reverse Indicator Shaft Alignment";
+  FaultTrapArmed() = true;
+  TheProgramState().programName = "KORVA";
+  TheProgramState().programTitle = "Reverse Indicator Shaft Alignment";
   FillBox(1, 1, kScreenRows, kScreenCols, 0, MakeAttr(7, 1));
   ShowTitleBanner();
   InitKeyCodes();
@@ -120,13 +103,13 @@ int RunProgram() {
     } catch (const ProgramExit& exit) {
       return EndProgram(exit.status);
     } catch (const ProgramFault& e) {
-      if (!faultTrapArmed) throw;
+      if (!FaultTrapArmed()) throw;
       fault = {e.number(), e.line()};
     } catch (const std::bad_alloc&) {
-      if (!faultTrapArmed) throw;
+      if (!FaultTrapArmed()) throw;
       fault = {kFaultOutOfMemory, 0};
     } catch (const std::exception&) {
-      if (!faultTrapArmed) throw;
+      if (!FaultTrapArmed()) throw;
       fault = {kFaultInternal, 0};
     }
     ErrorHandler(fault);

@@ -1,5 +1,4 @@
 #pragma once
-#include <string>
 
 namespace korva {
 
@@ -11,14 +10,6 @@ int RunProgram();
 // (RestartTransfer), a fault or the program's end leave it by an exception.
 [[noreturn]] void RestartPoint();
 
-// Every program-wide value back to its start-up state (job, helpContext, windows,
-// key codes, function keys, screen).
-void ResetProgramState();
-
 void SetupFunctionKeys();
-
-// The name and title of the title line, set at every start-up.
-extern std::string programName;
-extern std::string programTitle;
 
 }  // namespace korva

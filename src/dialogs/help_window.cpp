@@ -5,6 +5,7 @@
 #include "dialogs/help_window.h"
 #include "input/key_wait.h"
 #include "job/job.h"
+#include "job/program_state.h"
 #include "screen/screen.h"
 #include "screen/window.h"
 
@@ -60,6 +61,7 @@ void HelpHandler() {
   OpenWindow(5, 1, 20, 80, MakeAttr(0, 3), MakeAttr(0, 3), 2, 0, 0, 0);
   WindowCaption(5, MakeAttr(16, 3), " Press Any Key to Continue ");
   ClearWindow();
+  const int helpContext = TheProgramState().helpContext;
   WindowCaption(2, MakeAttr(0, 3), Caption(helpContext));
   if (helpContext == 1) {
     for (const auto& [row, text] : kMainHelp) WindowText(row, 3, text);

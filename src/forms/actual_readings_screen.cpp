@@ -4,6 +4,7 @@
 #include "forms/reading_fields.h"
 #include "input/function_keys.h"
 #include "job/job.h"
+#include "job/program_state.h"
 #include "screen/screen.h"
 #include "screen/window.h"
 
@@ -13,7 +14,7 @@ void ActualReadingsScreen() {
   const WindowScope scope;  // closes our windows if a transfer or fault passes through
   SetPrintColours(7, 1, 1);
   SetSoftKeyLine(true);
-  helpContext = 5;
+  TheProgramState().helpContext = 5;
 
   OpenWindow(5, 1, 15, 80, MakeAttr(7, 1), MakeAttr(7, 1), 2, 0, 0, 0);
   WindowCaption(2, MakeAttr(15, 1), " Actual Indicator Readings ");

@@ -4,6 +4,7 @@
 #include "forms/reading_fields.h"
 #include "input/function_keys.h"
 #include "job/job.h"
+#include "job/program_state.h"
 #include "screen/screen.h"
 #include "screen/window.h"
 
@@ -12,7 +13,7 @@ namespace korva {
 void DesiredReadingsScreen() {
   const WindowScope scope;  // closes our windows if a transfer or fault passes through
   SetPrintColours(7, 1, 1);
-  helpContext = 3;
+  TheProgramState().helpContext = 3;
   SetSoftKeyLine(true);
 
   OpenWindow(5, 1, 15, 80, MakeAttr(7, 1), MakeAttr(7, 1), 2, 0, 0, 0);

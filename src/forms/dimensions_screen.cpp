@@ -9,6 +9,7 @@
 #include "input/key_codes.h"
 #include "job/format_number.h"
 #include "job/job.h"
+#include "job/program_state.h"
 #include "screen/screen.h"
 #include "screen/window.h"
 
@@ -54,7 +55,7 @@ void DimensionsScreen() {
   const WindowScope scope;  // closes our windows if a transfer or fault passes through
   SetPrintColours(7, 1, 1);
   SetSoftKeyLine(true);
-  helpContext = 2;
+  TheProgramState().helpContext = 2;
 
   DrawDimensionsScreen();
 

@@ -10,6 +10,7 @@
 #include "input/key_codes.h"
 #include "job/cp437.h"
 #include "job/job.h"
+#include "job/program_state.h"
 #include "job/text_to_number.h"
 #include "screen/screen.h"
 #include "screen/window.h"
@@ -82,7 +83,7 @@ void GrowthAndSagScreen() {
   const WindowScope scope;  // closes our windows if a transfer or fault passes through
   SetPrintColours(7, 1, 1);
   SetSoftKeyLine(true);
-  helpContext = 4;
+  TheProgramState().helpContext = 4;
 
   DrawGrowthAndSagScreen();
 

@@ -11,6 +11,7 @@
 #include "input/function_keys.h"
 #include "input/key_codes.h"
 #include "job/job.h"
+#include "job/program_state.h"
 #include "platform/platform.h"
 #include "screen/screen.h"
 #include "screen/window.h"
@@ -108,7 +109,7 @@ void ProjectInfoScreen() {
   const WindowScope scope;  // closes our windows if a transfer or fault passes through
   SetPrintColours(7, 1, 1);
   SetSoftKeyLine(true);
-  helpContext = 1;
+  TheProgramState().helpContext = 1;
   AlignmentJob& job = TheJob();
   job.date = SystemDateText();  // every pass starts with the date of the day
 

@@ -8,6 +8,7 @@
 #include "input/key_codes.h"
 #include "job/format_number.h"
 #include "job/job.h"
+#include "job/program_state.h"
 #include "screen/screen.h"
 #include "screen/window.h"
 
@@ -45,7 +46,7 @@ void ToleranceHandler() {
   WindowScope scope;
   SetPrintColours(7, 1, 1);
   SetSoftKeyLine(true);
-  helpContext = 1;  // and left at 1: F1 shows the project help until the next screen starts
+  TheProgramState().helpContext = 1;  // and left at 1: F1 shows the project help until the next screen starts
 
   OpenWindow(5, 1, 10, 50, MakeAttr(7, 1), MakeAttr(7, 1), 2, 0, 0, 0);
   WindowCaption(2, MakeAttr(15, 1), " Allowable Misalignment ");

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "job/program_state.h"
 #include "screen/screen.h"
 
 namespace korva {
@@ -19,15 +20,13 @@ struct FunctionKeyEntry {
   bool running = false;
 };
 
+// Start-up: nothing trapped, no labels, the soft-key line off.
 struct FunctionKeyTable {
   std::array<FunctionKeyEntry, kKeys> keys{};
   bool softKeyLineOn = false;
 };
 
-FunctionKeyTable& Table() {
-  static FunctionKeyTable table;
-  return table;
-}
+FunctionKeyTable& Table() { return ProgramPart<FunctionKeyTable>(); }
 
 bool ValidKey(int key) { return key >= 1 && key <= kKeys; }
 
@@ -135,7 +134,5 @@ void DrawSoftKeyLine() {
     }
   }
 }
-
-void ResetFunctionKeys() { Table() = FunctionKeyTable{}; }
 
 }  // namespace korva

@@ -25,6 +25,4 @@ void SetSoftKeyLine(bool on);
 bool SoftKeyLineOn();
 void DrawSoftKeyLine();
 
-void ResetFunctionKeys();  // nothing trapped, no labels, line off
-
 }  // namespace korva

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "input/function_keys.h"
+#include "job/program_state.h"
 #include "platform/platform.h"
 #include "screen/screen.h"
 
@@ -20,10 +21,7 @@ struct KeyWaitState {
   std::deque<InputEvent> heldBack;
 };
 
-KeyWaitState& State() {
-  static KeyWaitState state;
-  return state;
-}
+KeyWaitState& State() { return ProgramPart<KeyWaitState>(); }
 
 constexpr int kClickPauseMs = 300;
 
@@ -144,7 +142,5 @@ KeyResult ReadKeyOrMouse(WaitKind kind) {
     return r;
   }
 }
-
-void ResetKeyWaitState() { State() = KeyWaitState{}; }
 
 }  // namespace korva

@@ -33,6 +33,4 @@ struct KeyResult {
 };
 KeyResult ReadKeyOrMouse(WaitKind kind = WaitKind::Boundary);
 
-void ResetKeyWaitState();
-
 }  // namespace korva

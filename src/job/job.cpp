@@ -1,15 +1,10 @@
 #include "job/job.h"
 
+#include "job/program_state.h"
+
 namespace korva {
 
-int helpContext = 0;
-
-AlignmentJob& TheJob() {
-  static AlignmentJob job;
-  return job;
-}
-
-void AlignmentJob::Reset() { *this = AlignmentJob{}; }
+AlignmentJob& TheJob() { return TheProgramState().job; }
 
 void AlignmentJob::ClearEntries() {
   d1CouplingSpan = 0;

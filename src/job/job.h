@@ -52,17 +52,13 @@ struct AlignmentJob {
   double horizontalShaftEndOffset = 0;
   double horizontalSlope = 0;
 
-  // Every text empty, every number 0 (the restart point).
-  void Reset();
   // The clear key: dimensions to 0, the reading texts and the growth and sag texts
   // emptied; everything else (numbers included) kept.
   void ClearEntries();
 };
 
+// The job of the program-wide state (job/program_state.h): every text empty, every
+// number 0 at start-up.
 AlignmentJob& TheJob();
-
-// The screen in use, for F1: 0 none, 1 project information, 2 dimensions, 3 desired
-// readings, 4 growth and sag, 5 actual readings, 6 vertical results, 7 horizontal results.
-extern int helpContext;
 
 }  // namespace korva

@@ -2,6 +2,7 @@
 
 #include "dialogs/error_window.h"
 #include "job/fault.h"
+#include "job/program_state.h"
 #include "report/print_window.h"
 #include "report/printer_output.h"
 #include "report/report_page.h"
@@ -40,7 +41,7 @@ void PrintReport() {
   const PrinterJobGuard job;
   try {
     PrintWindow();
-    if (printConfirmed == 1) {
+    if (TheProgramState().printConfirmed == 1) {
       PrintPage();
       FinishPrinterJob();
     }
@@ -50,11 +51,6 @@ void PrintReport() {
   }
   CloseWindow();
   ShowCursor(cursorVisible);
-}
-
-void ResetPrintState() {
-  printConfirmed = 0;
-  ResetPrinterOutput();
 }
 
 }  // namespace korva

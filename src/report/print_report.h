@@ -8,7 +8,4 @@ namespace korva {
 // the user can see to the printer and press F7 again.
 void PrintReport();
 
-// printConfirmed and the printer's column count back to their start-up values.
-void ResetPrintState();
-
 }  // namespace korva

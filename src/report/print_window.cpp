@@ -3,13 +3,12 @@
 #include <string>
 
 #include "input/line_input.h"
+#include "job/program_state.h"
 #include "report/printer_output.h"
 #include "screen/screen.h"
 #include "screen/window.h"
 
 namespace korva {
-
-int printConfirmed = 0;
 
 namespace {
 
@@ -39,10 +38,10 @@ void PrintWindow() {
   WindowLocate(6, 34);
   const std::string reply = LineInput();
   if (reply != "Y" && reply != "y") {
-    printConfirmed = 0;
+    TheProgramState().printConfirmed = 0;
     return;
   }
-  printConfirmed = 1;
+  TheProgramState().printConfirmed = 1;
   ClearWindow();
   WindowCenterText(2, "PLEASE WAIT");
   WindowCenterText(4, "PRINTING...");

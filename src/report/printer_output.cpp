@@ -4,21 +4,22 @@
 #include <cstdint>
 
 #include "job/fault.h"
+#include "job/program_state.h"
 #include "printer/printer_port.h"
 
 namespace korva {
 
 namespace {
 
+// The column count lives across prints. A print under way is always ended by
+// FinishPrinterJob or AbandonPrinterJob (PrintReport's guard), so a reset finds no
+// port open.
 struct PrinterOutputState {
   int column = 0;
   PrinterPort* openPort = nullptr;  // the port a print under way has opened
 };
 
-PrinterOutputState& State() {
-  static PrinterOutputState state;
-  return state;
-}
+PrinterOutputState& State() { return ProgramPart<PrinterOutputState>(); }
 
 [[noreturn]] void RaiseFault(PrinterStatus status) {
   switch (status) {
@@ -91,11 +92,6 @@ void AbandonPrinterJob() {
   PrinterPort* port = state.openPort;
   state.openPort = nullptr;
   if (port != nullptr) (void)port->Close();
-}
-
-void ResetPrinterOutput() {
-  AbandonPrinterJob();
-  State() = PrinterOutputState{};
 }
 
 }  // namespace korva

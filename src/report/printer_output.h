@@ -26,7 +26,4 @@ void FinishPrinterJob();
 // Closes the port after a fault, whatever it answers.
 void AbandonPrinterJob();
 
-// The column count back to 0 and no print under way (start-up, restart, tests).
-void ResetPrinterOutput();
-
 }  // namespace korva

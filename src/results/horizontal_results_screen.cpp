@@ -5,6 +5,7 @@
 
 #include "input/key_wait.h"
 #include "job/job.h"
+#include "job/program_state.h"
 #include "results/results_screen_parts.h"
 #include "screen/screen.h"
 #include "screen/window.h"
@@ -33,7 +34,7 @@ constexpr int kRearFootCol = 63;
 void HorizontalResultsScreen() {
   const AlignmentJob& job = TheJob();
   SetPrintColours(7, 1, 1);
-  helpContext = 7;
+  TheProgramState().helpContext = 7;
   const PrintKeyArming printKey(PrintKeyArming::OnReturn::disarm);
   const WindowScope scope;
 

@@ -5,6 +5,7 @@
 
 #include "input/key_wait.h"
 #include "job/job.h"
+#include "job/program_state.h"
 #include "results/results_screen_parts.h"
 #include "screen/screen.h"
 #include "screen/window.h"
@@ -42,7 +43,7 @@ void PrintShimWords(int footCol, double move) {
 void VerticalResultsScreen() {
   const AlignmentJob& job = TheJob();
   SetPrintColours(7, 1, 1);
-  helpContext = 6;
+  TheProgramState().helpContext = 6;
   const PrintKeyArming printKey(PrintKeyArming::OnReturn::keepArmed);
   const WindowScope scope;
 

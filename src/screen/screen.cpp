@@ -2,22 +2,26 @@
 
 #include <algorithm>
 
+#include "job/program_state.h"
 #include "platform/platform.h"
 
 namespace korva {
 
 namespace {
 
-struct PrintState {
+struct PrintColours {
   int fg = 7;
   int bg = 1;
   int border = 1;
 };
 
-PrintState& Print() {
-  static PrintState state;
-  return state;
-}
+// Start-up: a blank grid, colours 7 on 1, cursor (1, 1).
+struct ScreenModel {
+  ScreenImage image;
+  PrintColours print;
+};
+
+PrintColours& Print() { return ProgramPart<ScreenModel>().print; }
 
 }  // namespace
 
@@ -30,10 +34,7 @@ int AttrForeground(std::uint8_t attr) { return (attr & 15) + ((attr & 128) ? 16 
 
 int AttrBackground(std::uint8_t attr) { return (attr / 16) & 7; }
 
-ScreenImage& Screen() {
-  static ScreenImage image;
-  return image;
-}
+ScreenImage& Screen() { return ProgramPart<ScreenModel>().image; }
 
 bool OnScreen(int row, int col) { return row >= 1 && row <= kScreenRows && col >= 1 && col <= kScreenCols; }
 
@@ -42,7 +43,7 @@ ScreenCell& CellAt(int row, int col) {
 }
 
 void SetPrintColours(int fg, int bg, int border) {
-  Print() = PrintState{fg, bg, border};
+  Print() = PrintColours{fg, bg, border};
 }
 
 void SetPrintColours(int fg, int bg) {
@@ -89,11 +90,6 @@ void ClearScreen() {
 
 void FlushScreen() {
   if (Console* console = ThePlatform().console) console->Show(Screen());
-}
-
-void ResetScreenState() {
-  Print() = PrintState{};
-  Screen() = ScreenImage{};
 }
 
 }  // namespace korva

@@ -41,7 +41,4 @@ void ClearScreen();
 // Show the grid on the console now (a flush point).
 void FlushScreen();
 
-// Back to the start-up state: blank grid, colours 7 on 1, cursor (1, 1).
-void ResetScreenState();
-
 }  // namespace korva

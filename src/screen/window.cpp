@@ -3,6 +3,7 @@
 #include <array>
 
 #include "job/fault.h"
+#include "job/program_state.h"
 #include "platform/platform.h"
 #include "screen/screen.h"
 #include "screen/window_frame.h"
@@ -18,10 +19,7 @@ struct WindowStack {
   bool mousePresent = false;
 };
 
-WindowStack& Stack() {
-  static WindowStack stack;
-  return stack;
-}
+WindowStack& Stack() { return ProgramPart<WindowStack>(); }
 
 WindowEntry& Current() { return Stack().entries[static_cast<std::size_t>(Stack().level)]; }
 
@@ -32,7 +30,7 @@ CoveredArea AreaOf(const WindowEntry& entry) {
 }  // namespace
 
 void InitScreenLibrary() {
-  ResetWindowState();
+  Stack() = WindowStack{};
   const ScreenImage& screen = Screen();
   Stack().entries[0].fillAttr =
       OnScreen(screen.cursorRow, screen.cursorCol) ? CellAt(screen.cursorRow, screen.cursorCol).attr : PrintAttr();
@@ -44,11 +42,6 @@ void InitScreenLibrary() {
 bool ScreenLibraryInitialised() { return Stack().initialised; }
 
 bool MousePresent() { return Stack().mousePresent; }
-
-void ResetWindowState() {
-  Stack() = WindowStack{};
-  SetWindowDelay(kDefaultWindowDelayMs);
-}
 
 void OpenWindow(int row, int col, int height, int width, std::uint8_t fillAttr, std::uint8_t frameAttr,
                 int frameStyle, std::uint8_t shadowAttr, int shadowStyle, int explode) {

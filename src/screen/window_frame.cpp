@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "job/program_state.h"
 #include "platform/platform.h"
 #include "screen/primitives.h"
 #include "screen/screen.h"
@@ -33,10 +34,11 @@ constexpr std::array<FrameChars, kFrameStyleCount> kFrameStyles = {{
     {199, 182, 211, 189, 186, 196},
 }};
 
-int& Delay() {
-  static int delay = kDefaultWindowDelayMs;
-  return delay;
-}
+struct Animation {
+  int delayMs = kDefaultWindowDelayMs;
+};
+
+int& Delay() { return ProgramPart<Animation>().delayMs; }
 
 struct Box {
   int top, left, bottom, right;

@@ -4,10 +4,10 @@
 
 #include "input/key_wait.h"
 #include "job/fault.h"
+#include "job/program_state.h"
 #include "platform/platform.h"
 #include "screen/screen.h"
 #include "screen/window.h"
-#include "validate/job_checks.h"
 
 namespace korva {
 
@@ -25,6 +25,7 @@ void ShowInputError() {
     WindowCaption(5, MakeAttr(15, 4), " Press Any Key to Continue ");
     WindowCenterText(2, "There is a problem with your input.");
     WindowCenterText(3, "Please examine your input and edit as required.");
+    const std::array<std::string, 4>& inputErrorLines = TheProgramState().inputErrorLines;
     for (std::size_t i = 0; i < inputErrorLines.size(); ++i) {
       WindowCenterText(5 + static_cast<int>(i), inputErrorLines[i]);
     }

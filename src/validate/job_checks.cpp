@@ -4,11 +4,10 @@
 #include <cstddef>
 
 #include "job/job.h"
+#include "job/program_state.h"
 #include "job/text_to_number.h"
 
 namespace korva {
-
-std::array<std::string, 4> inputErrorLines;
 
 namespace {
 
@@ -44,6 +43,7 @@ bool GrowthAndSagWithin(const AlignmentJob& job) {
 
 ValidationOutcome CheckJob() {
   AlignmentJob& job = TheJob();
+  std::array<std::string, 4>& inputErrorLines = TheProgramState().inputErrorLines;
   for (auto& line : inputErrorLines) line.clear();
 
   // Stationary top, right, bottom, left, then moveable: the order of the index types.

@@ -53,6 +53,9 @@ class ProgramTest : public ScreenTest {
     }
   }
 
+  // The screen in use, as F1 would take it.
+  static int Context() { return TheProgramState().helpContext; }
+
   // What waits for a key now. The title banner and the two windows have no help context
   // of their own, so they are told by their texts.
   enum class Waiting { banner, inputError, errorWindow, screen };
@@ -67,7 +70,7 @@ class ProgramTest : public ScreenTest {
   // readings; no criterion is chosen, so the growth and sag screen comes, left empty.
   void NextKeys() {
     if (Now() != Waiting::screen) return Key();
-    switch (helpContext) {
+    switch (Context()) {
       case 2: return Type("10\r8\r20\x1b");
       case 5: return Type("0\r-6\r-10\r-4\r0\r8\r14\r6\x1b");
       case 6:
@@ -91,7 +94,7 @@ TEST_F(ProgramTest, StartUpShowsTheBannerThenArmsTheKeysAndShowsTheTitleLine) {
       for (int key = 1; key <= 10; ++key) EXPECT_FALSE(FunctionKeyTrapped(key)) << key;
       return console.PressExtended(kScanF1);  // not trapped yet: an ordinary key that ends the banner
     }
-    EXPECT_EQ(helpContext, 1);
+    EXPECT_EQ(Context(), 1);
     EXPECT_EQ(Picture(1, 1, 4, 80), kTitleLine);
     EXPECT_EQ(AttrAt(2, 21), MakeAttr(15, 1));
     EXPECT_EQ(AttrAt(1, 1), MakeAttr(7, 4));
@@ -134,20 +137,20 @@ TEST_F(ProgramTest, ScreensFollowInTheirOrderAndTheNextPassKeepsTheValues) {
     std::string companyShown;
     Run([&] {
       if (Now() == Waiting::banner) return Key();
-      contexts.push_back(helpContext);
-      EXPECT_EQ(Picture(1, 1, 4, 80), kTitleLine) << helpContext;
+      contexts.push_back(Context());
+      EXPECT_EQ(Picture(1, 1, 4, 80), kTitleLine) << Context();
       if (contexts.size() == 7) {  // the project information screen again: stop here
         companyShown = Span(6, 24, 4);
         return;
       }
-      if (helpContext == 1 && contexts.size() == 1) {
+      if (Context() == 1 && contexts.size() == 1) {
         Type("ACME");
         if (c.chooseDesiredReadings) {
           console.PressExtended(kScanUp);
           console.Press(13);
         }
       }
-      if (helpContext == 6 || helpContext == 7) {
+      if (Context() == 6 || Context() == 7) {
         EXPECT_TRUE(FunctionKeyTrapped(7));
       }
       NextKeys();
@@ -166,13 +169,13 @@ TEST_F(ProgramTest, ExampleJobIsCheckedComputedAndShown) {
   std::vector<std::string> vertical;
   std::vector<std::string> horizontal;
   Run([&] {
-    if (Now() == Waiting::screen && helpContext == 1) {
+    if (Now() == Waiting::screen && Context() == 1) {
       if (!horizontal.empty()) return;  // the next pass: stop
       TheJob().offsetTolerance = 2;
       TheJob().angularTolerance = 0.5;
     }
-    if (helpContext == 6) vertical = {Span(16, 48, 17), Span(20, 10, 5), Span(22, 10, 8), Span(22, 50, 14)};
-    if (helpContext == 7) horizontal = {Span(17, 48, 17), Span(20, 10, 5), Span(22, 10, 8), Span(20, 50, 10)};
+    if (Context() == 6) vertical = {Span(16, 48, 17), Span(20, 10, 5), Span(22, 10, 8), Span(22, 50, 14)};
+    if (Context() == 7) horizontal = {Span(17, 48, 17), Span(20, 10, 5), Span(22, 10, 8), Span(20, 50, 10)};
     NextKeys();
   });
   EXPECT_EQ(vertical, (std::vector<std::string>{"    9          13", "    5", " 0.00048", "NOT ACCEPTABLE"}));
@@ -217,13 +220,13 @@ TEST_F(ProgramTest, InputErrorsResumeAtTheDimensionsScreen) {
         case Waiting::screen:
           if (!message.empty()) {
             resumed = true;
-            EXPECT_EQ(helpContext, 2);
+            EXPECT_EQ(Context(), 2);
             EXPECT_EQ(Picture(1, 1, 4, 80), kTitleLine);
             EXPECT_EQ(WindowLevel(), 2);  // the title line and the dimensions screen
             return;
           }
-          if (helpContext == 2) return Type(c.dimensionKeys);
-          if (helpContext == 5) return Type(c.readingKeys);
+          if (Context() == 2) return Type(c.dimensionKeys);
+          if (Context() == 5) return Type(c.readingKeys);
           return NextKeys();
         default:
           return NextKeys();
@@ -272,14 +275,14 @@ TEST_F(ProgramTest, FaultsShowTheErrorWindowThenRestartWithAnEmptyJob) {
           return Key();
         case Waiting::screen:
           if (!shown.empty()) {
-            emptyAgain = helpContext == 1 && Span(6, 24, 4) == "    ";
+            emptyAgain = Context() == 1 && Span(6, 24, 4) == "    ";
             return;
           }
-          if (helpContext == 1) {
+          if (Context() == 1) {
             TheJob().offsetTolerance = 2;
             return Type("ACME\x1b");
           }
-          if (helpContext == 5) c.raise();  // with the title line and two windows open
+          if (Context() == 5) c.raise();  // with the title line and two windows open
           return NextKeys();
         default:
           return NextKeys();
@@ -330,24 +333,24 @@ TEST_F(ProgramTest, ResetBringsEveryProgramWideValueBackToStartUp) {
   SetPrintColours(4, 7, 2);
   TheJob().company = "ACME";
   TheJob().angularTolerance = 0.5;
-  helpContext = 6;
-  inputErrorLines[0] = "Invalid Dimensions";
-  programName = "y";
-  printConfirmed = 1;
+  TheProgramState().helpContext = 6;
+  TheProgramState().inputErrorLines[0] = "Invalid Dimensions";
+  TheProgramState().programName = "y";
+  TheProgramState().printConfirmed = 1;
 
   ResetProgramState();
   EXPECT_EQ(TheJob().company, "");
   EXPECT_EQ(TheJob().angularTolerance, 0);
-  EXPECT_EQ(helpContext, 0);
-  EXPECT_EQ(inputErrorLines[0], "");
-  EXPECT_EQ(programName, "");
+  EXPECT_EQ(TheProgramState().helpContext, 0);
+  EXPECT_EQ(TheProgramState().inputErrorLines[0], "");
+  EXPECT_EQ(TheProgramState().programName, "");
   EXPECT_EQ(WindowLevel(), 0);
   EXPECT_FALSE(ScreenLibraryInitialised());
   EXPECT_EQ(KeyEsc, "");
   for (int key = 1; key <= 10; ++key) EXPECT_FALSE(FunctionKeyTrapped(key)) << key;
   EXPECT_FALSE(SoftKeyLineOn());
   EXPECT_EQ(PrintAttr(), MakeAttr(7, 1));
-  EXPECT_EQ(printConfirmed, 0);
+  EXPECT_EQ(TheProgramState().printConfirmed, 0);
 }
 
 // Transfers of control unwind to their landing places: after a thousand of them the
@@ -399,7 +402,7 @@ TEST_F(RepeatedTransfersTest, AThousandInputErrors) {
   Sample last;
   Run([&] {
     if (Now() != Waiting::screen) return Key();
-    if (helpContext != 2) return Esc();
+    if (Context() != 2) return Esc();
     // The dimensions screen, first of the pass or after an input error.
     if (errors == kWarmUp) first = Take();
     if (errors == kRepeats) {

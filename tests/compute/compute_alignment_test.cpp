@@ -8,6 +8,7 @@
 #include "compute/acceptance.h"
 #include "job/fault.h"
 #include "job/job.h"
+#include "job/program_state.h"
 
 namespace korva {
 namespace {
@@ -32,8 +33,8 @@ struct AlignmentCase {
 
 class ComputeAlignmentTest : public ::testing::Test {
  protected:
-  void SetUp() override { TheJob().Reset(); }
-  void TearDown() override { TheJob().Reset(); }
+  void SetUp() override { ResetProgramState(); }
+  void TearDown() override { ResetProgramState(); }
 };
 
 void LoadReadings(const Dial& stationaryDial, const Dial& moveableDial) {
@@ -64,7 +65,7 @@ TEST_F(ComputeAlignmentTest, ExampleJobsAndCriterionRules) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    TheJob().Reset();
+    TheJob() = AlignmentJob{};
     LoadReadings(kStationary, kMoveable);
     AlignmentJob& job = TheJob();
     job.alignmentCriteria = c.criterion;
@@ -118,7 +119,7 @@ TEST_F(ComputeAlignmentTest, NonFiniteResultsRaiseARunTimeFault) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    TheJob().Reset();
+    TheJob() = AlignmentJob{};
     LoadReadings({c.reading, 0, 0, 0}, kZero);
     TheJob().d1CouplingSpan = c.d1;
     TheJob().d2HubToFrontFoot = c.d2;
@@ -150,12 +151,12 @@ TEST(IsAcceptable, BothBoundsIncludedAgainstTheJobTolerances) {
       {2, 0.5, 0, std::numeric_limits<double>::quiet_NaN(), false},
   };
   for (const auto& c : cases) {
-    TheJob().Reset();
+    TheJob() = AlignmentJob{};
     TheJob().offsetTolerance = c.offsetTolerance;
     TheJob().angularTolerance = c.angularTolerance;
     EXPECT_EQ(IsAcceptable(c.offset, c.slope), c.acceptable) << c.offset << " " << c.slope;
   }
-  TheJob().Reset();
+  TheJob() = AlignmentJob{};
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ class HelpHandlerTest : public HandlerTest {
 };
 
 TEST_F(HelpHandlerTest, ShowsTheMainHelpOverTheScreenAndRestoresIt) {
-  helpContext = 1;
+  TheProgramState().helpContext = 1;
   PatternScreen();
   LocateCursor(12, 30);
   const ScreenState before = ScreenState::Capture();
@@ -80,7 +80,7 @@ struct HelpCase {
 class HelpByContextTest : public HelpHandlerTest, public ::testing::WithParamInterface<HelpCase> {};
 
 TEST_P(HelpByContextTest, CaptionAndText) {
-  helpContext = GetParam().context;
+  TheProgramState().helpContext = GetParam().context;
   PressF1();
   const std::string& caption = GetParam().caption;
   const int col = 41 - static_cast<int>(caption.size()) / 2;

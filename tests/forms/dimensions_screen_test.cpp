@@ -16,7 +16,7 @@ TEST_F(DimensionsScreenTest, FirstCallShowsTheDrawingAndZerosWithTheFirstFieldOp
   std::string picture;
   Run(DimensionsScreen, {[&] {
         picture = Picture(5, 1, 20, 80);
-        EXPECT_EQ(helpContext, 2);
+        EXPECT_EQ(TheProgramState().helpContext, 2);
         EXPECT_TRUE(SoftKeyLineOn());
         EXPECT_EQ(AttrAt(5, 30), MakeAttr(15, 1));
         EXPECT_EQ(AttrAt(24, 29), MakeAttr(31, 1));
@@ -87,7 +87,7 @@ TEST_F(DimensionsScreenTest, FieldsWrapBothWaysAndOtherKeysDoNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TheJob().Reset();
+    TheJob() = AlignmentJob{};
     for (std::uint8_t m : c.moves) {
       if (m == 13) {
         Enter();

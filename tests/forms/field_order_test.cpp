@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "job/program_state.h"
+
 namespace korva {
 namespace {
 
@@ -19,7 +21,7 @@ TEST(NextFieldTest, UpDownAndEnterWrapAtBothEndsOtherKeysStay) {
       {4, 7, KeyEsc, 4},   {2, 3, std::string("H", 2), 2},  // not a one-character key
   };
   for (const Case& c : cases) EXPECT_EQ(NextField(c.current, c.count, c.key), c.next) << c.current << " " << c.key;
-  ResetKeyCodes();
+  ResetProgramState();
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST_F(FormWindowsTest, EveryScreenLeavesTheScreenAndTheStackAsItFoundThem) {
       ScreenState after = ScreenState::Capture();
       after.image.cursorVisible = before.image.cursorVisible;  // the field editor shows the cursor
       EXPECT_TRUE(after == before);
-      TheJob().Reset();
+      TheJob() = AlignmentJob{};
     }
   }
 }

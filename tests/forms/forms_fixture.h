@@ -1,6 +1,6 @@
 #pragma once
-// Fixture of the data entry screen tests: the shared screen fixture, an empty job, a
-// fixed date, and a way to look at a screen while it waits for a key.
+// Fixture of the data entry screen tests: the shared screen fixture, a fixed date, and a
+// way to look at a screen while it waits for a key.
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,16 +15,12 @@ class FormsTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    TheJob().Reset();
-    helpContext = 0;
     ThePlatform().clock = &clock;
     StartScreen();
   }
   void TearDown() override {
     console.onExhausted = nullptr;
     ThePlatform().clock = nullptr;
-    TheJob().Reset();
-    helpContext = 0;
     ScreenTest::TearDown();
   }
 

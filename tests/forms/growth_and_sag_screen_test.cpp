@@ -17,7 +17,7 @@ TEST_F(GrowthAndSagScreenTest, ShowsTheTextsTheDrawingAndTheSagHelp) {
   std::string picture;
   Run(GrowthAndSagScreen, {[&] {
         picture = Picture(5, 1, 20, 80);
-        EXPECT_EQ(helpContext, 4);
+        EXPECT_EQ(TheProgramState().helpContext, 4);
         EXPECT_TRUE(SoftKeyLineOn());
         EXPECT_EQ(AttrAt(5, 6), MakeAttr(15, 1));
         EXPECT_EQ(AttrAt(12, 14), MakeAttr(31, 1));
@@ -112,7 +112,7 @@ TEST_F(GrowthAndSagScreenTest, FieldsWrapBothWaysAndSideArrowsDoNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TheJob().Reset();
+    TheJob() = AlignmentJob{};
     for (std::uint8_t m : c.moves) {
       if (m == 13) {
         Enter();

@@ -60,7 +60,7 @@ TEST_F(ToleranceWindowTest, EditsBothValuesInPlaceAndEscKeepsWhatWasTyped) {
   // the window leaves context 1.
   EXPECT_TRUE(SameRows(Screen(), before.image, 1, 24));
   EXPECT_EQ(WindowLevel(), 0);
-  EXPECT_EQ(helpContext, 1);
+  EXPECT_EQ(TheProgramState().helpContext, 1);
   EXPECT_TRUE(SoftKeyLineOn());
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "job/program_state.h"
+
 namespace korva::test {
 namespace {
 
@@ -12,7 +14,7 @@ TEST(KeyCodesTest, TableAfterInit) {
   EXPECT_EQ(KeyLeft + KeyRight, "KM");
   EXPECT_EQ(KeyF1 + KeyF9 + KeyF10, ";CD");
   EXPECT_EQ(KeyHome + KeyEnd + KeyPgUp + KeyPgDn, "GOIQ");
-  ResetKeyCodes();
+  ResetProgramState();
   EXPECT_TRUE(KeyUp.empty());
   EXPECT_TRUE(KeyF10.empty());
   InitKeyCodes();

@@ -46,7 +46,7 @@ class KeyWaitTest : public InputTest {
 };
 
 TEST_F(KeyWaitTest, UntrappedKeysReachTheReaderAsExtendedKeys) {
-  ResetFunctionKeys();  // before the keys are armed F1 is an ordinary key too
+  ResetProgramState();  // before the keys are armed F1 is an ordinary key too
   SetFunctionKeyTrapping(3, true);
   SetFunctionKeyHandler(3, F3Handler);
   for (std::uint8_t scan : {kScanF1, kScanF6, kScanF7, kScanF8, kScanF9, kScanHome}) console.PressExtended(scan);

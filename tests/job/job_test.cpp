@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "job/program_state.h"
+
 namespace korva {
 namespace {
 
@@ -31,8 +33,9 @@ AlignmentJob FilledJob() {
 }
 
 TEST(AlignmentJob, ResetEmptiesEverything) {
-  AlignmentJob job = FilledJob();
-  job.Reset();
+  TheJob() = FilledJob();
+  ResetProgramState();
+  const AlignmentJob& job = TheJob();
   EXPECT_TRUE(job.company.empty());
   EXPECT_TRUE(job.date.empty());
   EXPECT_EQ(job.alignmentCriteria, 0);

@@ -58,7 +58,7 @@ TEST_F(PrintReportTest, OnlyYOrLowerYPrints) {
     const std::size_t pages = printer.pages.size();
     Print(reply);
     EXPECT_EQ(printer.pages.size(), pages + (prints ? 1 : 0)) << "'" << reply << "'";
-    EXPECT_EQ(printConfirmed, prints ? 1 : 0) << "'" << reply << "'";
+    EXPECT_EQ(TheProgramState().printConfirmed, prints ? 1 : 0) << "'" << reply << "'";
     EXPECT_EQ(WindowLevel(), 0);
   }
 }

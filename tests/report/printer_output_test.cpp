@@ -5,6 +5,7 @@
 #include <string>
 
 #include "job/fault.h"
+#include "job/program_state.h"
 #include "printer/printer_port.h"
 #include "report/printer_output.h"
 #include "support/fake_printer.h"
@@ -26,11 +27,11 @@ int FaultOf(F f) {
 class PrinterOutputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetPrinterOutput();
+    ResetProgramState();
     ThePrinter() = &printer;
   }
   void TearDown() override {
-    ResetPrinterOutput();
+    ResetProgramState();
     ThePrinter() = nullptr;
   }
   // Brings the column count to n with letters, on a fresh line.
@@ -117,7 +118,7 @@ TEST_F(PrinterOutputTest, EachFaultStopsAtItsByteWithItsNumber) {
     FakePrinter failing;
     failing.FailAfter(3, status);
     ThePrinter() = &failing;
-    ResetPrinterOutput();
+    ResetProgramState();
     EXPECT_EQ(FaultOf([] { PrinterWrite("ABCDEF"); }), number);
     EXPECT_EQ(failing.pages.back(), "ABC");
     AbandonPrinterJob();
@@ -131,7 +132,7 @@ TEST_F(PrinterOutputTest, NoPrinterToOpenIsATimeOutOnTheFirstByte) {
   EXPECT_EQ(printer.closes, 1);  // the half-open port is let go
 
   ThePrinter() = nullptr;
-  ResetPrinterOutput();
+  ResetProgramState();
   EXPECT_EQ(FaultOf(PrinterEndLine), 24);
 }
 

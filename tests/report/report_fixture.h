@@ -18,17 +18,13 @@ class ReportTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    TheJob().Reset();
-    ResetPrintState();
     StartScreen();
     ThePrinter() = &printer;
   }
   void TearDown() override {
     console.onExhausted = nullptr;
-    ResetPrintState();
-    ThePrinter() = nullptr;
-    TheJob().Reset();
     ScreenTest::TearDown();
+    ThePrinter() = nullptr;
   }
 
   // A job with every field set, results as a computation would leave them.

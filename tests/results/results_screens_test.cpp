@@ -18,14 +18,10 @@ class ResultsScreensTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    TheJob().Reset();
-    helpContext = 0;
     StartScreen();
   }
   void TearDown() override {
     console.onExhausted = nullptr;
-    TheJob().Reset();
-    helpContext = 0;
     ScreenTest::TearDown();
   }
 
@@ -66,7 +62,7 @@ TEST_F(ResultsScreensTest, VerticalScreenOfTheExampleJob) {
   Show(VerticalResultsScreen, [&] {
     picture = Picture(5, 1, 20, 80);
     softKeys = Span(25, 1, 79);
-    EXPECT_EQ(helpContext, 6);
+    EXPECT_EQ(TheProgramState().helpContext, 6);
     EXPECT_TRUE(FunctionKeyTrapped(7));
     EXPECT_EQ(AttrAt(5, 30), MakeAttr(15, 1));   // caption
     EXPECT_EQ(AttrAt(24, 30), MakeAttr(31, 1));  // way out, blinking
@@ -111,7 +107,7 @@ TEST_F(ResultsScreensTest, HorizontalScreenOfTheExampleJobThenF7Disarmed) {
   Show(HorizontalResultsScreen, [&] {
     picture = Picture(5, 1, 20, 80);
     softKeys = Span(25, 1, 79);
-    EXPECT_EQ(helpContext, 7);
+    EXPECT_EQ(TheProgramState().helpContext, 7);
     EXPECT_TRUE(FunctionKeyTrapped(7));
   });
   EXPECT_EQ(picture, R"(╔═══════════════════════════ Horizontal Adjustments ═══════════════════════════╗

@@ -365,12 +365,13 @@ TEST_F(WindowTest, MouseFlagAndResetToStartUp) {
   OpenWindow(2, 2, 5, 5, kFill, kFrame, 1, 0, 0, 0);
   OpenWindow(3, 3, 5, 5, kFill, kFrame, 1, 0, 0, 0);
   SetWindowDelay(40);
-  ResetWindowState();
+  ResetProgramState();
   EXPECT_EQ(WindowLevel(), 0);
   EXPECT_FALSE(MousePresent());
   EXPECT_FALSE(ScreenLibraryInitialised());
   EXPECT_EQ(WindowDelay(), kDefaultWindowDelayMs);
-  EXPECT_EQ(Span(3, 3, 1), "┌") << "a reset restores nothing: the restart clears the screen itself";
+  // Nothing the windows covered is written back: the grid is the blank start-up one.
+  EXPECT_TRUE(Screen().cells == ScreenImage{}.cells);
 }
 
 }  // namespace

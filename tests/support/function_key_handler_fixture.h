@@ -1,7 +1,7 @@
 #pragma once
 // Fixture of the function-key handler tests (handlers, tolerance window, error window,
 // calculator): the shared screen fixture with the handlers armed as start-up arms them,
-// a fresh job, and a script played in stages so that a test can look at the screen
+// and a script played in stages so that a test can look at the screen
 // each time the program waits for a key the script has not yet given.
 #include <algorithm>
 #include <cstddef>
@@ -42,17 +42,9 @@ class HandlerTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    TheJob().Reset();
-    helpContext = 0;
     StartScreen();
     console.onExhausted = [this] { NextStage(); };
   }
-  void TearDown() override {
-    TheJob().Reset();
-    helpContext = 0;
-    ScreenTest::TearDown();
-  }
-
   // F1 to F5 and F10 trapped with their handlers, as start-up leaves them.
   static void ArmHandlers() {
     const FunctionKeyHandler handlers[] = {HelpHandler, ClearHandler, ToleranceHandler, AboutHandler,

@@ -19,6 +19,7 @@
 #include "input/function_keys.h"
 #include "job/fault.h"
 #include "job/job.h"
+#include "job/program_state.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/platform.h"
@@ -356,7 +357,7 @@ class Driver {
       }
     } else if (script_.empty()) {
       if (Chance(rng_, 0.08)) {
-        const std::vector<Step> steps = PurposefulSteps(rng_, helpContext);
+        const std::vector<Step> steps = PurposefulSteps(rng_, TheProgramState().helpContext);
         script_.insert(script_.end(), steps.begin(), steps.end());
       } else if (Chance(rng_, 0.02)) {
         const int n = Uniform(rng_, 2, 300);  // a paste, or keys typed ahead

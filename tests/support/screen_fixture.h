@@ -1,7 +1,7 @@
 #pragma once
-// Shared fixture of every screen-level test: a scripted console, and the screen, window
-// stack, key wait, function keys and key codes at their start-up state. Helpers read the
-// grid as text, as attributes, or as a picture to compare with a literal.
+// Shared fixture of every screen-level test: a scripted console, and every program-wide
+// value at its start-up state but the key codes, which are filled as start-up fills them.
+// Helpers read the grid as text, as attributes, or as a picture to compare with a literal.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "input/function_keys.h"
 #include "input/key_codes.h"
 #include "input/key_wait.h"
+#include "job/program_state.h"
 #include "platform/platform.h"
 #include "screen/primitives.h"
 #include "screen/screen.h"
@@ -52,11 +53,11 @@ class ScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ThePlatform().console = &console;
-    ResetAll();
+    ResetProgramState();
     InitKeyCodes();  // every screen runs after start-up has filled the table
   }
   void TearDown() override {
-    ResetAll();
+    ResetProgramState();
     ThePlatform().console = nullptr;
   }
 
@@ -101,15 +102,6 @@ class ScreenTest : public ::testing::Test {
   }
 
   ScriptedConsole console;
-
- private:
-  static void ResetAll() {
-    ResetScreenState();
-    ResetWindowState();
-    ResetFunctionKeys();
-    ResetKeyWaitState();
-    ResetKeyCodes();
-  }
 };
 
 }  // namespace korva::test

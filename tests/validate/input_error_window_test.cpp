@@ -15,14 +15,10 @@ class InputErrorWindowTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    TheJob().Reset();
-    inputErrorLines = {};
     StartScreen();
   }
   void TearDown() override {
     console.onExhausted = nullptr;
-    TheJob().Reset();
-    inputErrorLines = {};
     ScreenTest::TearDown();
   }
 };
@@ -75,7 +71,7 @@ TEST_F(InputErrorWindowTest, AJobThatPassesGoesOnWithoutWindowOrBell) {
 
 // A transfer of control from a handler run in the key wait takes the window with it.
 TEST_F(InputErrorWindowTest, LeftByATransferTheWindowIsClosed) {
-  inputErrorLines[0] = "Readings out of Range";
+  TheProgramState().inputErrorLines[0] = "Readings out of Range";
   console.onExhausted = [] { throw RestartTransfer{}; };
   EXPECT_THROW(ShowInputError(), RestartTransfer);
   EXPECT_EQ(WindowLevel(), 0);

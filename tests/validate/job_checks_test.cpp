@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "job/job.h"
+#include "job/program_state.h"
 
 namespace korva {
 namespace {
@@ -23,7 +24,7 @@ const std::array<std::string, 4> kSumMessage{"Error with Indicator Readings", "S
 // desired readings never typed.
 void LoadValidJob() {
   AlignmentJob& job = TheJob();
-  job.Reset();
+  job = AlignmentJob{};
   job.alignmentCriteria = 1;
   job.d1CouplingSpan = 10;
   job.d2HubToFrontFoot = 8;
@@ -35,13 +36,11 @@ void LoadValidJob() {
 class CheckJobTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetProgramState();
     LoadValidJob();
-    inputErrorLines = {"left", "over", "from", "before"};
+    TheProgramState().inputErrorLines = {"left", "over", "from", "before"};
   }
-  void TearDown() override {
-    TheJob().Reset();
-    inputErrorLines = {};
-  }
+  void TearDown() override { ResetProgramState(); }
 };
 
 TEST_F(CheckJobTest, FirstFailedCheckWinsWithItsMessage) {
@@ -123,10 +122,10 @@ TEST_F(CheckJobTest, FirstFailedCheckWinsWithItsMessage) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     LoadValidJob();
-    inputErrorLines = {"left", "over", "from", "before"};
+    TheProgramState().inputErrorLines = {"left", "over", "from", "before"};
     c.edit(TheJob());
     EXPECT_EQ(CheckJob(), c.outcome);
-    EXPECT_EQ(inputErrorLines, c.lines);
+    EXPECT_EQ(TheProgramState().inputErrorLines, c.lines);
   }
 }
 

@@ -1,0 +1,60 @@
+#pragma once
+// The program-wide values: what lives from one start-up to the next rather than inside
+// one call. ResetProgramState() brings every one of them back to its start-up state; the
+// restart point and every test start from it.
+//
+// Values that more than one file reads or writes are members of ProgramState below. A
+// subsystem's own values, which nothing outside its .cpp file names (the screen grid,
+// the window stack, the function-key table, ...), are a plain struct in that file,
+// reached through ProgramPart<ThatStruct>(): job/ cannot name those types, and the
+// struct registers itself with the reset the first time it is used. Either way a struct's
+// default member initialisers are its start-up state, so a new value is one new member
+// with its initialiser, and nothing else has to know of it.
+#include <array>
+#include <string>
+
+#include "job/job.h"
+
+namespace korva {
+
+struct ProgramState {
+  AlignmentJob job;
+
+  // The screen in use, for F1: 0 none, 1 project information, 2 dimensions, 3 desired
+  // readings, 4 growth and sag, 5 actual readings, 6 vertical results, 7 horizontal results.
+  int helpContext = 0;
+
+  // The name and title of the title line, set at every start-up.
+  std::string programName;
+  std::string programTitle;
+
+  // The message of the failed input check, lines 1 to 4 of the Input Error window.
+  std::array<std::string, 4> inputErrorLines;
+
+  // 1 when the user confirmed the last print, 0 otherwise; set before it is read.
+  int printConfirmed = 0;
+};
+
+ProgramState& TheProgramState();
+
+// Every program-wide value, ProgramState and each part, back to its start-up state.
+void ResetProgramState();
+
+namespace program_state_detail {
+void RegisterReset(void (*reset)());
+}  // namespace program_state_detail
+
+// The one instance of a subsystem's state struct. A part is registered on first use; one
+// never used is still in its start-up state, so the reset has nothing to do for it.
+template <typename Part>
+Part& ProgramPart() {
+  static Part part;
+  static const bool registered = [] {
+    program_state_detail::RegisterReset([] { part = Part{}; });
+    return true;
+  }();
+  (void)registered;
+  return part;
+}
+
+}  // namespace korva

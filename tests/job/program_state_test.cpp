@@ -1,0 +1,40 @@
+#include "job/program_state.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace korva::test {
+namespace {
+
+struct CounterPart {
+  int count = 3;
+  std::vector<std::string> seen;
+};
+
+struct LatePart {
+  std::string text = "start";
+};
+
+// A part is reset with the record whenever it was first used: before the first reset,
+// or only after one.
+TEST(ProgramStateTest, ResetBringsTheRecordAndEveryPartBackToItsInitialisers) {
+  TheProgramState().helpContext = 4;
+  TheProgramState().inputErrorLines[2] = "left over";
+  ProgramPart<CounterPart>().count = 9;
+  ProgramPart<CounterPart>().seen.push_back("x");
+  ResetProgramState();
+  EXPECT_EQ(TheProgramState().helpContext, 0);
+  EXPECT_EQ(TheProgramState().inputErrorLines[2], "");
+  EXPECT_EQ(ProgramPart<CounterPart>().count, 3);
+  EXPECT_TRUE(ProgramPart<CounterPart>().seen.empty());
+
+  ProgramPart<LatePart>().text = "changed";
+  ResetProgramState();
+  EXPECT_EQ(ProgramPart<LatePart>().text, "start");
+  EXPECT_EQ(&ProgramPart<LatePart>(), &ProgramPart<LatePart>()) << "one instance";
+}
+
+}  // namespace
+}  // namespace korva::test
