@@ -73,7 +73,7 @@ void RunCalculator(int row, int col, std::uint8_t attr, int shadowStyle) {
     // F1, F2 and F3 come here as the calculator's own keys; other trapped keys wait
     // until it has closed. A left click is Enter, a right click Esc.
     const KeyResult key = ReadKeyOrMouse(WaitKind::Calculator);
-    if (key.key == 27) return;
+    if (key.key == kKeyEsc) return;
     if (key.key != 0) {
       state.PressKey(static_cast<char>(key.key));
     } else if (key.scan == kScanF1) {

@@ -1,6 +1,7 @@
 #include "calc/calculator_state.h"
 
 #include "job/format_number.h"
+#include "platform/console.h"
 
 namespace korva {
 
@@ -34,7 +35,7 @@ void CalculatorState::PressKey(char key) {
       Operator(key);
       break;
     case '=':
-    case '\r':
+    case static_cast<char>(kKeyEnter):
       Equals();
       break;
     case 'S':

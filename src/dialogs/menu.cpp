@@ -11,9 +11,6 @@ namespace korva {
 
 namespace {
 
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kEsc = 27;
-
 // The list inside the current window. Rows are counted from the window's top frame
 // line, so the first interior row is row 1 and the bar row r is a window row.
 class ChoiceList {
@@ -40,9 +37,9 @@ class ChoiceList {
       key = ReadKeyOrMouse(WaitKind::NoBoundary);
       PaintBar(window_.fillAttr);
       Act(key.scan);
-      if (key.key != kEsc) PutText(window_.topRow + row_, window_.leftCol + 2, Item(choice_), window_.fillAttr);
-    } while (key.key != kEnter && key.key != kEsc);
-    return key.key == kEsc ? 0 : choice_;
+      if (key.key != kKeyEsc) PutText(window_.topRow + row_, window_.leftCol + 2, Item(choice_), window_.fillAttr);
+    } while (key.key != kKeyEnter && key.key != kKeyEsc);
+    return key.key == kKeyEsc ? 0 : choice_;
   }
 
  private:

@@ -153,8 +153,8 @@ void ReadFieldKey(KeyCode& exitKey, KeyCode& key, int& isExit, const std::string
   isExit = 0;
   for (;;) {
     const InputEvent e = NextKeyEvent(WaitKind::Boundary);
+    const KeyCode code = KeyCodeOf(e);
     if (e.kind == InputEvent::Kind::Key) {
-      const KeyCode code(1, static_cast<char>(e.ch));
       // Only Enter and Esc among the one-character keys can end a field, so a typed
       // letter is never taken for the extended key with the same code.
       if ((code == KeyEsc || code == KeyEnter) && KeyInSet(code, exitKeys) == 1) {
@@ -169,7 +169,6 @@ void ReadFieldKey(KeyCode& exitKey, KeyCode& key, int& isExit, const std::string
       }
       continue;  // refused without a sound
     }
-    const KeyCode code(1, static_cast<char>(e.scan));
     if (KeyInSet(code, exitKeys) == 1) {
       isExit = 1;
       exitKey = code;

@@ -4,6 +4,16 @@
 
 namespace korva {
 
+KeyCode KeyCodeOf(const InputEvent& e) {
+  switch (e.kind) {
+    case InputEvent::Kind::Key: return KeyCode(1, static_cast<char>(e.ch));
+    // Extended keys are named by their scan-code character alone.
+    case InputEvent::Kind::Extended: return KeyCode(1, static_cast<char>(e.scan));
+    case InputEvent::Kind::Mouse: break;
+  }
+  return {};
+}
+
 namespace {
 
 struct KeyCodeTable {
@@ -14,7 +24,8 @@ struct KeyCodeTable {
 
 KeyCodeTable& Table() { return ProgramPart<KeyCodeTable>(); }
 
-KeyCode Code(int c) { return KeyCode(1, static_cast<char>(c)); }
+KeyCode Chr(std::uint8_t ch) { return KeyCodeOf(InputEvent::Key(ch)); }
+KeyCode Ext(std::uint8_t scan) { return KeyCodeOf(InputEvent::Extended(scan)); }
 
 }  // namespace
 
@@ -27,28 +38,27 @@ const KeyCode &KeyHome = Table().home, &KeyEnd = Table().end, &KeyPgUp = Table()
 
 void InitKeyCodes() {
   KeyCodeTable& t = Table();
-  t.enter = Code(13);
-  t.esc = Code(27);
-  t.backspace = Code(8);
-  // Extended keys are named by their scan-code character alone.
-  t.up = Code(72);     // "H"
-  t.down = Code(80);   // "P"
-  t.left = Code(75);   // "K"
-  t.right = Code(77);  // "M"
-  t.f1 = Code(59);
-  t.f2 = Code(60);
-  t.f3 = Code(61);
-  t.f4 = Code(62);
-  t.f5 = Code(63);
-  t.f6 = Code(64);
-  t.f7 = Code(65);
-  t.f8 = Code(66);
-  t.f9 = Code(67);
-  t.f10 = Code(68);
-  t.home = Code(71);
-  t.end = Code(79);
-  t.pgUp = Code(73);
-  t.pgDn = Code(81);
+  t.enter = Chr(kKeyEnter);
+  t.esc = Chr(kKeyEsc);
+  t.backspace = Chr(kKeyBackspace);
+  t.up = Ext(kScanUp);        // "H"
+  t.down = Ext(kScanDown);    // "P"
+  t.left = Ext(kScanLeft);    // "K"
+  t.right = Ext(kScanRight);  // "M"
+  t.f1 = Ext(kScanF1);
+  t.f2 = Ext(kScanF2);
+  t.f3 = Ext(kScanF3);
+  t.f4 = Ext(kScanF4);
+  t.f5 = Ext(kScanF5);
+  t.f6 = Ext(kScanF6);
+  t.f7 = Ext(kScanF7);
+  t.f8 = Ext(kScanF8);
+  t.f9 = Ext(kScanF9);
+  t.f10 = Ext(kScanF10);
+  t.home = Ext(kScanHome);
+  t.end = Ext(kScanEnd);
+  t.pgUp = Ext(kScanPgUp);
+  t.pgDn = Ext(kScanPgDn);
 }
 
 int KeyInSet(const std::string& key, const std::string& set) {

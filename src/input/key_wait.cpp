@@ -109,9 +109,9 @@ KeyResult ReadKeyOrMouse(WaitKind kind) {
 
     KeyResult r;
     if (e.buttons == 1) {
-      r.key = 13;
+      r.key = kKeyEnter;
     } else if (e.buttons == 2) {
-      r.key = 27;
+      r.key = kKeyEsc;
     }
     if (referenceKnown) {
       if (e.row > reference.first + 1) {

@@ -68,13 +68,13 @@ std::string LineInput() {
     const InputEvent e = NextKeyEvent(WaitKind::Boundary);
     if (e.kind == InputEvent::Kind::Extended) {
       if (e.scan == kScanLeft && !line.empty()) line.pop_back();
-    } else if (e.ch == 13) {
+    } else if (e.ch == kKeyEnter) {
       break;
-    } else if (e.ch == 8) {
+    } else if (e.ch == kKeyBackspace) {
       if (!line.empty()) line.pop_back();
-    } else if (e.ch == 27) {
+    } else if (e.ch == kKeyEsc) {
       line.clear();
-    } else if ((e.ch >= 32 || e.ch == '\t') && line.size() < kMaxLine) {
+    } else if ((e.ch >= 32 || e.ch == kKeyTab) && line.size() < kMaxLine) {
       line += static_cast<char>(e.ch);
     }
     ShowEcho(row, first, right, line);

@@ -25,8 +25,15 @@ struct ScreenImage {
   bool cursorVisible = true;
 };
 
+// The one-character keys with fixed codes, named here once for the whole program.
+constexpr std::uint8_t kKeyBackspace = 8;
+constexpr std::uint8_t kKeyTab = 9;
+constexpr std::uint8_t kKeyEnter = 13;
+constexpr std::uint8_t kKeyEsc = 27;
+
 // PC scan codes of the extended keys the program knows.
 enum ScanCode : std::uint8_t {
+  kScanShiftTab = 15,
   kScanF1 = 59, kScanF2 = 60, kScanF3 = 61, kScanF4 = 62, kScanF5 = 63,
   kScanF6 = 64, kScanF7 = 65, kScanF8 = 66, kScanF9 = 67, kScanF10 = 68,
   kScanHome = 71, kScanUp = 72, kScanPgUp = 73, kScanLeft = 75, kScanRight = 77,
@@ -34,6 +41,7 @@ enum ScanCode : std::uint8_t {
   kScanF11 = 133, kScanF12 = 134,
 };
 
+// The program's one key value, from the key decoder to the key wait.
 struct InputEvent {
   enum class Kind { Key, Extended, Mouse };
   Kind kind = Kind::Key;
@@ -61,6 +69,8 @@ class Console {
   virtual std::optional<InputEvent> WaitEvent(int timeoutMs) = 0;
   // Whether an event is waiting, without taking it.
   virtual bool InputWaiting() = 0;
+  // Throws away every key and mouse report typed ahead and not yet read.
+  virtual void DiscardInput() = 0;
   virtual void Beep() = 0;
   virtual void Pause(int milliseconds) = 0;
   virtual bool MousePresent() = 0;

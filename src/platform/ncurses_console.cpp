@@ -4,6 +4,8 @@
 #include <langinfo.h>
 #include <ncursesw/curses.h>
 #include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <csignal>
 #include <sstream>
 #include <thread>
 
@@ -24,21 +27,12 @@ namespace korva {
 
 namespace {
 
-// Key codes for the sequences bound with define_key: far above ncurses' own codes and the
-// ones it gives the terminfo entry's extended key names.
-constexpr int kBoundKeyBase = 0x7000;
+// Mouse reports: presses and releases, every pointer movement, in the SGR encoding where
+// the terminal has it (X10's single bytes cannot carry a column past 223).
+constexpr char kMouseOn[] = "\033[?1000h\033[?1003h\033[?1006h";
+constexpr char kMouseOff[] = "\033[?1006l\033[?1003l\033[?1000l";
 
-// Esc is a key of its own here: wait no longer for the rest of a sequence than a terminal
-// takes to send one.
-constexpr int kEscDelayMs = 25;
-
-constexpr mmask_t kMouseEvents = BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON2_PRESSED |
-                                 BUTTON2_RELEASED | BUTTON3_PRESSED | BUTTON3_RELEASED |
-                                 REPORT_MOUSE_POSITION;
-
-// Any-motion mouse tracking: terminfo's mouse string asks for clicks only.
-constexpr char kMouseMotionOn[] = "\033[?1003h";
-constexpr char kMouseMotionOff[] = "\033[?1003l\033[?1000l";
+using SteadyClock = std::chrono::steady_clock;
 
 // A terminfo string without its padding delays ("$<5>"), or "" when absent.
 std::string Capability(const char* name) {
@@ -71,9 +65,9 @@ void WriteToTerminal(const char* bytes) {
   }
 }
 
-bool InputHungUp() {
-  pollfd p{STDIN_FILENO, POLLIN, 0};
-  return poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+int MillisecondsUntil(SteadyClock::time_point when) {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(when - SteadyClock::now()).count();
+  return static_cast<int>(std::clamp<long long>(left, 0, INT_MAX));
 }
 
 // Whether the locale's character set has a glyph, one cell wide: the grid must not shift
@@ -101,7 +95,7 @@ NcursesConsole::NcursesConsole() {
   // checkers then report; holding one here keeps it reachable.
   heldPrescreen = new_prescr();
 
-  // Before ncurses starts, so that it leaves SIGINT and SIGTERM to us.
+  // Before ncurses starts, so that it leaves the signals, the stop and the resize to us.
   ArmTerminalRestore(STDOUT_FILENO);
   screen_ = newterm(nullptr, stdout, stdin);
   if (screen_ == nullptr) {
@@ -118,12 +112,11 @@ NcursesConsole::NcursesConsole() {
                               "' cannot place the cursor");
   }
 
+  // Input is read and decoded here, not by ncurses, so that every escape sequence is
+  // known or dropped whole (key_decoder.h); ncurses only draws.
   raw();
   noecho();
   nonl();
-  intrflush(stdscr, FALSE);
-  keypad(stdscr, TRUE);
-  set_escdelay(kEscDelayMs);
   leaveok(stdscr, FALSE);
 
   // Unicode glyphs in a UTF-8 locale; elsewhere the line-drawing set for frames and
@@ -149,16 +142,24 @@ NcursesConsole::NcursesConsole() {
     surroundPair_ = PairFor(AnsiColour(0), AnsiColour(0));
   }
 
-  const auto bound = BoundSequences();
-  for (std::size_t i = 0; i < bound.size(); ++i)
-    define_key(std::string(bound[i].bytes).c_str(), kBoundKeyBase + static_cast<int>(i));
-
-  mouseinterval(0);  // every press and release as it comes, no click resolution
-  mouse_ = !Capability("kmous").empty() && mousemask(kMouseEvents, nullptr) != 0;
+  mouse_ = !Capability("kmous").empty();
+  // The keypad in application mode (its keys then differ from the digits row), the mouse,
+  // and bracketed paste where the terminal has it.
+  modesOn_ = Capability("smkx");
+  modesOff_ = Capability("rmkx");
+  if (mouse_) {
+    modesOn_ += kMouseOn;
+    modesOff_ = kMouseOff + modesOff_;
+  }
+  const std::string pasteOn = Capability("BE");
+  const std::string pasteOff = Capability("BD");
+  if (!pasteOn.empty() && !pasteOff.empty()) {
+    modesOn_ += pasteOn;
+    modesOff_ = pasteOff + modesOff_;
+  }
 
   std::string reset = "\030";  // CAN: ends any sequence that was half-way out
-  if (mouse_) reset += kMouseMotionOff;
-  reset += Capability("rmkx");
+  reset += modesOff_;
   reset += Capability("sgr0");
   reset += Capability("op");
   std::string cnorm = Capability("cnorm");
@@ -168,18 +169,16 @@ NcursesConsole::NcursesConsole() {
   SetTerminalResetSequence(reset);
 
   tooSmall_ = TooSmall();
-  Redraw();  // enters the alternate screen and sends ncurses' own mouse and keypad modes
-  if (mouse_) WriteToTerminal(kMouseMotionOn);
+  Redraw();  // enters the alternate screen
+  WriteToTerminal(modesOn_.c_str());
 }
 
 NcursesConsole::~NcursesConsole() {
   if (screen_ == nullptr) return;
-  if (mouse_) {
+  if (!inBackground_) {
     wrefresh(stdscr);
-    WriteToTerminal(kMouseMotionOff);
-    mousemask(0, nullptr);
+    WriteToTerminal(modesOff_.c_str());
   }
-  keypad(stdscr, FALSE);
   curs_set(1);
   endwin();
   delscreen(screen_);
@@ -282,93 +281,108 @@ void NcursesConsole::Redraw() {
   wrefresh(stdscr);
 }
 
-void NcursesConsole::OnResize() {
-  tooSmall_ = TooSmall();
-  Redraw();
-}
-
 void NcursesConsole::Show(const ScreenImage& image) {
   last_ = image;
   haveImage_ = true;
-  if (tooSmall_) return;  // the notice stays until the terminal is large enough
+  Settle();
+  if (tooSmall_ || inBackground_) return;  // the notice stays until the terminal is large enough
   DrawImage();
   PlaceCursor();
   wrefresh(stdscr);
 }
 
-void NcursesConsole::TakeMouseReport() {
-  MEVENT ev{};
-  if (getmouse(&ev) != OK) return;
-  const mmask_t b = ev.bstate;
-  if (b & BUTTON1_PRESSED) buttons_ |= 1;
-  if (b & BUTTON1_RELEASED) buttons_ &= ~1;
-  if (b & BUTTON3_PRESSED) buttons_ |= 2;
-  if (b & BUTTON3_RELEASED) buttons_ &= ~2;
-  if (b & BUTTON2_PRESSED) buttons_ |= 4;
-  if (b & BUTTON2_RELEASED) buttons_ &= ~4;
-  pointer_ = {std::clamp(ev.y + 1, 1, kScreenRows), std::clamp(ev.x + 1, 1, kScreenCols)};
-  pending_.push_back(InputEvent::Mouse(buttons_, pointer_.first, pointer_.second));
+void NcursesConsole::SwitchModesOn() {
+  // ncurses does not know the terminal was given back: the tty modes, the alternate
+  // screen, keypad, mouse and paste modes are sent again, then the whole screen.
+  reset_prog_mode();
+  WriteToTerminal(Capability("smcup").c_str());
+  Redraw();
+  WriteToTerminal(modesOn_.c_str());
 }
 
-void NcursesConsole::SwitchModesOn() {
-  // ncurses does not know the terminal was given back: the alternate screen, keypad and
-  // mouse modes are sent again, then the whole screen.
-  WriteToTerminal(Capability("smcup").c_str());
-  keypad(stdscr, FALSE);  // ncurses sends the keypad string only when the flag changes
-  keypad(stdscr, TRUE);
-  if (mouse_) {
-    mousemask(0, nullptr);
-    mousemask(kMouseEvents, nullptr);
+void NcursesConsole::ReadSize() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0 &&
+      (size.ws_row != getmaxy(stdscr) || size.ws_col != getmaxx(stdscr))) {
+    resizeterm(size.ws_row, size.ws_col);
   }
-  Redraw();
-  if (mouse_) WriteToTerminal(kMouseMotionOn);
+  tooSmall_ = TooSmall();
+}
+
+void NcursesConsole::Settle() {
+  if (TakeContinued() || inBackground_) {
+    // Continued in the background (bg): the terminal is the shell's. Stop again, as a
+    // background job does that wants the terminal; `fg` continues the program. Where
+    // that stop is not possible (an orphaned process group), wait for the next continue.
+    while (!InForeground()) {
+      inBackground_ = true;
+      raise(SIGTTOU);
+      if (InForeground()) break;
+      if (!TakeContinued()) {
+        pollfd wake{SignalWakeFd(), POLLIN, 0};
+        (void)poll(&wake, wake.fd >= 0 ? 1 : 0, 1000);
+        DrainSignalWake();
+      }
+    }
+    inBackground_ = false;
+    (void)TakeResized();
+    // The size may have changed while the program was stopped.
+    ReadSize();
+    SwitchModesOn();
+    return;
+  }
+  if (TakeResized()) {
+    ReadSize();
+    Redraw();
+  }
+}
+
+void NcursesConsole::TakeDecoded(const std::vector<InputEvent>& events) {
+  for (const InputEvent& e : events) {
+    if (tooSmall_) continue;  // typed at the notice
+    if (e.kind == InputEvent::Kind::Mouse) {
+      if (!mouse_) continue;
+      pointer_ = {e.row, e.col};
+    }
+    pending_.push_back(e);
+  }
 }
 
 NcursesConsole::ReadResult NcursesConsole::ReadOnce(int waitMs) {
-  if (TakeContinued()) SwitchModesOn();
-  wtimeout(stdscr, waitMs);
-  wint_t wc = 0;
-  const int got = wget_wch(stdscr, &wc);
-  if (got == ERR) {
-    if (TakeContinued()) {
-      SwitchModesOn();
-      return ReadResult::Dropped;
-    }
-    // A terminal that went away answers every read at once: end rather than spin.
-    if (InputHungUp() || (waitMs < 0 && ++failedReads_ > 1000)) throw ProgramExit{1};
-    return ReadResult::Nothing;
+  Settle();
+  int wait = waitMs;
+  if (const std::optional<SteadyClock::time_point> held = decoder_.Deadline()) {
+    const int left = MillisecondsUntil(*held);
+    wait = wait < 0 ? left : std::min(wait, left);
   }
-  failedReads_ = 0;
+  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {SignalWakeFd(), POLLIN, 0}};
+  const int answer = poll(fds, fds[1].fd >= 0 ? 2 : 1, wait);
+  if (answer < 0) return ReadResult::Dropped;  // a signal: looked at on the next round
+  if (fds[1].revents != 0) {
+    DrainSignalWake();
+    Settle();
+  }
 
-  std::optional<PcKey> key;
-  if (got == KEY_CODE_YES) {
-    const int code = static_cast<int>(wc);
-    const auto bound = BoundSequences();
-    if (code == KEY_RESIZE) {
-      OnResize();
-      return ReadResult::Dropped;
-    }
-    if (code == KEY_MOUSE) {
-      if (tooSmall_) return ReadResult::Dropped;
-      const std::size_t before = pending_.size();
-      TakeMouseReport();
-      return pending_.size() > before ? ReadResult::Event : ReadResult::Dropped;
-    }
-    if (code >= kBoundKeyBase && code < kBoundKeyBase + static_cast<int>(bound.size())) {
-      key = bound[static_cast<std::size_t>(code - kBoundKeyBase)].key;
-    } else if (const char* name = keyname(code)) {
-      key = DecodeNamedKey(name);
-    }
-  } else {
-    key = DecodeCharacter(static_cast<char32_t>(wc));
+  std::vector<InputEvent> events;
+  const std::size_t before = pending_.size();
+  if (fds[0].revents & POLLIN) {
+    char buffer[4096];
+    const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+    // A terminal that went away: end rather than spin.
+    if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) throw ProgramExit{1};
+    if (n > 0) decoder_.Feed(std::string_view(buffer, static_cast<std::size_t>(n)), SteadyClock::now(), events);
+  } else if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
+    throw ProgramExit{1};
+  } else if (answer == 0) {
+    decoder_.Expire(SteadyClock::now(), events);
+    if (events.empty()) return ReadResult::Nothing;
   }
-  if (!key || tooSmall_) return ReadResult::Dropped;  // refused, or typed at the notice
-  pending_.push_back(key->ToEvent());
-  return ReadResult::Event;
+  TakeDecoded(events);
+  return pending_.size() > before ? ReadResult::Event : ReadResult::Dropped;
 }
 
 std::optional<InputEvent> NcursesConsole::WaitEvent(int timeoutMs) {
-  using Clock = std::chrono::steady_clock;
+  using Clock = SteadyClock;
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
   for (;;) {
     if (!tooSmall_ && !pending_.empty()) {
@@ -379,10 +393,7 @@ std::optional<InputEvent> NcursesConsole::WaitEvent(int timeoutMs) {
     // A terminal too small waits, whatever the time-out: the program must not go on
     // behind the notice.
     int waitMs = -1;
-    if (timeoutMs >= 0 && !tooSmall_) {
-      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-      waitMs = static_cast<int>(std::clamp<long long>(left, 0, INT_MAX));
-    }
+    if (timeoutMs >= 0 && !tooSmall_) waitMs = MillisecondsUntil(deadline);
     const ReadResult r = ReadOnce(waitMs);
     if (r == ReadResult::Nothing && waitMs >= 0 && Clock::now() >= deadline) return std::nullopt;
   }
@@ -396,7 +407,23 @@ bool NcursesConsole::InputWaiting() {
   }
 }
 
-void NcursesConsole::Beep() { beep(); }
+void NcursesConsole::DiscardInput() {
+  // What the terminal has sent and the program has not read, and what is read already.
+  tcflush(STDIN_FILENO, TCIFLUSH);
+  for (;;) {
+    pollfd p{STDIN_FILENO, POLLIN, 0};
+    if (poll(&p, 1, 0) <= 0 || !(p.revents & POLLIN)) break;
+    char buffer[4096];
+    if (read(STDIN_FILENO, buffer, sizeof buffer) <= 0) break;
+  }
+  decoder_.Reset();
+  pending_.clear();
+}
+
+void NcursesConsole::Beep() {
+  Settle();
+  if (!inBackground_) beep();
+}
 
 void NcursesConsole::Pause(int milliseconds) {
   if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));

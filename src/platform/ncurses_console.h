@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/console.h"
+#include "platform/key_decoder.h"
 #include "platform/terminal_style.h"
 
 struct screen;  // ncurses' SCREEN
@@ -33,6 +34,7 @@ class NcursesConsole : public Console {
   void Show(const ScreenImage& image) override;
   std::optional<InputEvent> WaitEvent(int timeoutMs) override;
   bool InputWaiting() override;
+  void DiscardInput() override;
   void Beep() override;
   void Pause(int milliseconds) override;
   bool MousePresent() override { return mouse_; }
@@ -45,10 +47,13 @@ class NcursesConsole : public Console {
   // One read from the terminal with the given wait (-1 for ever): an event (put in
   // pending_), something read that gave none (a resize, a refused key), or nothing.
   ReadResult ReadOnce(int waitMs);
-  void TakeMouseReport();
+  void TakeDecoded(const std::vector<InputEvent>& events);
+  // Before the terminal is touched: a continue (the terminal taken back once the program
+  // is in the foreground, its size read again) and a resize are dealt with.
+  void Settle();
+  void ReadSize();
   // After a stop and continue: the modes ncurses does not restore, and a full redraw.
   void SwitchModesOn();
-  void OnResize();
   void Redraw();
   void DrawImage();
   void DrawNotice();
@@ -74,11 +79,13 @@ class NcursesConsole : public Console {
   short surroundPair_ = 0;   // black, beside and below the grid
   ScreenImage last_{};
   bool haveImage_ = false;
+  KeyDecoder decoder_;
   std::deque<InputEvent> pending_;
-  int buttons_ = 0;
   std::pair<int, int> pointer_{0, 0};
   std::uint8_t lockState_ = 0x20;  // Num Lock on: the keypad types digits
-  int failedReads_ = 0;
+  std::string modesOn_;   // keypad, mouse and paste modes, switched on after the screen
+  std::string modesOff_;
+  bool inBackground_ = false;  // continued in the background: the terminal is not ours
 };
 
 // The notice shown while the terminal is smaller than 80 x 25, fitted to its size.

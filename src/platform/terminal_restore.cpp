@@ -1,11 +1,12 @@
 #include "platform/terminal_restore.h"
 
+#include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 
@@ -13,8 +14,16 @@ namespace korva {
 
 namespace {
 
-constexpr std::array<int, 9> kSignals = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
-                                         SIGABRT, SIGBUS, SIGFPE,  SIGILL};
+// Every signal whose default action ends the process and that can be caught, the
+// real-time ones included (filled in by ArmTerminalRestore, as SIGRTMIN is not a constant).
+constexpr std::array<int, 20> kEndingSignals = {
+    SIGTERM, SIGHUP,  SIGINT,  SIGQUIT,   SIGSEGV, SIGABRT, SIGBUS,  SIGFPE,  SIGILL, SIGTRAP,
+    SIGSYS,  SIGUSR1, SIGUSR2, SIGALRM,   SIGVTALRM, SIGPROF, SIGXCPU, SIGIO, SIGPWR, SIGSTKFLT};
+constexpr std::size_t kMaxSignals = 96;
+
+// Ignored while the program runs: a write then fails with an error the printer layer
+// reports, instead of the program ending with the page half written.
+constexpr std::array<int, 2> kIgnoredSignals = {SIGPIPE, SIGXFSZ};
 
 // Everything the handler touches is set up before it is armed.
 struct RestoreState {
@@ -23,17 +32,26 @@ struct RestoreState {
   bool haveModes = false;
   std::array<char, 512> reset{};
   std::size_t resetLength = 0;
-  std::array<struct sigaction, 9> previous{};
-  std::array<bool, 9> installed{};
+  std::array<int, kMaxSignals> signals{};
+  std::size_t signalCount = 0;
+  std::array<struct sigaction, kMaxSignals> previous{};
+  std::array<bool, kMaxSignals> installed{};
+  std::array<struct sigaction, kIgnoredSignals.size()> previousIgnored{};
+  std::array<bool, kIgnoredSignals.size()> ignored{};
+  int wakeRead = -1;  // readable after a resize or a continue
+  int wakeWrite = -1;
 };
 
 RestoreState state;
 volatile std::sig_atomic_t armed = 0;
 volatile std::sig_atomic_t continued = 0;
+volatile std::sig_atomic_t resized = 0;
 struct sigaction previousContinue {};
 struct sigaction previousStop {};
+struct sigaction previousResize {};
 bool continueInstalled = false;
 bool stopInstalled = false;
+bool resizeInstalled = false;
 
 // A stack for the handler, so that a stack overflow still gets the terminal back.
 alignas(16) std::array<char, 64 * 1024> alternateStack;
@@ -51,9 +69,22 @@ void WriteAll(int fd, const char* data, std::size_t length) {
 }
 
 std::size_t IndexOf(int sig) {
-  for (std::size_t i = 0; i < kSignals.size(); ++i)
-    if (kSignals[i] == sig) return i;
-  return kSignals.size();
+  for (std::size_t i = 0; i < state.signalCount; ++i)
+    if (state.signals[i] == sig) return i;
+  return state.signalCount;
+}
+
+void Wake() {
+  if (state.wakeWrite < 0) return;
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t n = write(state.wakeWrite, &byte, 1);  // a full pipe wakes already
+}
+
+// Whether the program's process group has the terminal; one that cannot tell (the
+// terminal is not the controlling one) counts as having it.
+bool InForegroundNow() {
+  const pid_t group = tcgetpgrp(state.fd);
+  return group < 0 || group == getpgrp();
 }
 
 extern "C" void OnFatalSignal(int sig, siginfo_t* info, void* context) {
@@ -65,7 +96,7 @@ extern "C" void OnFatalSignal(int sig, siginfo_t* info, void* context) {
   }
   // A handler that was there before (a sanitizer's crash report) still gets its turn.
   const std::size_t i = IndexOf(sig);
-  if (i < kSignals.size()) {
+  if (i < state.signalCount) {
     const struct sigaction& old = state.previous[i];
     if (old.sa_flags & SA_SIGINFO) {
       if (old.sa_sigaction != nullptr) old.sa_sigaction(sig, info, context);
@@ -79,8 +110,21 @@ extern "C" void OnFatalSignal(int sig, siginfo_t* info, void* context) {
   errno = savedErrno;
 }
 
-// Without SA_RESTART, so that a read blocked for a key returns and the reader looks.
-extern "C" void OnContinue(int) { continued = 1; }
+// Without SA_RESTART, so that a wait for a key returns and the reader looks; the wake
+// pipe covers a signal that comes just before the wait begins.
+extern "C" void OnContinue(int) {
+  const int savedErrno = errno;
+  continued = 1;
+  Wake();
+  errno = savedErrno;
+}
+
+extern "C" void OnResize(int) {
+  const int savedErrno = errno;
+  resized = 1;
+  Wake();
+  errno = savedErrno;
+}
 
 // A stop from outside (Ctrl+Z typed is a key): the terminal is given back while the
 // program is stopped, and its modes are taken again when it continues; the console
@@ -89,7 +133,8 @@ extern "C" void OnStop(int sig) {
   const int savedErrno = errno;
   termios programModes{};
   const bool haveProgramModes = tcgetattr(state.fd, &programModes) == 0;
-  if (armed) {
+  // In the background the terminal is the shell's already: nothing is written to it.
+  if (armed && InForegroundNow()) {
     WriteAll(state.fd, state.reset.data(), state.resetLength);
     if (state.haveModes) tcsetattr(state.fd, TCSANOW, &state.modes);
   }
@@ -105,8 +150,11 @@ extern "C" void OnStop(int sig) {
   raise(sig);  // stops here (not in an orphaned process group, where it is discarded)
   sigprocmask(SIG_BLOCK, &unblock, nullptr);
   sigaction(sig, &ours, nullptr);
-  if (haveProgramModes) tcsetattr(state.fd, TCSANOW, &programModes);
+  // Continued in the background (bg), the terminal stays the shell's; the console takes
+  // it back once the program is in the foreground again.
+  if (haveProgramModes && InForegroundNow()) tcsetattr(state.fd, TCSANOW, &programModes);
   continued = 1;
+  Wake();
   errno = savedErrno;
 }
 
@@ -116,6 +164,13 @@ void ArmTerminalRestore(int fd) {
   state.fd = fd;
   state.haveModes = tcgetattr(fd, &state.modes) == 0;
   state.resetLength = 0;
+  if (state.wakeRead < 0) {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) == 0) {
+      state.wakeRead = ends[0];
+      state.wakeWrite = ends[1];
+    }
+  }
 
   stack_t current{};
   if (sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE)) {
@@ -125,22 +180,40 @@ void ArmTerminalRestore(int fd) {
     sigaltstack(&ours, nullptr);
   }
 
-  for (std::size_t i = 0; i < kSignals.size(); ++i) {
+  state.signalCount = 0;
+  for (int sig : kEndingSignals) state.signals[state.signalCount++] = sig;
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX && state.signalCount < kMaxSignals; ++sig)
+    state.signals[state.signalCount++] = sig;
+  for (std::size_t i = 0; i < state.signalCount; ++i) {
+    state.installed[i] = false;
     struct sigaction old {};
-    if (sigaction(kSignals[i], nullptr, &old) != 0) continue;
+    if (sigaction(state.signals[i], nullptr, &old) != 0) continue;
     if (!(old.sa_flags & SA_SIGINFO) && old.sa_handler == SIG_IGN) continue;
     struct sigaction ours {};
     ours.sa_sigaction = OnFatalSignal;
     ours.sa_flags = SA_SIGINFO | SA_ONSTACK;
     sigfillset(&ours.sa_mask);
     state.previous[i] = old;
-    state.installed[i] = sigaction(kSignals[i], &ours, nullptr) == 0;
+    state.installed[i] = sigaction(state.signals[i], &ours, nullptr) == 0;
   }
+  for (std::size_t i = 0; i < kIgnoredSignals.size(); ++i) {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    state.ignored[i] = sigaction(kIgnoredSignals[i], &ignore, &state.previousIgnored[i]) == 0;
+  }
+
   struct sigaction onContinue {};
   onContinue.sa_handler = OnContinue;
   sigemptyset(&onContinue.sa_mask);
   continued = 0;
   continueInstalled = sigaction(SIGCONT, &onContinue, &previousContinue) == 0;
+  // Before the terminal library starts, so that it leaves the size to the console.
+  struct sigaction onResize {};
+  onResize.sa_handler = OnResize;
+  sigemptyset(&onResize.sa_mask);
+  resized = 0;
+  resizeInstalled = sigaction(SIGWINCH, &onResize, &previousResize) == 0;
   // Instead of the terminal library's own stop handling, which leaves the keypad and
   // mouse modes off after it continues.
   stopInstalled = false;
@@ -162,14 +235,20 @@ void SetTerminalResetSequence(std::string_view bytes) {
 
 void DisarmTerminalRestore() {
   armed = 0;
-  for (std::size_t i = 0; i < kSignals.size(); ++i) {
-    if (state.installed[i]) sigaction(kSignals[i], &state.previous[i], nullptr);
+  for (std::size_t i = 0; i < state.signalCount; ++i) {
+    if (state.installed[i]) sigaction(state.signals[i], &state.previous[i], nullptr);
     state.installed[i] = false;
+  }
+  for (std::size_t i = 0; i < kIgnoredSignals.size(); ++i) {
+    if (state.ignored[i]) sigaction(kIgnoredSignals[i], &state.previousIgnored[i], nullptr);
+    state.ignored[i] = false;
   }
   if (continueInstalled) sigaction(SIGCONT, &previousContinue, nullptr);
   if (stopInstalled) sigaction(SIGTSTP, &previousStop, nullptr);
+  if (resizeInstalled) sigaction(SIGWINCH, &previousResize, nullptr);
   continueInstalled = false;
   stopInstalled = false;
+  resizeInstalled = false;
 }
 
 bool TakeContinued() {
@@ -177,5 +256,22 @@ bool TakeContinued() {
   continued = 0;
   return true;
 }
+
+bool TakeResized() {
+  if (!resized) return false;
+  resized = 0;
+  return true;
+}
+
+int SignalWakeFd() { return state.wakeRead; }
+
+void DrainSignalWake() {
+  if (state.wakeRead < 0) return;
+  char buffer[64];
+  while (read(state.wakeRead, buffer, sizeof buffer) > 0) {
+  }
+}
+
+bool InForeground() { return state.fd < 0 || InForegroundNow(); }
 
 }  // namespace korva

@@ -1,10 +1,12 @@
 #pragma once
-// Gives the terminal back on the ways out that skip every destructor: a signal that ends
-// the program (SIGTERM, SIGHUP, SIGINT, SIGQUIT from outside) or a crash (SIGSEGV,
-// SIGABRT, SIGBUS, SIGFPE, SIGILL). The handler only writes a reset string prepared
-// beforehand, restores the saved tty modes and re-raises the signal with its default
-// action, so that it stays async-signal-safe. A stop from outside (SIGTSTP) gives the
-// terminal back in the same way while the program is stopped.
+// Gives the terminal back on the ways out that skip every destructor: any signal whose
+// default action ends the program (SIGTERM, SIGHUP, SIGINT, SIGUSR1, SIGALRM, the
+// real-time signals and the rest) or a crash (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL).
+// The handler only writes a reset string prepared beforehand, restores the saved tty
+// modes and re-raises the signal with its default action, so that it stays
+// async-signal-safe. SIGPIPE and SIGXFSZ are ignored, so that the write fails instead. A
+// stop from outside (SIGTSTP) gives the terminal back in the same way while the program
+// is stopped; a resize or a continue is noted and wakes the console's wait.
 #include <string_view>
 
 namespace korva {
@@ -22,6 +24,18 @@ void SetTerminalResetSequence(std::string_view bytes);
 // terminal library gives the terminal back and redraws on its own, but modes it does not
 // keep (the keypad, any-motion mouse tracking) must be switched on again.
 bool TakeContinued();
+
+// Whether the terminal has been resized (SIGWINCH) since the last call.
+bool TakeResized();
+
+// Readable once a resize or a continue has been noted, so that a wait for input that
+// polls it never misses one; DrainSignalWake empties it.
+int SignalWakeFd();
+void DrainSignalWake();
+
+// Whether the program is in the terminal's foreground process group (a terminal that is
+// not the controlling one counts as foreground).
+bool InForeground();
 
 // Puts the previous signal dispositions back; the terminal has been given back by the
 // normal path.

@@ -2,99 +2,208 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <string>
+#include <vector>
 
 namespace korva {
 namespace {
 
-constexpr PcKey Ext(std::uint8_t scan) { return PcKey{true, scan}; }
-constexpr PcKey Chr(std::uint8_t ch) { return PcKey{false, ch}; }
+using Clock = KeyDecoder::Clock;
 
-std::string Show(std::optional<PcKey> k) {
-  if (!k) return "refused";
-  return (k->extended ? "scan " : "char ") + std::to_string(k->code);
+std::string Name(const InputEvent& e) {
+  switch (e.kind) {
+    case InputEvent::Kind::Key:
+      if (e.ch == kKeyEnter) return "Enter";
+      if (e.ch == kKeyEsc) return "Esc";
+      if (e.ch == kKeyBackspace) return "BS";
+      if (e.ch == kKeyTab) return "Tab";
+      if (e.ch < 32 || e.ch >= 127) return "#" + std::to_string(e.ch);
+      return std::string(1, static_cast<char>(e.ch));
+    case InputEvent::Kind::Extended:
+      switch (e.scan) {
+        case kScanUp: return "Up";
+        case kScanDown: return "Down";
+        case kScanLeft: return "Left";
+        case kScanRight: return "Right";
+        case kScanHome: return "Home";
+        case kScanEnd: return "End";
+        case kScanPgUp: return "PgUp";
+        case kScanPgDn: return "PgDn";
+        case kScanIns: return "Ins";
+        case kScanDel: return "Del";
+        case kScanShiftTab: return "BackTab";
+        case kScanF11: return "F11";
+        case kScanF12: return "F12";
+        default:
+          if (e.scan >= kScanF1 && e.scan <= kScanF10) return "F" + std::to_string(e.scan - kScanF1 + 1);
+          return "scan" + std::to_string(e.scan);
+      }
+    case InputEvent::Kind::Mouse:
+      return "mouse" + std::to_string(e.buttons) + "@" + std::to_string(e.row) + "," + std::to_string(e.col);
+  }
+  return "?";
 }
 
-TEST(KeyDecoder, NamedKeysGiveThePcForm) {
-  struct Case {
-    const char* name;
-    std::optional<PcKey> key;
-  };
-  const Case cases[] = {
-      {"KEY_F(1)", Ext(59)},  {"KEY_F(2)", Ext(60)},  {"KEY_F(5)", Ext(63)},
-      {"KEY_F(7)", Ext(65)},  {"KEY_F(10)", Ext(68)}, {"KEY_F(11)", Ext(133)},
-      {"KEY_F(12)", Ext(134)}, {"KEY_HOME", Ext(71)}, {"KEY_UP", Ext(72)},
-      {"KEY_PPAGE", Ext(73)}, {"KEY_LEFT", Ext(75)},  {"KEY_RIGHT", Ext(77)},
-      {"KEY_END", Ext(79)},   {"KEY_DOWN", Ext(80)},  {"KEY_NPAGE", Ext(81)},
-      {"KEY_IC", Ext(82)},    {"KEY_DC", Ext(83)},
-      {"KEY_BACKSPACE", Chr(8)}, {"KEY_ENTER", Chr(13)},
-      {"KEY_B2", Chr('5')},   {"KEY_A1", Chr('7')},
-      // Keys the program has no use for are refused, not mistaken for others.
-      {"KEY_F(13)", std::nullopt}, {"KEY_F(1", std::nullopt}, {"kUP5", std::nullopt},
-      {"KEY_MOUSE", std::nullopt}, {"", std::nullopt},
-  };
-  for (const Case& c : cases) EXPECT_EQ(Show(DecodeNamedKey(c.name)), Show(c.key)) << c.name;
+// One arrival of bytes, the given milliseconds after the one before.
+struct Chunk {
+  int afterMs;
+  std::string bytes;
+};
+
+// What the chunks give, the decoder asked to expire before each arrival (as the console
+// does when its wait for input ends empty) and once more long after the last.
+std::string Decode(const std::vector<Chunk>& chunks) {
+  KeyDecoder decoder;
+  std::vector<InputEvent> out;
+  Clock::time_point now{};
+  for (const Chunk& c : chunks) {
+    now += std::chrono::milliseconds(c.afterMs);
+    decoder.Expire(now, out);
+    decoder.Feed(c.bytes, now, out);
+  }
+  decoder.Expire(now + std::chrono::seconds(10), out);
+  std::string text;
+  for (const InputEvent& e : out) text += (text.empty() ? "" : " ") + Name(e);
+  return text;
 }
 
-TEST(KeyDecoder, TypedCharactersBecomeCp437) {
-  struct Case {
-    char32_t cp;
-    const char* typed;  // as UTF-8, for the message
-    std::optional<PcKey> key;
-  };
-  const Case cases[] = {
-      {U'A', "A", Chr('A')},
-      {U'~', "~", Chr('~')},
-      {U'é', "é", Chr(130)},
-      {U'Ä', "Ä", Chr(142)},
-      {U'ñ', "ñ", Chr(164)},
-      {U'½', "½", Chr(171)},
-      {U'°', "°", Chr(248)},
-      {U'±', "±", Chr(241)},
-      {U'│', "│", Chr(179)},
-      {U'█', "█", Chr(219)},
-      {U'\u00A0', "no-break space", Chr(255)},
-      // The keys with fixed codes, whatever the terminal sends for them.
-      {127, "DEL", Chr(8)},
-      {8, "BS", Chr(8)},
-      {10, "LF", Chr(13)},
-      {13, "CR", Chr(13)},
-      {9, "Tab", Chr(9)},
-      {27, "Esc", Chr(27)},
-      {1, "Ctrl+A", Chr(1)},
-      // Characters code page 437 lacks are refused like any refused key.
-      {U'€', "€", std::nullopt},
-      {U'ő', "ő", std::nullopt},
-      {U'\u0085', "C1 control", std::nullopt},
-      {U'😀', "emoji", std::nullopt},
-      {0, "NUL", std::nullopt},
-  };
-  for (const Case& c : cases) EXPECT_EQ(Show(DecodeCharacter(c.cp)), Show(c.key)) << c.typed;
-}
+std::string Decode(const std::string& bytes) { return Decode({{0, bytes}}); }
 
-TEST(KeyDecoder, BoundSequencesTypeTheKeypadAndAltDigitsAsFunctionKeys) {
+class KeyDecoderTest : public ::testing::Test {
+ protected:
+  void SetUp() override { std::setlocale(LC_CTYPE, "C.UTF-8"); }
+  void TearDown() override { std::setlocale(LC_CTYPE, "C"); }
+};
+
+TEST_F(KeyDecoderTest, EverySequenceIsAKnownKeyOrDroppedWhole) {
   struct Case {
     const char* bytes;
-    std::optional<PcKey> key;
+    const char* keys;
   };
   const Case cases[] = {
-      {"\033Op", Chr('0')}, {"\033Oq", Chr('1')}, {"\033Ou", Chr('5')}, {"\033Oy", Chr('9')},
-      {"\033Ok", Chr('+')}, {"\033Om", Chr('-')}, {"\033Oj", Chr('*')}, {"\033Oo", Chr('/')},
-      {"\033On", Chr('.')}, {"\033OM", Chr(13)},
-      {"\0331", Ext(59)}, {"\0335", Ext(63)}, {"\0339", Ext(67)}, {"\0330", Ext(68)},
-      {"\033OP", std::nullopt},  // F1 is terminfo's, not ours
-      {"1", std::nullopt},
+      // Cursor keys in both keypad modes, and Home and End as each terminal sends them.
+      {"\033[A\033[B\033[C\033[D", "Up Down Right Left"},
+      {"\033OA\033OB\033OC\033OD", "Up Down Right Left"},
+      {"\033[1~\033[4~", "Home End"},              // VT220, linux console
+      {"\033[H\033[F\033OH\033OF", "Home End Home End"},  // xterm
+      {"\033[7~\033[8~", "Home End"},              // rxvt
+      {"\033[2~\033[3~\033[5~\033[6~", "Ins Del PgUp PgDn"},
+      // Function keys: xterm, VT220 and rxvt, the linux console; Alt+digit is F1 .. F10.
+      {"\033OP\033OQ\033OR\033OS", "F1 F2 F3 F4"},
+      {"\033[11~\033[12~\033[13~\033[14~\033[15~", "F1 F2 F3 F4 F5"},
+      {"\033[17~\033[18~\033[19~\033[20~\033[21~\033[23~\033[24~", "F6 F7 F8 F9 F10 F11 F12"},
+      {"\033[[A\033[[B\033[[E", "F1 F2 F5"},
+      {"\0331\0339\0330", "F1 F9 F10"},
+      {"\033[Z", "BackTab"},
+      // The keypad in application mode types.
+      {"\033Op\033Oy\033Ok\033Om\033Oj\033Oo\033On\033OX\033OM", "0 9 + - * / . = Enter"},
+      // Keys the program has no use for go whole: modified keys, F13 and up, Alt+letter,
+      // reports the terminal sends of its own, sequences of no known kind.
+      {"\033[1;5A\033[3;2~\033[1;2P\033O2P", ""},
+      {"\033[25~\033[99~\033[~", ""},
+      {"\033a\033x\033A\033[", ""},
+      {"\033[I\033[O\033[12;40R\033[?1;2c", ""},
+      {"\033[123;456;789;1011;1213;1415;1617;1819;2021;2223;2425~", ""},
+      {"a\033[21~y\033[4~b", "a F10 y End b"},
+      // Esc on its own, twice, and before a control key.
+      {"\033", "Esc"},
+      {"\033\033", "Esc Esc"},
+      {"\033\r", "Esc Enter"},
+      // A sequence cut by a byte that cannot be part of it: the byte is read afresh.
+      {"\033[1\r", "Enter"},
+      // Typed characters, the fixed keys whatever the terminal sends for them.
+      {"Az~", "A z ~"},
+      {"\r\n\x7f\b\t", "Enter Enter BS BS Tab"},
+      {"\xc3\xa9\xe2\x94\x82", "#130 #179"},  // é and │ in code page 437
+      {"\xe2\x82\xac", ""},                   // € is not in it
+      {"\xe2\x99\xaa\xe2\x86\x90", ""},       // ♪ and ← would be Enter and Esc
+      {"\xc3x", "x"},                         // a character cut short
+      {"\033\xc3\xa9z", "z"},                 // Alt+é
   };
-  for (const Case& c : cases) EXPECT_EQ(Show(DecodeSequence(c.bytes)), Show(c.key)) << c.bytes + 1;
+  for (const Case& c : cases) EXPECT_EQ(Decode(c.bytes), c.keys) << testing::PrintToString(c.bytes);
 }
 
-TEST(KeyDecoder, BoundSequencesAreDistinctEscapeSequences) {
-  const auto bound = BoundSequences();
-  for (std::size_t i = 0; i < bound.size(); ++i) {
-    EXPECT_GE(bound[i].bytes.size(), 2u);
-    EXPECT_EQ(bound[i].bytes[0], '\033');
-    for (std::size_t j = i + 1; j < bound.size(); ++j) EXPECT_NE(bound[i].bytes, bound[j].bytes);
+TEST_F(KeyDecoderTest, TheBytesOfASequenceThatComeWithinTheGapAreOneKey) {
+  struct Case {
+    std::vector<Chunk> chunks;
+    const char* keys;
+  };
+  const int within = kSequenceGapMs - 20;
+  const int after = kSequenceGapMs + 20;
+  const Case cases[] = {
+      // An arrow split by a slow link, at every place, moves; Home and F10 as well.
+      {{{0, "\033"}, {within, "[B"}}, "Down"},
+      {{{0, "\033["}, {within, "B"}}, "Down"},
+      {{{0, "\033"}, {within, "["}, {within, "4"}, {within, "~"}}, "End"},
+      {{{0, "\033[2"}, {within, "1~"}}, "F10"},
+      // A lone Esc, then typing: Esc first, then the keys as typed.
+      {{{0, "\033"}, {after, "[B"}}, "Esc [ B"},
+      {{{0, "\033"}, {after, "x"}}, "Esc x"},
+      // Part of a sequence that never ends is dropped; what comes after is read.
+      {{{0, "\033[1"}, {after, "x"}}, "x"},
+      {{{0, "\033O"}, {after, "x"}}, "x"},
+      {{{0, "\xe2\x94"}, {after, "x"}}, "x"},
+      {{{0, "\xe2"}, {within, "\x94\x82"}}, "#179"},
+  };
+  for (const Case& c : cases) {
+    std::string shown;
+    for (const Chunk& k : c.chunks) shown += "+" + std::to_string(k.afterMs) + "ms " + testing::PrintToString(k.bytes) + " ";
+    EXPECT_EQ(Decode(c.chunks), c.keys) << shown;
   }
+}
+
+TEST_F(KeyDecoderTest, APasteIsOnlyEverTypedText) {
+  struct Case {
+    std::vector<Chunk> chunks;
+    const char* keys;
+  };
+  const Case cases[] = {
+      // Its escape and control bytes go; a function key or Enter inside is text.
+      {{{0, "\033[200~\033[21~y\r\033[201~"}}, "[ 2 1 ~ y"},
+      {{{0, "\033[200~ab\tc\033OP\x01\033[201~\r"}}, "a b c O P Enter"},
+      {{{0, "\033[200~\xe2\x99\xaa\xc3\xa9\033[201~"}}, "#130"},
+      // The end marker split across arrivals still ends it; keys work again after it.
+      {{{0, "\033[200~x\033[2"}, {500, "01~"}, {10, "\033[21~"}}, "x F10"},
+      // A paste whose end never comes ends when the terminal falls silent.
+      {{{0, "\033[200~ab"}, {kPasteGapMs + 50, "\033[21~"}}, "a b F10"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Decode(c.chunks), c.keys) << testing::PrintToString(c.chunks[0].bytes);
+}
+
+TEST_F(KeyDecoderTest, MouseReportsGiveTheButtonsHeldAndACellOnTheScreen) {
+  struct Case {
+    const char* bytes;
+    const char* events;
+  };
+  const Case cases[] = {
+      // SGR: press, motion with the button held, release; the right and middle buttons.
+      {"\033[<0;10;2M\033[<32;12;3M\033[<0;12;3m", "mouse1@2,10 mouse1@3,12 mouse0@3,12"},
+      {"\033[<2;1;1M\033[<1;1;1M\033[<2;1;1m", "mouse2@1,1 mouse6@1,1 mouse4@1,1"},
+      {"\033[<35;40;12M", "mouse0@12,40"},
+      // Coordinates past the screen, huge ones included, stand at its edge.
+      {"\033[<0;10;2147483648M", "mouse1@25,10"},
+      {"\033[<0;99999999999999999999;0M", "mouse1@1,80"},
+      // The wheel is no button; a report that is not one is dropped.
+      {"\033[<64;5;5M\033[<0;5M\033[<0;5;5;5M", ""},
+      // X10: the button and cell as bytes from 32; the release names no button.
+      {"\033[M .%\033[M#.%", "mouse1@5,14 mouse0@5,14"},
+      {"\033[M \xff\xff", "mouse1@25,80"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Decode(c.bytes), c.events) << testing::PrintToString(c.bytes);
+}
+
+TEST_F(KeyDecoderTest, ResetDropsWhatIsHeldAndThePaste) {
+  KeyDecoder decoder;
+  std::vector<InputEvent> out;
+  decoder.Feed("\033[200~ab\033[2", Clock::time_point{}, out);
+  ASSERT_TRUE(decoder.Pasting());
+  decoder.Reset();
+  out.clear();
+  decoder.Feed("\033[21~", Clock::time_point{}, out);
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(Name(out[0]), "F10");
+  EXPECT_FALSE(decoder.Deadline().has_value());
 }
 
 }  // namespace

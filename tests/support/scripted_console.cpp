@@ -6,6 +6,10 @@ void ScriptedConsole::Type(const std::string& text) {
   for (char c : text) events_.push_back({InputEvent::Key(static_cast<std::uint8_t>(c))});
 }
 
+void ScriptedConsole::DiscardInput() {
+  discarded += static_cast<int>(std::erase_if(events_, [](const Scripted& s) { return s.typedAhead; }));
+}
+
 void ScriptedConsole::Show(const ScreenImage& image) {
   lastShown = image;
   ++shows;

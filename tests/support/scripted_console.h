@@ -20,6 +20,9 @@ class ScriptedConsole : public Console {
   // Below 80 x 25 whatever is typed is dropped until the terminal is large enough again,
   // which shows the last image afresh.
   void PushResize(int newRows, int newCols) { events_.push_back({InputEvent{}, newRows, newCols}); }
+  // A key typed while the program was busy (a page printing): it is read like any other
+  // unless the program throws the type-ahead away first.
+  void PushTypedAhead(const InputEvent& e) { events_.push_back({e, 0, 0, true}); }
   // Called when the script has run dry and the program waits for ever; the default throws
   // ScriptExhausted so that a test never hangs.
   std::function<void()> onExhausted;
@@ -28,6 +31,7 @@ class ScriptedConsole : public Console {
   void Show(const ScreenImage& image) override;
   std::optional<InputEvent> WaitEvent(int timeoutMs) override;
   bool InputWaiting() override { return !events_.empty(); }
+  void DiscardInput() override;
   void Beep() override { ++beeps; }
   void Pause(int milliseconds) override { pausedMs += milliseconds; }
   bool MousePresent() override { return mousePresent; }
@@ -49,6 +53,7 @@ class ScriptedConsole : public Console {
   int cols = kScreenCols;
   int resizes = 0;
   int droppedWhileSmall = 0;  // events typed at the too-small notice
+  int discarded = 0;          // typed-ahead events thrown away
   bool TooSmall() const { return rows < kScreenRows || cols < kScreenCols; }
 
  private:
@@ -56,6 +61,7 @@ class ScriptedConsole : public Console {
     InputEvent event;
     int resizeRows = 0;  // above 0: a resize to resizeRows x resizeCols, not an event
     int resizeCols = 0;
+    bool typedAhead = false;
   };
   void Resize(int newRows, int newCols);
   std::deque<Scripted> events_;
