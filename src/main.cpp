@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/ncurses_console.h"
 #include "platform/platform.h"
+#include "platform/standard_files.h"
 #include "printer/printer_factory.h"
 #include "printer/printer_port.h"
 
@@ -57,6 +58,7 @@ int RunOnTerminal(const korva::Options& options, std::string& fault) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  korva::OpenClosedStandardFiles();
   std::setlocale(LC_ALL, "");
   const korva::CommandLine commandLine =
       korva::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));

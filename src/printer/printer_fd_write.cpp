@@ -35,7 +35,8 @@ int MillisecondsLeft(SteadyClock::time_point deadline) {
 }  // namespace
 
 PrinterStatus StatusOfWriteError(int error) {
-  return error == ENOSPC ? PrinterStatus::OutOfPaper : PrinterStatus::IOError;
+  // A full disk, or a file that has reached the size limit (ulimit -f), is out of paper.
+  return error == ENOSPC || error == EFBIG ? PrinterStatus::OutOfPaper : PrinterStatus::IOError;
 }
 
 int OpenPrinterFile(const char* path, int flags, unsigned mode) {

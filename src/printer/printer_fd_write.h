@@ -10,8 +10,8 @@ namespace korva {
 
 constexpr int kPrinterByteTimeoutMs = 10000;
 
-// The printer status for a failed write's errno: ENOSPC is out of paper, anything else
-// an I/O error.
+// The printer status for a failed write's errno: ENOSPC and EFBIG are out of paper,
+// anything else an I/O error.
 PrinterStatus StatusOfWriteError(int error);
 
 // open(2), tried again when a signal interrupts it; -1 with errno set on failure.

@@ -18,8 +18,8 @@ namespace korva {
 namespace {
 
 // Signals the command gets back at their defaults, whatever the program does with them.
-constexpr std::array<int, 9> kDefaultSignals = {SIGPIPE, SIGINT,  SIGQUIT, SIGHUP, SIGTERM,
-                                                SIGTSTP, SIGTTIN, SIGTTOU, SIGCHLD};
+constexpr std::array<int, 10> kDefaultSignals = {SIGPIPE, SIGXFSZ, SIGINT,  SIGQUIT, SIGHUP,
+                                                 SIGTERM, SIGTSTP, SIGTTIN, SIGTTOU, SIGCHLD};
 
 // Starts /bin/sh -c command with stdin from input and stdout, stderr to /dev/null.
 pid_t StartCommand(const std::string& command, int input) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The terminal comes back exactly as it was when korva ends: by the quit key, ended from
-# outside (SIGTERM, SIGHUP, SIGINT) or by a crash (SIGSEGV): tty modes, alternate screen,
+# outside (SIGTERM, SIGHUP, SIGINT, SIGALRM, SIGPWR) or by a crash (SIGSEGV): tty modes, alternate screen,
 # mouse and keypad modes, cursor and the shell's screen.
 . "$(dirname "$0")/lib.sh" "$@"
 
@@ -20,7 +20,7 @@ status=$(e2e_wait_exit)
 e2e_expect_restored
 e2e_log "quit: restored"
 
-for sig in TERM HUP INT SEGV; do
+for sig in TERM HUP INT ALRM PWR SEGV; do
   e2e_start
   e2e_wait_running
   # Up, so that the modes to give back are all on.
@@ -32,6 +32,8 @@ for sig in TERM HUP INT SEGV; do
     TERM) [ "$status" = 143 ] || e2e_fail "SIGTERM: exit status $status, not 143 (ended by the signal)" ;;
     HUP) [ "$status" = 129 ] || e2e_fail "SIGHUP: exit status $status, not 129 (ended by the signal)" ;;
     INT) [ "$status" = 130 ] || e2e_fail "SIGINT: exit status $status, not 130 (ended by the signal)" ;;
+    ALRM) [ "$status" = 142 ] || e2e_fail "SIGALRM: exit status $status, not 142 (ended by the signal)" ;;
+    PWR) [ "$status" = 158 ] || e2e_fail "SIGPWR: exit status $status, not 158 (ended by the signal)" ;;
     SEGV) [ "$status" != 0 ] || e2e_fail "SIGSEGV: exit status 0" ;;
   esac
   e2e_expect_restored

@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <functional>
@@ -70,7 +71,8 @@ void SpoilModes(int fd) {
 }
 
 TEST(TerminalRestore, EndingSignalsGiveTheTerminalBackAndEndByTheSignal) {
-  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
+  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
+                  SIGSYS, SIGPWR, SIGSTKFLT, SIGIO, SIGRTMIN, SIGRTMIN + 5, SIGRTMAX}) {
     PseudoTerminal pty;
     ASSERT_TRUE(pty.ok());
     termios before{};
@@ -143,6 +145,31 @@ TEST(TerminalRestore, AStopGivesTheTerminalBackUntilTheProgramContinues) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
   EXPECT_EQ(pty.Output(), "<reset>");
+}
+
+TEST(TerminalRestore, BrokenPipesAndTheFileSizeLimitAreWriteErrorsNotTheEnd) {
+  PseudoTerminal pty;
+  ASSERT_TRUE(pty.ok());
+  const int status = InChild([&] {
+    ArmTerminalRestore(pty.slave());
+    SetTerminalResetSequence("<reset>");
+    int ends[2];
+    if (pipe(ends) != 0) _exit(4);
+    close(ends[0]);
+    const bool brokenPipe = write(ends[1], "x", 1) < 0 && errno == EPIPE;
+    rlimit limit{1, 1};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    char name[] = "/tmp/korva-fsize-XXXXXX";
+    const int fd = mkstemp(name);
+    unlink(name);
+    const bool tooBig = write(fd, "xy", 2) == 1 && write(fd, "y", 1) < 0 && errno == EFBIG;
+    raise(SIGXFSZ);
+    raise(SIGPIPE);
+    _exit(brokenPipe && tooBig ? 0 : 3);
+  });
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(pty.Output(), "");
 }
 
 TEST(TerminalRestore, AnIgnoredSignalStaysIgnored) {

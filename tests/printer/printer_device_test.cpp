@@ -18,7 +18,7 @@ TEST(PrinterDeviceTest, OpenErrorsOfAMissingPrinterAreTimeOuts) {
   const std::pair<int, PrinterStatus> cases[] = {
       {ENOENT, PrinterStatus::TimeOut}, {ENXIO, PrinterStatus::TimeOut},   {ENODEV, PrinterStatus::TimeOut},
       {EBUSY, PrinterStatus::TimeOut},  {ENOSPC, PrinterStatus::OutOfPaper}, {EACCES, PrinterStatus::IOError},
-      {EIO, PrinterStatus::IOError},
+      {EIO, PrinterStatus::IOError},    {EFBIG, PrinterStatus::OutOfPaper},
   };
   for (const auto& [error, status] : cases) EXPECT_EQ(DevicePrinterPort::StatusOfOpenError(error), status) << error;
 

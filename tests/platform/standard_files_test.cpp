@@ -1,0 +1,44 @@
+#include "platform/standard_files.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace korva {
+namespace {
+
+bool IsDevNull(int fd) {
+  struct stat a {}, b {};
+  return fstat(fd, &a) == 0 && stat("/dev/null", &b) == 0 && a.st_rdev == b.st_rdev && S_ISCHR(a.st_mode);
+}
+
+TEST(StandardFiles, ClosedStandardFilesAreOpenedOnDevNullAndAFileOpenedLaterGetsAnother) {
+  for (const int closed : {0, 1, 2}) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      close(closed);
+      if (closed == 0) close(2);  // two at once, the lower first
+      OpenClosedStandardFiles();
+      const int file = open("/tmp", O_RDONLY | O_DIRECTORY);
+      const bool ok = IsDevNull(closed) && (closed != 0 || IsDevNull(2)) && file > 2;
+      _exit(ok ? 0 : 3);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "fd " << closed;
+  }
+}
+
+TEST(StandardFiles, OpenStandardFilesAreLeftAsTheyAre) {
+  struct stat before {}, after {};
+  ASSERT_EQ(fstat(1, &before), 0);
+  OpenClosedStandardFiles();
+  ASSERT_EQ(fstat(1, &after), 0);
+  EXPECT_EQ(before.st_ino, after.st_ino);
+  EXPECT_EQ(before.st_dev, after.st_dev);
+}
+
+}  // namespace
+}  // namespace korva
