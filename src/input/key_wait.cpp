@@ -143,4 +143,9 @@ KeyResult ReadKeyOrMouse(WaitKind kind) {
   }
 }
 
+void DiscardTypeAhead() {
+  State().heldBack.clear();
+  if (Console* console = ThePlatform().console) console->DiscardInput();
+}
+
 }  // namespace korva

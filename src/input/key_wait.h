@@ -33,4 +33,8 @@ struct KeyResult {
 };
 KeyResult ReadKeyOrMouse(WaitKind kind = WaitKind::Boundary);
 
+// Throws away the keys typed ahead and not yet read (those typed while a page printed),
+// so that a window that follows waits for a key pressed after it appeared.
+void DiscardTypeAhead();
+
 }  // namespace korva

@@ -27,12 +27,12 @@ bool OutOfPaper(int fd) {
   return (status & LP_POUTPA) != 0;
 }
 
+}  // namespace
+
 int MillisecondsLeft(SteadyClock::time_point deadline) {
-  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - SteadyClock::now());
   return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
 }
-
-}  // namespace
 
 PrinterStatus StatusOfWriteError(int error) {
   // A full disk, or a file that has reached the size limit (ulimit -f), is out of paper.
@@ -55,7 +55,7 @@ PrinterStatus ClosePrinterFile(int& fd) {
   return PrinterStatus::Ok;
 }
 
-PrinterStatus WriteByteWithin(int fd, std::uint8_t byte, int timeoutMs, bool askPaperState) {
+PrinterStatus WriteByteWithin(int fd, std::uint8_t byte, int timeoutMs, bool askPaperState, int endedFd) {
   const SteadyClock::time_point deadline = SteadyClock::now() + std::chrono::milliseconds(timeoutMs);
   bool pollUntrusted = false;
   for (;;) {
@@ -72,12 +72,13 @@ PrinterStatus WriteByteWithin(int fd, std::uint8_t byte, int timeoutMs, bool ask
       (void)poll(nullptr, 0, std::min(left, kRetryPauseMs));
       continue;
     }
-    pollfd ready{fd, POLLOUT, 0};
-    const int answer = poll(&ready, 1, left);
+    pollfd ready[2] = {{fd, POLLOUT, 0}, {endedFd, POLLIN, 0}};
+    const int answer = poll(ready, endedFd >= 0 ? 2 : 1, left);
     if (answer == 0) return PrinterStatus::TimeOut;
+    if (answer > 0 && ready[1].revents != 0) return PrinterStatus::IOError;
     // Ready (or an error the next write will name): if that write refuses again, this
     // device's poll cannot be trusted. A poll that fails is not trusted either.
-    if (answer > 0 || errno != EINTR) pollUntrusted = true;
+    if ((answer > 0 && ready[0].revents != 0) || (answer < 0 && errno != EINTR)) pollUntrusted = true;
   }
 }
 

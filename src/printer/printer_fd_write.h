@@ -1,6 +1,7 @@
 #pragma once
 // Byte-at-a-time writing to a printer's file descriptor, shared by the device, pipe and
 // file destinations: one byte, accepted within a deadline or answered with a fault.
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 
@@ -22,9 +23,14 @@ int OpenPrinterFile(const char* path, int flags, unsigned mode = 0);
 PrinterStatus ClosePrinterFile(int& fd);
 
 // Sends one byte to fd (opened O_NONBLOCK), waiting with poll() until it is accepted or
-// timeoutMs have passed. With askPaperState the device is asked for its paper state
-// (LPGETSTATUS, parallel ports) whenever it refuses the byte.
-PrinterStatus WriteByteWithin(int fd, std::uint8_t byte, int timeoutMs, bool askPaperState);
+// timeoutMs have passed, measured from the call whatever signals arrive. With
+// askPaperState the device is asked for its paper state (LPGETSTATUS, parallel ports)
+// whenever it refuses the byte. An endedFd that becomes readable while the byte waits
+// (a spooler command's process descriptor) ends the wait as an I/O error.
+PrinterStatus WriteByteWithin(int fd, std::uint8_t byte, int timeoutMs, bool askPaperState, int endedFd = -1);
+
+// Milliseconds left until a deadline, 0 once it has passed.
+int MillisecondsLeft(std::chrono::steady_clock::time_point deadline);
 
 // Ignores SIGPIPE while it lives, so that a reader that has gone away is an EPIPE write
 // error and not the end of the program.

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -56,6 +57,12 @@ pid_t StartCommand(const std::string& command, int input) {
 // A descriptor that becomes readable when the process ends, or -1 (kernels before 5.3).
 int ProcessDescriptor(pid_t pid) { return static_cast<int>(syscall(SYS_pidfd_open, pid, 0)); }
 
+// Whether the process has ended, without reaping it.
+bool Ended(pid_t pid) {
+  siginfo_t info{};
+  return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
+}
+
 PrinterStatus StatusOfExit(int status) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? PrinterStatus::Ok : PrinterStatus::IOError;
 }
@@ -82,19 +89,25 @@ PrinterStatus PipePrinterPort::Open() {
     return PrinterStatus::IOError;
   }
   child_ = StartCommand(command_, ends[0]);
-  close(ends[0]);
   if (child_ < 0) {
+    close(ends[0]);
     close(ends[1]);
     return PrinterStatus::IOError;
   }
+  // Our copy of the reading end stays open: a command that ends early then leaves its
+  // unread bytes in the pipe, where Close finds them, instead of a write failing with
+  // EPIPE or not depending on how far the page had got.
+  readEnd_ = ends[0];
   fd_ = ends[1];
+  pidfd_ = ProcessDescriptor(child_);
   sigpipe_.emplace();
   return PrinterStatus::Ok;
 }
 
 PrinterStatus PipePrinterPort::Send(std::uint8_t byte) {
   if (fd_ < 0) return PrinterStatus::IOError;
-  return WriteByteWithin(fd_, byte, timeoutMs_, false);
+  if (Ended(child_)) return PrinterStatus::IOError;  // gone before the whole page
+  return WriteByteWithin(fd_, byte, timeoutMs_, false, pidfd_);
 }
 
 PrinterStatus PipePrinterPort::Close() {
@@ -103,21 +116,34 @@ PrinterStatus PipePrinterPort::Close() {
     fd_ = -1;
   }
   sigpipe_.reset();
-  if (child_ < 0) return PrinterStatus::Ok;
-  return AwaitCommand();
+  PrinterStatus status = PrinterStatus::Ok;
+  if (child_ >= 0) status = AwaitCommand();
+  if (readEnd_ >= 0) {
+    // A command that ended without reading the whole page did not print it.
+    int unread = 0;
+    if (status == PrinterStatus::Ok && ioctl(readEnd_, FIONREAD, &unread) == 0 && unread > 0)
+      status = PrinterStatus::IOError;
+    close(readEnd_);
+    readEnd_ = -1;
+  }
+  if (pidfd_ >= 0) {
+    close(pidfd_);
+    pidfd_ = -1;
+  }
+  return status;
 }
 
 PrinterStatus PipePrinterPort::AwaitCommand() {
   const pid_t pid = child_;
   child_ = -1;
-  const int pidfd = ProcessDescriptor(pid);
-  if (pidfd >= 0) {
-    pollfd ended{pidfd, POLLIN, 0};
+  if (pidfd_ >= 0) {
+    // A deadline from the start of the wait: a signal (a resize) does not start it again.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs_);
+    pollfd ended{pidfd_, POLLIN, 0};
     int answer = 0;
     do {
-      answer = poll(&ended, 1, timeoutMs_);
+      answer = poll(&ended, 1, MillisecondsLeft(deadline));
     } while (answer < 0 && errno == EINTR);
-    close(pidfd);
     if (answer == 0) {
       stragglers_.push_back(pid);  // still at work: not killed, reaped when it ends
       return PrinterStatus::TimeOut;

@@ -1,9 +1,9 @@
 #pragma once
 // "|COMMAND": each print is piped into the user's own spooler command, run by /bin/sh -c
 // exactly as given (for example "lp -o raw"). Its output goes to /dev/null so that it
-// cannot write over the screen. A command that cannot be started, stops reading, fails
-// or exits non-zero is an I/O error; one that takes no byte, or has not finished, within
-// the deadline a time-out.
+// cannot write over the screen. A command that cannot be started, ends before it has read
+// the whole page, fails or exits non-zero is an I/O error; one that takes no byte, or has
+// not finished, within the deadline a time-out.
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -33,7 +33,9 @@ class PipePrinterPort : public PrinterPort {
   std::string command_;
   int timeoutMs_;
   int fd_ = -1;
+  int readEnd_ = -1;
   pid_t child_ = -1;
+  int pidfd_ = -1;  // readable once the command has ended; -1 on kernels without it
   // Commands that outlived their deadline, reaped once they end.
   std::vector<pid_t> stragglers_;
   std::optional<SigpipeIgnored> sigpipe_;

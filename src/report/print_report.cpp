@@ -1,6 +1,7 @@
 #include "report/print_report.h"
 
 #include "dialogs/error_window.h"
+#include "input/key_wait.h"
 #include "job/fault.h"
 #include "job/program_state.h"
 #include "report/print_window.h"
@@ -47,6 +48,8 @@ void PrintReport() {
     }
   } catch (const PrinterFault& fault) {
     AbandonPrinterJob();
+    // A key typed while "PRINTING..." showed must not close the error window unread.
+    DiscardTypeAhead();
     ShowErrorWindow(fault.number(), fault.line());
   }
   CloseWindow();

@@ -2,7 +2,10 @@
 // fails, stops reading or takes too long is a fault, and never the end of the program.
 #include <gtest/gtest.h>
 
+#include <sys/time.h>
+
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include "printer/printer_pipe.h"
@@ -51,6 +54,41 @@ TEST(PrinterPipeTest, CommandThatStopsReadingIsAnIOErrorAtTheByte) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(status, PrinterStatus::IOError);  // EPIPE, and SIGPIPE did not end the test
   (void)port.Close();
+}
+
+TEST(PrinterPipeTest, CommandThatEndsWithoutReadingTheWholePageIsAnIOErrorEveryTime) {
+  // However the command's end and the page's bytes fall in time.
+  const std::string page(3000, 'x');
+  for (const char* command : {"true", "head -c 10 >/dev/null", "exec 0<&-"}) {
+    for (int run = 0; run < 10; ++run) {
+      PipePrinterPort port(command);
+      ASSERT_EQ(port.Open(), PrinterStatus::Ok);
+      const PrinterStatus sent = SendAll(port, page);
+      const PrinterStatus closed = port.Close();
+      EXPECT_TRUE(sent == PrinterStatus::IOError || closed == PrinterStatus::IOError)
+          << command << ", run " << run;
+    }
+  }
+}
+
+extern "C" void IgnoreTick(int) {}
+
+TEST(PrinterPipeTest, TheWaitForTheCommandIsADeadlineWhateverSignalsArrive) {
+  struct sigaction tick {}, previous {};
+  tick.sa_handler = IgnoreTick;  // no SA_RESTART: every tick interrupts the wait
+  sigemptyset(&tick.sa_mask);
+  ASSERT_EQ(sigaction(SIGALRM, &tick, &previous), 0);
+  const itimerval every20ms{{0, 20000}, {0, 20000}};
+  setitimer(ITIMER_REAL, &every20ms, nullptr);
+
+  PipePrinterPort port("cat >/dev/null; sleep 2", 200);
+  ASSERT_EQ(port.Open(), PrinterStatus::Ok);
+  EXPECT_EQ(SendAll(port, "page"), PrinterStatus::Ok);
+  EXPECT_EQ(port.Close(), PrinterStatus::TimeOut);  // not the command's own end, 2 s on
+
+  const itimerval off{};
+  setitimer(ITIMER_REAL, &off, nullptr);
+  sigaction(SIGALRM, &previous, nullptr);
 }
 
 TEST(PrinterPipeTest, CommandThatTakesNothingOrDoesNotEndTimesOut) {

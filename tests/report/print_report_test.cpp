@@ -156,6 +156,23 @@ TEST_F(PrintReportTest, PrinterFaultShowsItsNumberAndKeepsTheJob) {
   }
 }
 
+TEST_F(PrintReportTest, KeysTypedWhileThePagePrintsDoNotCloseTheErrorWindow) {
+  KnownJob(1);
+  printer.FailAfter(100, PrinterStatus::OutOfPaper);
+  printer.onSend = [this](std::size_t sent) {
+    if (sent == 20) {
+      console.PushTypedAhead(InputEvent::Key(kKeyEnter));
+      console.PushTypedAhead(InputEvent::Extended(kScanF10));
+    }
+  };
+  std::string errorLine;
+  AtFirstWait([&] { errorLine = Span(6, 12, 20); }, " ");
+  Print("Y");
+  EXPECT_EQ(errorLine, "An Error of Type  27");  // the window waited for a later key
+  EXPECT_EQ(console.discarded, 2);
+  EXPECT_EQ(WindowLevel(), 0);
+}
+
 TEST_F(PrintReportTest, NoPrinterFailsOnTheFirstByteAndASpoolerFailureAtTheEnd) {
   std::string errorLine;
   printer.openStatus = PrinterStatus::TimeOut;
