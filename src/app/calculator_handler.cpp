@@ -1,9 +1,9 @@
 #include "app/function_key_handlers.h"
 #include "calc/calculator.h"
-#include "screen/screen.h"
+#include "screen/window_style.h"
 
 namespace korva {
 
-void CalculatorHandler() { RunCalculator(8, 35, MakeAttr(0, 7), 1); }
+void CalculatorHandler() { RunCalculator(8, 35, MakeAttr(kBlack, kLightGrey), kShadowLeft); }
 
 }  // namespace korva

@@ -54,7 +54,7 @@ void ErrorHandler(const TrappedFault& fault) {
 }
 
 int EndProgram(int status) {
-  SetPrintColours(7, 1, 1);
+  SetPrintColours(kLightGrey, kBlue, kBlue);
   ClearScreen();
   FlushScreen();
   return status;
@@ -63,7 +63,7 @@ int EndProgram(int status) {
 }  // namespace
 
 void SetupFunctionKeys() {
-  SetPrintColours(7, 1, 1);
+  SetPrintColours(kLightGrey, kBlue, kBlue);
   for (const FunctionKeySetup& setup : kFunctionKeys) {
     SetFunctionKeyLabel(setup.key, setup.label);
     SetFunctionKeyTrapping(setup.key, true);
@@ -75,7 +75,7 @@ void SetupFunctionKeys() {
 
 void RestartPoint() {
   ResetProgramState();
-  SetPrintColours(7, 1, 1);
+  SetPrintColours(kLightGrey, kBlue, kBlue);
   // Cleared in the start-up colours: the cell under the cursor gives the bare screen's
   // attribute, which the print colours return to whenever the last window closes.
   ClearScreen();
@@ -83,7 +83,7 @@ void RestartPoint() {
   FaultTrapArmed() = true;
   TheProgramState().programName = "KORVA";
   TheProgramState().programTitle = "Reverse Indicator Shaft Alignment";
-  FillBox(1, 1, kScreenRows, kScreenCols, 0, MakeAttr(7, 1));
+  FillBox(1, 1, kScreenRows, kScreenCols, 0, MakeAttr(kLightGrey, kBlue));
   ShowTitleBanner();
   InitKeyCodes();
   SetupFunctionKeys();

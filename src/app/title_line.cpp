@@ -5,8 +5,14 @@
 
 namespace korva {
 
+namespace {
+
+constexpr WindowStyle kTitleLineWindow{MakeAttr(kWhite, kBlue), MakeAttr(kLightGrey, kRed), kDoubleTopFrame};
+
+}  // namespace
+
 void ShowTitleLine(const std::string& name, const std::string& title) {
-  OpenWindow(1, 1, 4, 80, MakeAttr(15, 1), MakeAttr(7, 4), 3, 0, 0, 0);
+  OpenWindow(1, 1, 4, 80, kTitleLineWindow);
   WindowCenterText(1, name + ":  " + title);
   WindowCenterText(2, "by Vosk Engineering");
 }

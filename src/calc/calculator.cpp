@@ -29,7 +29,7 @@ class CalculatorSession {
       : console_(*ThePlatform().console), savedLocks_(static_cast<std::uint8_t>(console_.LockState() & kLockBits)) {
     console_.SetLockState(static_cast<std::uint8_t>(savedLocks_ | kNumLock));
     try {
-      OpenWindow(row, col, 14, 26, attr, attr, 2, MakeAttr(8, 0), shadowStyle, 0);
+      OpenWindow(row, col, 14, 26, WindowStyle{attr, attr, kDoubleFrame, MakeAttr(kDarkGrey, kBlack), shadowStyle});
     } catch (...) {
       console_.SetLockState(savedLocks_);
       throw;
@@ -49,7 +49,7 @@ class CalculatorSession {
 };
 
 void DrawLayout(int row, int col, std::uint8_t attr) {
-  DrawBox(row + 1, col + 2, 3, 22, attr, attr, 1, 0, 0, 0);
+  DrawBox(row + 1, col + 2, 3, 22, WindowStyle{attr, attr, kSingleFrame});  // the display
   WindowCaption(2, attr, "[ Calculator ]");
   WindowCaption(5, attr, "[ Esc - Exit ]");
   for (std::size_t i = 0; i < kLegend.size(); ++i) WindowCenterText(5 + static_cast<int>(i), kLegend[i]);

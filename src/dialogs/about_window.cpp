@@ -31,10 +31,10 @@ constexpr std::array<std::pair<int, const char*>, 12> kAboutLines = {{
 
 void AboutHandler() {
   WindowScope scope;
-  OpenWindow(5, 15, 17, 50, MakeAttr(7, 4), MakeAttr(15, 4), 2, 0, 1, 1);
-  WindowCaption(2, MakeAttr(0, 3), " VOSK ENGINEERING ");
+  OpenWindow(5, 15, 17, 50, kAlertWindow.Growing());
+  WindowCaption(2, MakeAttr(kBlack, kCyan), " VOSK ENGINEERING ");
   for (const auto& [row, text] : kAboutLines) WindowCenterText(row, text);
-  WindowCaption(5, MakeAttr(31, 4), " Press Any Key to Continue ");
+  WindowCaption(5, MakeAttr(kBlink + kWhite, kRed), " Press Any Key to Continue ");
   WaitKey();
 }
 

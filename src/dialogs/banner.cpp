@@ -43,12 +43,15 @@ std::string BlockRow(const char* pattern) {
   return row;
 }
 
+// The whole screen, light grey on blue in a red frame.
+constexpr WindowStyle kBannerWindow{MakeAttr(kLightGrey, kBlue), MakeAttr(kLightGrey, kRed), kDoubleFrame};
+
 }  // namespace
 
 void ShowTitleBanner() {
   const WindowScope scope;
-  OpenWindow(1, 1, 25, 80, MakeAttr(7, 1), MakeAttr(7, 4), 2, 0, 0, 0);
-  WindowCaption(5, MakeAttr(23, 1), " Press Any Key to Continue ");
+  OpenWindow(1, 1, 25, 80, kBannerWindow);
+  WindowCaption(5, MakeAttr(kBlink + kLightGrey, kBlue), " Press Any Key to Continue ");
   for (std::size_t i = 0; i < kName.size(); ++i) WindowCenterText(static_cast<int>(i) + 2, BlockRow(kName[i]));
   for (const BannerLine& line : kLines) WindowCenterText(line.rowOffset, line.text);
   WaitKey();

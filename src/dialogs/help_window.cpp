@@ -40,6 +40,8 @@ constexpr std::array<const char*, 4> kDimensionsHelp = {
     "respectively.",
 };
 
+constexpr WindowStyle kHelpWindow{MakeAttr(kBlack, kCyan), MakeAttr(kBlack, kCyan), kDoubleFrame};
+
 // Screens 3 to 7 have a caption and no text yet.
 const char* Caption(int context) {
   switch (context) {
@@ -58,11 +60,11 @@ const char* Caption(int context) {
 
 void HelpHandler() {
   WindowScope scope;
-  OpenWindow(5, 1, 20, 80, MakeAttr(0, 3), MakeAttr(0, 3), 2, 0, 0, 0);
-  WindowCaption(5, MakeAttr(16, 3), " Press Any Key to Continue ");
+  OpenWindow(5, 1, 20, 80, kHelpWindow);
+  WindowCaption(5, MakeAttr(kBlink + kBlack, kCyan), " Press Any Key to Continue ");
   ClearWindow();
   const int helpContext = TheProgramState().helpContext;
-  WindowCaption(2, MakeAttr(0, 3), Caption(helpContext));
+  WindowCaption(2, MakeAttr(kBlack, kCyan), Caption(helpContext));
   if (helpContext == 1) {
     for (const auto& [row, text] : kMainHelp) WindowText(row, 3, text);
   } else if (helpContext == 2) {

@@ -8,11 +8,19 @@
 
 namespace korva {
 
+namespace {
+
+// Red on light grey in a yellow frame, a blue shadow on the left; it grows open.
+constexpr WindowStyle kQuitWindow{MakeAttr(kRed, kLightGrey), MakeAttr(kYellow, kRed), kSingleFrame,
+                                  MakeAttr(kBlue, kBlack), kShadowLeft, true};
+
+}  // namespace
+
 // Only "Y" or "y" ends the program. Any other answer goes back to the interrupted screen
 // with the job kept: a mistyped answer must not throw away what was entered.
 void QuitHandler() {
   WindowScope scope;
-  OpenWindow(8, 25, 5, 30, MakeAttr(4, 7), MakeAttr(14, 4), 1, 1, 1, 1);
+  OpenWindow(8, 25, 5, 30, kQuitWindow);
   WindowCenterText(2, "EXIT NOW (Y/N)");
   WindowLocate(2, 22);
   const std::string answer = LineInput();

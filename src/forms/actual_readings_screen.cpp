@@ -12,19 +12,19 @@ namespace korva {
 
 void ActualReadingsScreen() {
   const WindowScope scope;  // closes our windows if a transfer or fault passes through
-  SetPrintColours(7, 1, 1);
+  SetPrintColours(kLightGrey, kBlue, kBlue);
   SetSoftKeyLine(true);
   TheProgramState().helpContext = 5;
 
-  OpenWindow(5, 1, 15, 80, MakeAttr(7, 1), MakeAttr(7, 1), 2, 0, 0, 0);
-  WindowCaption(2, MakeAttr(15, 1), " Actual Indicator Readings ");
+  OpenWindow(5, 1, 15, 80, kFormWindow);
+  WindowCaption(2, kFormCaption, " Actual Indicator Readings ");
   DrawDialDiagram();
   ShowReadingTexts(TheJob().actualReadingText);
 
   // Its top frame line covers the bottom one of the readings window.
-  OpenWindow(19, 1, 6, 80, MakeAttr(7, 1), MakeAttr(7, 1), 2, 0, 0, 0);
-  WindowCaption(2, MakeAttr(15, 1), " Help Window ");
-  WindowCaption(5, MakeAttr(31, 1), " Press [ESC] to Continue ");
+  OpenWindow(19, 1, 6, 80, kFormWindow);
+  WindowCaption(2, kFormCaption, " Help Window ");
+  WindowCaption(5, kFormPrompt, " Press [ESC] to Continue ");
   WindowText(1, 3, "Enter dial indicator readings in [mils] = [in/1000].  Typically each dial");
   WindowText(2, 3, "indicator is zeroed at the top position.  The sum of the top & bottom");
   WindowText(3, 3, "readings should equal the sum of the left & right readings.");

@@ -27,9 +27,9 @@ std::array<double*, 3> Distances() {
 }
 
 void DrawDimensionsScreen() {
-  OpenWindow(5, 1, 20, 80, MakeAttr(7, 1), MakeAttr(7, 1), 2, 0, 0, 0);
-  WindowCaption(2, MakeAttr(15, 1), " Equipment Dimensions ");
-  WindowCaption(5, MakeAttr(31, 1), " Press [ESC] to Continue ");
+  OpenWindow(5, 1, 20, 80, kFormWindow);
+  WindowCaption(2, kFormCaption, " Equipment Dimensions ");
+  WindowCaption(5, kFormPrompt, " Press [ESC] to Continue ");
 
   const auto& drawing = MachineDrawing();
   for (int line = 0; line < kMachineDrawingLines; ++line) {
@@ -53,7 +53,7 @@ void DrawDimensionsScreen() {
 
 void DimensionsScreen() {
   const WindowScope scope;  // closes our windows if a transfer or fault passes through
-  SetPrintColours(7, 1, 1);
+  SetPrintColours(kLightGrey, kBlue, kBlue);
   SetSoftKeyLine(true);
   TheProgramState().helpContext = 2;
 

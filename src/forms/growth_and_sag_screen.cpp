@@ -49,9 +49,9 @@ std::array<std::string*, 3> Texts() {
 }
 
 void DrawGrowthAndSagScreen() {
-  OpenWindow(5, 1, 8, 50, MakeAttr(7, 1), MakeAttr(7, 1), 2, 0, 0, 0);
-  WindowCaption(2, MakeAttr(15, 1), " Desired Growth and Measured Bracket Sag ");
-  WindowCaption(5, MakeAttr(31, 1), " Press [ESC] to Continue ");
+  OpenWindow(5, 1, 8, 50, kFormWindow);
+  WindowCaption(2, kFormCaption, " Desired Growth and Measured Bracket Sag ");
+  WindowCaption(5, kFormPrompt, " Press [ESC] to Continue ");
   const auto texts = Texts();
   for (std::size_t i = 0; i < 3; ++i) {
     const GrowthField& field = Fields()[i];
@@ -59,7 +59,7 @@ void DrawGrowthAndSagScreen() {
   }
 
   // The moveable machine stands one row higher; the arrows mark upward as positive.
-  OpenWindow(13, 1, 12, 80, MakeAttr(7, 1), MakeAttr(7, 1), 1, 0, 0, 0);
+  OpenWindow(13, 1, 12, 80, kFormPanel);
   static const std::array<std::string, 9> drawing{
       Cp437Text("                                 ┌─────────────────┐"),
       Cp437Text("┌───────────────────┐        █   │                 │"),
@@ -73,15 +73,15 @@ void DrawGrowthAndSagScreen() {
   };
   for (int line = 0; line < 9; ++line) WindowCenterText(line + 2, drawing[static_cast<std::size_t>(line)]);
 
-  OpenWindow(5, 51, 8, 30, MakeAttr(7, 1), MakeAttr(7, 1), 2, 0, 0, 0);
-  WindowCaption(2, MakeAttr(15, 1), " Help Window ");
+  OpenWindow(5, 51, 8, 30, kFormWindow);
+  WindowCaption(2, kFormCaption, " Help Window ");
 }
 
 }  // namespace
 
 void GrowthAndSagScreen() {
   const WindowScope scope;  // closes our windows if a transfer or fault passes through
-  SetPrintColours(7, 1, 1);
+  SetPrintColours(kLightGrey, kBlue, kBlue);
   SetSoftKeyLine(true);
   TheProgramState().helpContext = 4;
 

@@ -66,33 +66,37 @@ void ShowHelp(int field) {
 
 void DrawProjectInfoScreen() {
   const AlignmentJob& job = TheJob();
-  OpenWindow(5, 1, 10, 50, MakeAttr(7, 1), MakeAttr(7, 1), 2, 0, 0, 0);
-  WindowCaption(2, MakeAttr(15, 1), " Project Information ");
-  WindowCaption(5, MakeAttr(31, 1), " Press [ESC] to Continue ");
+  OpenWindow(5, 1, 10, 50, kFormWindow);
+  WindowCaption(2, kFormCaption, " Project Information ");
+  WindowCaption(5, kFormPrompt, " Press [ESC] to Continue ");
   for (std::size_t i = 0; i < kTextFields.size(); ++i) {
     WindowText(static_cast<int>(i) + 1, 3, kTextFields[i].label + job.*kTextFields[i].text);
   }
   WindowText(8, 3, "Alignment Criteria    " + PrintedNumber(job.alignmentCriteria));
 
-  OpenWindow(15, 1, 10, 80, MakeAttr(7, 1), MakeAttr(7, 1), 1, 0, 0, 0);
+  OpenWindow(15, 1, 10, 80, kFormPanel);
   const auto& drawing = MachineDrawing();
   for (int line = 0; line < kMachineOnlyLines; ++line) {
     WindowCenterText(line + 2, drawing[static_cast<std::size_t>(line)]);
   }
 
   // Stays the current window during the field loop, so the help texts go into it.
-  OpenWindow(5, 51, 10, 30, MakeAttr(7, 1), MakeAttr(7, 1), 2, 0, 0, 0);
-  WindowCaption(2, MakeAttr(15, 1), " Help Window ");
+  OpenWindow(5, 51, 10, 30, kFormWindow);
+  WindowCaption(2, kFormCaption, " Help Window ");
 }
 
+// Over the criterion field: light grey on blue in a red frame, shadow on the left.
+constexpr WindowStyle kCriterionMenuWindow{MakeAttr(kLightGrey, kBlue), MakeAttr(kLightGrey, kRed), kDoubleFrame,
+                                           MakeAttr(kBlack, kBlack), kShadowLeft};
+
 void ChooseCriterion() {
-  OpenWindow(13, 23, 4, 30, MakeAttr(7, 1), MakeAttr(7, 4), 2, 0, 1, 0);
-  WindowCaption(2, MakeAttr(7, 1), "Alignment Criteria");
+  OpenWindow(13, 23, 4, 30, kCriterionMenuWindow);
+  WindowCaption(2, MakeAttr(kLightGrey, kBlue), "Alignment Criteria");
   // The bar starts on the first item whatever the present criterion; Esc gives 0.
   TheJob().alignmentCriteria =
-      ChooseFromList({"  Desired Readings Known", "  Grownth & Sag Known"}, 1, MakeAttr(1, 7));
+      ChooseFromList({"  Desired Readings Known", "  Grownth & Sag Known"}, 1, MakeAttr(kBlue, kLightGrey));
   CloseWindow();
-  SetPrintColours(7, 1, 1);
+  SetPrintColours(kLightGrey, kBlue, kBlue);
   PrintAt(13, 26, PrintedNumber(TheJob().alignmentCriteria) + " ");
 }
 
@@ -107,7 +111,7 @@ std::string SystemDateText() {
 
 void ProjectInfoScreen() {
   const WindowScope scope;  // closes our windows if a transfer or fault passes through
-  SetPrintColours(7, 1, 1);
+  SetPrintColours(kLightGrey, kBlue, kBlue);
   SetSoftKeyLine(true);
   TheProgramState().helpContext = 1;
   AlignmentJob& job = TheJob();

@@ -44,13 +44,13 @@ void ShowHelp(int field) {
 
 void ToleranceHandler() {
   WindowScope scope;
-  SetPrintColours(7, 1, 1);
+  SetPrintColours(kLightGrey, kBlue, kBlue);
   SetSoftKeyLine(true);
   TheProgramState().helpContext = 1;  // and left at 1: F1 shows the project help until the next screen starts
 
-  OpenWindow(5, 1, 10, 50, MakeAttr(7, 1), MakeAttr(7, 1), 2, 0, 0, 0);
-  WindowCaption(2, MakeAttr(15, 1), " Allowable Misalignment ");
-  WindowCaption(5, MakeAttr(31, 1), " Press [ESC] to Continue ");
+  OpenWindow(5, 1, 10, 50, kFormWindow);
+  WindowCaption(2, kFormCaption, " Allowable Misalignment ");
+  WindowCaption(5, kFormPrompt, " Press [ESC] to Continue ");
   WindowText(2, 3, "Off-Set Tolerance [mils]");
   WindowText(3, 3, "Angular Tolerance [mil/in]");
   AlignmentJob& job = TheJob();
@@ -61,8 +61,8 @@ void ToleranceHandler() {
   int field = 1;
   KeyCode lastKey;
 
-  OpenWindow(5, 51, 10, 30, MakeAttr(7, 1), MakeAttr(7, 1), 2, 0, 0, 0);
-  WindowCaption(2, MakeAttr(15, 1), " Help Window ");
+  OpenWindow(5, 51, 10, 30, kFormWindow);
+  WindowCaption(2, kFormCaption, " Help Window ");
 
   while (lastKey != KeyEsc) {
     ShowHelp(field);

@@ -12,6 +12,8 @@ namespace korva {
 
 namespace {
 
+constexpr WindowStyle kPrintWindow{MakeAttr(kWhite, kBlue), MakeAttr(kYellow, kGreen), kDoubleSideFrame};
+
 // Epson: ESC @ initialises the printer, ESC t 1 selects the graphics character table so
 // that the box characters print as lines.
 void SendPrinterSetup() {
@@ -27,8 +29,8 @@ void SendPrinterSetup() {
 }  // namespace
 
 void PrintWindow() {
-  OpenWindow(5, 1, 11, 40, MakeAttr(15, 1), MakeAttr(14, 2), 4, 0, 0, 0);
-  WindowCaption(2, MakeAttr(15, 1), "[ PRINT WINDOW ]");
+  OpenWindow(5, 1, 11, 40, kPrintWindow);
+  WindowCaption(2, MakeAttr(kWhite, kBlue), "[ PRINT WINDOW ]");
   WindowText(2, 4, "Check that the printer is on and");
   WindowText(3, 4, "has been set to the top of the  ");
   WindowText(4, 4, "form.                           ");

@@ -33,7 +33,7 @@ constexpr int kRearFootCol = 63;
 
 void HorizontalResultsScreen() {
   const AlignmentJob& job = TheJob();
-  SetPrintColours(7, 1, 1);
+  SetPrintColours(kLightGrey, kBlue, kBlue);
   TheProgramState().helpContext = 7;
   const PrintKeyArming printKey(PrintKeyArming::OnReturn::disarm);
   const WindowScope scope;

@@ -32,9 +32,9 @@ PrintKeyArming::~PrintKeyArming() {
 }
 
 void OpenResultsWindow(const std::string& caption) {
-  OpenWindow(5, 1, 20, 80, MakeAttr(7, 1), MakeAttr(7, 1), 2, 0, 0, 0);
-  WindowCaption(2, MakeAttr(15, 1), caption);
-  WindowCaption(5, MakeAttr(31, 1), " Press Any Key to Continue ");
+  OpenWindow(5, 1, 20, 80, kFormWindow);
+  WindowCaption(2, kFormCaption, caption);
+  WindowCaption(5, kFormPrompt, " Press Any Key to Continue ");
 }
 
 void DrawMachines(const std::vector<std::string>& lines) {

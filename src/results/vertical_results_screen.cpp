@@ -42,7 +42,7 @@ void PrintShimWords(int footCol, double move) {
 
 void VerticalResultsScreen() {
   const AlignmentJob& job = TheJob();
-  SetPrintColours(7, 1, 1);
+  SetPrintColours(kLightGrey, kBlue, kBlue);
   TheProgramState().helpContext = 6;
   const PrintKeyArming printKey(PrintKeyArming::OnReturn::keepArmed);
   const WindowScope scope;

@@ -10,9 +10,9 @@ namespace korva {
 namespace {
 
 struct PrintColours {
-  int fg = 7;
-  int bg = 1;
-  int border = 1;
+  int fg = kLightGrey;
+  int bg = kBlue;
+  int border = kBlue;
 };
 
 // Start-up: a blank grid, colours 7 on 1, cursor (1, 1).
@@ -24,11 +24,6 @@ struct ScreenModel {
 PrintColours& Print() { return ProgramPart<ScreenModel>().print; }
 
 }  // namespace
-
-std::uint8_t MakeAttr(int fg, int bg) {
-  int attr = bg * 16 + (fg & 15) + ((fg & 16) ? 128 : 0);
-  return static_cast<std::uint8_t>(attr & 0xFF);
-}
 
 int AttrForeground(std::uint8_t attr) { return (attr & 15) + ((attr & 128) ? 16 : 0); }
 

@@ -8,9 +8,19 @@
 
 namespace korva {
 
-// Attribute byte: bits 0-3 foreground, 4-6 background, 7 blink. Foreground 16-31 is
-// the blinking form of 0-15.
-std::uint8_t MakeAttr(int fg, int bg);
+// The sixteen colours. Each is a foreground; the first eight are backgrounds too.
+enum Colour : int {
+  kBlack, kBlue, kGreen, kCyan, kRed, kMagenta, kBrown, kLightGrey,
+  kDarkGrey, kLightBlue, kLightGreen, kLightCyan, kLightRed, kLightMagenta, kYellow, kWhite,
+};
+// Added to a foreground: the blinking form of that colour (foreground 16-31).
+constexpr int kBlink = 16;
+
+// Attribute byte: bits 0-3 foreground, 4-6 background, 7 blink.
+constexpr std::uint8_t MakeAttr(int fg, int bg) {
+  const int attr = bg * 16 + (fg & 15) + ((fg & 16) ? 128 : 0);
+  return static_cast<std::uint8_t>(attr & 0xFF);
+}
 int AttrForeground(std::uint8_t attr);
 int AttrBackground(std::uint8_t attr);
 

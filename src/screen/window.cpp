@@ -68,6 +68,16 @@ void DrawBox(int row, int col, int height, int width, std::uint8_t fillAttr, std
   DrawWindowBox(row, col, height, width, fillAttr, frameAttr, frameStyle, shadowAttr, shadowStyle, explode);
 }
 
+void OpenWindow(int row, int col, int height, int width, const WindowStyle& style) {
+  OpenWindow(row, col, height, width, style.fillAttr, style.frameAttr, style.frameStyle, style.shadowAttr,
+             style.shadowStyle, style.grows ? 1 : 0);
+}
+
+void DrawBox(int row, int col, int height, int width, const WindowStyle& style) {
+  DrawBox(row, col, height, width, style.fillAttr, style.frameAttr, style.frameStyle, style.shadowAttr,
+          style.shadowStyle, style.grows ? 1 : 0);
+}
+
 void CloseWindow() {
   WindowStack& stack = Stack();
   if (stack.level == 0) return;

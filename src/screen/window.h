@@ -4,6 +4,7 @@
 #include <string>
 
 #include "screen/primitives.h"
+#include "screen/window_style.h"
 
 namespace korva {
 
@@ -30,6 +31,9 @@ void OpenWindow(int row, int col, int height, int width, std::uint8_t fillAttr, 
                 int frameStyle, std::uint8_t shadowAttr, int shadowStyle, int explode);
 void DrawBox(int row, int col, int height, int width, std::uint8_t fillAttr, std::uint8_t frameAttr,
              int frameStyle, std::uint8_t shadowAttr, int shadowStyle, int explode);
+// The same with the look named.
+void OpenWindow(int row, int col, int height, int width, const WindowStyle& style);
+void DrawBox(int row, int col, int height, int width, const WindowStyle& style);
 void CloseWindow();
 void CloseAllWindows();
 void WindowCaption(int place, std::uint8_t attr, const std::string& text);

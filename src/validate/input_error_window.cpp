@@ -20,9 +20,9 @@ void ShowInputError() {
   {
     // A handler run inside the key wait may leave by a transfer: the window goes with it.
     const WindowScope scope;
-    OpenWindow(8, 15, 10, 50, MakeAttr(7, 4), MakeAttr(15, 4), 2, 0, 1, 0);
-    WindowCaption(2, MakeAttr(7, 4), " Input Error ");
-    WindowCaption(5, MakeAttr(15, 4), " Press Any Key to Continue ");
+    OpenWindow(8, 15, 10, 50, kAlertWindow);
+    WindowCaption(2, MakeAttr(kLightGrey, kRed), " Input Error ");
+    WindowCaption(5, MakeAttr(kWhite, kRed), " Press Any Key to Continue ");
     WindowCenterText(2, "There is a problem with your input.");
     WindowCenterText(3, "Please examine your input and edit as required.");
     const std::array<std::string, 4>& inputErrorLines = TheProgramState().inputErrorLines;
