@@ -98,8 +98,6 @@ int RunProgram() {
     TrappedFault fault;
     try {
       RestartPoint();
-    } catch (const RestartTransfer&) {
-      continue;
     } catch (const ProgramExit& exit) {
       return EndProgram(exit.status);
     } catch (const ProgramFault& e) {

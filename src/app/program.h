@@ -6,8 +6,8 @@ namespace korva {
 // The platform (console, clock, printer) must be set first.
 int RunProgram();
 
-// Start-up from the clearing of the screen to the main cycle; never returns. A restart
-// (RestartTransfer), a fault or the program's end leave it by an exception.
+// Start-up from the clearing of the screen to the main cycle; never returns. A fault or
+// the program's end leave it by an exception.
 [[noreturn]] void RestartPoint();
 
 void SetupFunctionKeys();

@@ -27,8 +27,6 @@ class CalculatorState {
   // Whether "M" stands before the display (something was stored since the last clear).
   bool MemoryMark() const { return memoryMark_; }
 
-  long double Entry() const { return entry_; }
-
  private:
   void Digit(int digit);
   void Operator(char op);

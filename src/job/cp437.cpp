@@ -74,12 +74,6 @@ std::string Utf8Encode(char32_t cp) {
   return out;
 }
 
-std::string Cp437ToUtf8(const std::string& bytes) {
-  std::string out;
-  for (char c : bytes) out += Utf8Encode(Cp437ToUnicode(static_cast<std::uint8_t>(c)));
-  return out;
-}
-
 std::string Cp437Text(std::string_view utf8) {
   std::string bytes;
   std::size_t i = 0;

@@ -11,7 +11,6 @@ char32_t Cp437ToUnicode(std::uint8_t ch);
 // The CP437 byte for a code point, or nullopt when code page 437 has no such character.
 // Control code points (below 32 and 127) map to themselves, as a keyboard types them.
 std::optional<std::uint8_t> UnicodeToCp437(char32_t cp);
-std::string Cp437ToUtf8(const std::string& bytes);
 std::string Utf8Encode(char32_t cp);
 // The code page 437 bytes of a UTF-8 text (the drawings are written in the source as
 // UTF-8); a character code page 437 lacks becomes "?".

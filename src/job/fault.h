@@ -42,8 +42,6 @@ class PrinterFault : public ProgramFault {
   using ProgramFault::ProgramFault;
 };
 
-// Transfer to the restart point: the screen is cleared and the job emptied.
-struct RestartTransfer {};
 // Transfer to the dimensions step of the main cycle after an input error.
 struct DimensionsTransfer {};
 // The program ends (quit answered "Y"); the exit status to return.

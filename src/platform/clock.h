@@ -21,14 +21,4 @@ class SystemClock : public Clock {
   CalendarDate Today() override;
 };
 
-// A clock that always answers the same date (tests).
-class FixedClock : public Clock {
- public:
-  explicit FixedClock(CalendarDate date) : date_(date) {}
-  CalendarDate Today() override { return date_; }
-
- private:
-  CalendarDate date_;
-};
-
 }  // namespace korva

@@ -4,7 +4,6 @@
 
 #include "job/fault.h"
 #include "job/program_state.h"
-#include "platform/platform.h"
 #include "screen/screen.h"
 #include "screen/window_frame.h"
 
@@ -16,7 +15,6 @@ struct WindowStack {
   std::array<WindowEntry, kMaxWindows + 1> entries{};  // entry 0 is the bare screen
   int level = 0;
   bool initialised = false;
-  bool mousePresent = false;
 };
 
 WindowStack& Stack() { return ProgramPart<WindowStack>(); }
@@ -34,14 +32,10 @@ void InitScreenLibrary() {
   const ScreenImage& screen = Screen();
   Stack().entries[0].fillAttr =
       OnScreen(screen.cursorRow, screen.cursorCol) ? CellAt(screen.cursorRow, screen.cursorCol).attr : PrintAttr();
-  Console* console = ThePlatform().console;
-  Stack().mousePresent = console != nullptr && console->MousePresent();
   Stack().initialised = true;
 }
 
 bool ScreenLibraryInitialised() { return Stack().initialised; }
-
-bool MousePresent() { return Stack().mousePresent; }
 
 void OpenWindow(int row, int col, int height, int width, std::uint8_t fillAttr, std::uint8_t frameAttr,
                 int frameStyle, std::uint8_t shadowAttr, int shadowStyle, int explode) {

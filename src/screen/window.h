@@ -45,9 +45,6 @@ void WindowLocate(int rowOffset, int colOffset);
 int WindowLevel();                  // number of open windows
 const WindowEntry& CurrentWindow();  // entry 0 (the bare screen) when none is open
 
-// Milliseconds between two steps of the growing animation.
-void SetWindowDelay(int milliseconds);
-
 // Closes, when it goes out of scope, every window opened after it was made, so that a
 // screen whose wait is left by a fault or a transfer leaves the stack as it found it.
 class WindowScope {
@@ -62,8 +59,5 @@ class WindowScope {
  private:
   int level_;
 };
-
-// Whether the console has a mouse, found by InitScreenLibrary; the key wait reads it.
-bool MousePresent();
 
 }  // namespace korva

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "job/program_state.h"
 #include "platform/platform.h"
 #include "screen/primitives.h"
 #include "screen/screen.h"
@@ -33,12 +32,6 @@ constexpr std::array<FrameChars, kFrameStyleCount> kFrameStyles = {{
     {198, 181, 212, 190, 179, 205},
     {199, 182, 211, 189, 186, 196},
 }};
-
-struct Animation {
-  int delayMs = kDefaultWindowDelayMs;
-};
-
-int& Delay() { return ProgramPart<Animation>().delayMs; }
 
 struct Box {
   int top, left, bottom, right;
@@ -73,7 +66,7 @@ void GrowFrame(const Box& target, std::uint8_t fillAttr, std::uint8_t frameAttr,
   // starting box is already the whole window) is drawn too.
   Box box{cr - 1, cc - 1, cr + 1, cc + 1};
   do {
-    if (Console* console = ThePlatform().console) console->Pause(Delay());
+    if (Console* console = ThePlatform().console) console->Pause(kWindowStepMs);
     box.left = StepToward(box.left, target.left, 3);
     box.right = StepToward(box.right, target.right, 3);
     box.top = StepToward(box.top, target.top, 1);
@@ -137,8 +130,5 @@ void DrawWindowBox(int row, int col, int height, int width, std::uint8_t fillAtt
   DrawShadow(box, height, width, shadowAttr, shadowStyle);
 }
 
-int WindowDelay() { return Delay(); }
-
-void SetWindowDelay(int milliseconds) { Delay() = std::max(0, milliseconds); }
 
 }  // namespace korva

@@ -28,7 +28,6 @@ void DrawWindowBox(int row, int col, int height, int width, std::uint8_t fillAtt
 
 // Milliseconds between two animation steps: long enough for each step to be seen on a
 // terminal.
-constexpr int kDefaultWindowDelayMs = 12;
-int WindowDelay();
+constexpr int kWindowStepMs = 12;
 
 }  // namespace korva

@@ -14,8 +14,8 @@
 #include "app/program.h"
 #include "job/fault.h"
 #include "job/job.h"
-#include "platform/clock.h"
 #include "report/print_window.h"
+#include "support/fixed_clock.h"
 #include "support/screen_fixture.h"
 #include "validate/job_checks.h"
 
@@ -106,16 +106,17 @@ TEST_F(ProgramTest, StartUpShowsTheBannerThenArmsTheKeysAndShowsTheTitleLine) {
 }
 
 // The bare screen under every window is the start-up blue, so closing the last window
-// gives back light grey on blue, also after a restart.
+// gives back light grey on blue, also after the restart that follows a fault.
 TEST_F(ProgramTest, TheBareScreenUnderTheWindowsIsLightGreyOnBlue) {
   int banners = 0;
   Run([&] {
+    if (Now() == Waiting::errorWindow) return Key();
     ASSERT_EQ(Now(), Waiting::banner);
     CloseAllWindows();
     EXPECT_EQ(PrintAttr(), MakeAttr(7, 1));
     EXPECT_EQ(AttrAt(1, 1), MakeAttr(7, 1));
     if (++banners == 2) throw ScriptedConsole::ScriptExhausted{};
-    throw RestartTransfer{};
+    throw ProgramFault(kFaultOverflow);
   });
   EXPECT_EQ(banners, 2);
 }
@@ -381,7 +382,7 @@ TEST_F(RepeatedTransfersTest, AThousandRestarts) {
   Sample first;
   Sample last;
   Run([&] {
-    if (Now() == Waiting::banner) return Key();
+    if (Now() == Waiting::banner || Now() == Waiting::errorWindow) return Key();
     if (restarts == kWarmUp) first = Take();
     if (restarts == kRepeats) {
       last = Take();
@@ -389,7 +390,7 @@ TEST_F(RepeatedTransfersTest, AThousandRestarts) {
     }
     ++restarts;
     TheJob().company = "ACME";  // some job to throw away
-    throw RestartTransfer{};
+    throw ProgramFault(kFaultOverflow);  // the error window, then the restart
   });
   ASSERT_EQ(restarts, kRepeats);
   ExpectNothingGrew(first, last);

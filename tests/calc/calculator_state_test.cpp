@@ -101,13 +101,13 @@ TEST(CalculatorStateTest, MemoryMarkFollowsStoreAndClears) {
   EXPECT_TRUE(Play("4+S").MemoryMark());  // storing 0 still marks the memory
   EXPECT_FALSE(Play("5S{F3}").MemoryMark());
   EXPECT_FALSE(Play("5S{F1}").MemoryMark());
-  EXPECT_EQ(Play("5S{F1}R").Entry(), 0);
+  EXPECT_EQ(Play("5S{F1}R").Display(), CalculatorState().Display());  // the memory went with F1
 }
 
 TEST(CalculatorStateTest, ValuesBeyondTheLimitStayAndTakePartInOperations) {
-  const CalculatorState state = Play("99999999999-99999999990=");
-  EXPECT_EQ(state.Entry(), 9);
-  EXPECT_EQ(state.Display(), Word("OVERFLOW"));  // until a digit clears it
+  EXPECT_EQ(Play("99999999999-99999999990=").Display(), Word("OVERFLOW"));  // until a digit clears it
+  // The 9 computed under the word is stored, and recalled once a digit has cleared it.
+  EXPECT_EQ(Play("99999999999-99999999990=S1R").Display(), Number("9.0000"));
 }
 
 TEST(CalculatorStateTest, WorksInExtendedPrecision) {

@@ -1,5 +1,5 @@
 // Every data entry screen closes each window it opened, whether it is left with Esc or by
-// a transfer of control raised under it (restart, run-time fault, program end).
+// a transfer of control raised under it (run-time fault, program end).
 #include <gtest/gtest.h>
 
 #include "forms/actual_readings_screen.h"
@@ -13,13 +13,12 @@
 namespace korva::test {
 namespace {
 
-enum class Ending { Esc, Restart, Fault, Exit };
+enum class Ending { Esc, Fault, Exit };
 
 Ending raised = Ending::Esc;
 
 void RaisingHandler() {
   switch (raised) {
-    case Ending::Restart: throw RestartTransfer{};
     case Ending::Fault: throw ProgramFault(kFaultOverflow);
     case Ending::Exit: throw ProgramExit{0};
     case Ending::Esc: break;
@@ -39,7 +38,7 @@ TEST_F(FormWindowsTest, EveryScreenLeavesTheScreenAndTheStackAsItFoundThem) {
       {"actual readings", ActualReadingsScreen},
   };
   const std::pair<Ending, const char*> endings[] = {
-      {Ending::Esc, "Esc"}, {Ending::Restart, "restart"}, {Ending::Fault, "fault"}, {Ending::Exit, "exit"}};
+      {Ending::Esc, "Esc"}, {Ending::Fault, "fault"}, {Ending::Exit, "exit"}};
   SetFunctionKeyHandler(10, RaisingHandler);
   SetFunctionKeyTrapping(10, true);
   SetSoftKeyLine(true);  // the screens switch it on; drawn already, it changes nothing
@@ -60,8 +59,6 @@ TEST_F(FormWindowsTest, EveryScreenLeavesTheScreenAndTheStackAsItFoundThem) {
       bool transferred = false;
       try {
         screen.run();
-      } catch (const RestartTransfer&) {
-        transferred = ending == Ending::Restart;
       } catch (const ProgramFault&) {
         transferred = ending == Ending::Fault;
       } catch (const ProgramExit&) {

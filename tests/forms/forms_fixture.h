@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "job/job.h"
-#include "platform/clock.h"
+#include "support/fixed_clock.h"
 #include "support/screen_fixture.h"
 
 namespace korva::test {

@@ -28,7 +28,7 @@ void F3Handler() { LoggingHandler("F3"); }
 void F4Handler() { handlerLog.push_back("F4"); }
 void ThrowingHandler() {
   handlerLog.push_back("F10");
-  throw RestartTransfer{};
+  throw ProgramExit{0};
 }
 
 class KeyWaitTest : public InputTest {
@@ -135,10 +135,10 @@ TEST_F(KeyWaitTest, TheCalculatorsOwnKeysStartNoHandlerThenOrLater) {
 
 TEST_F(KeyWaitTest, ATransferOutOfAHandlerPropagatesAndClearsItsRunningFlag) {
   console.PressExtended(kScanF10);
-  EXPECT_THROW(Next(), RestartTransfer);
+  EXPECT_THROW(Next(), ProgramExit);
   EXPECT_FALSE(FunctionKeyHandlerRunning(10));
   console.PressExtended(kScanF10);
-  EXPECT_THROW(Next(), RestartTransfer);
+  EXPECT_THROW(Next(), ProgramExit);
   EXPECT_EQ(handlerLog, (std::vector<std::string>{"F10", "F10"}));
 }
 
@@ -146,7 +146,7 @@ TEST_F(KeyWaitTest, APendingHandlerThatTransfersIsNotRunAgain) {
   console.PressExtended(kScanF10);
   console.Type("m");
   Next(WaitKind::NoBoundary);
-  EXPECT_THROW(RunPendingHandlers(), RestartTransfer);
+  EXPECT_THROW(RunPendingHandlers(), ProgramExit);
   RunPendingHandlers();
   EXPECT_EQ(handlerLog.size(), 1u);
 }

@@ -215,8 +215,8 @@ TEST_F(ResultsScreensTest, VerdictRowFollowsTheTolerances) {
 TEST_F(ResultsScreensTest, LeftByAnExceptionClosesTheWindowAndDisarmsF7) {
   for (auto screen : {VerticalResultsScreen, HorizontalResultsScreen}) {
     OpenWindow(1, 1, 4, 80, MakeAttr(15, 1), MakeAttr(7, 4), 3, 0, 0, 0);
-    console.onExhausted = [] { throw RestartTransfer{}; };
-    EXPECT_THROW(screen(), RestartTransfer);
+    console.onExhausted = [] { throw ProgramExit{0}; };
+    EXPECT_THROW(screen(), ProgramExit);
     EXPECT_EQ(WindowLevel(), 1);
     EXPECT_FALSE(FunctionKeyTrapped(7));
     EXPECT_EQ(FunctionKeyLabel(7), "");

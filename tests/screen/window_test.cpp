@@ -180,9 +180,9 @@ TEST_F(WindowTest, GrowingAnimationShowsEachStepAndEndsAsTheStillWindow) {
       EXPECT_EQ(cell(10, lefts[step] - 1), '.') << step;
     }
   }
-  EXPECT_EQ(recorder.pausedMs, 5 * WindowDelay());
-  EXPECT_GE(WindowDelay(), 10);
-  EXPECT_LE(WindowDelay(), 15);
+  EXPECT_EQ(recorder.pausedMs, 5 * kWindowStepMs);
+  EXPECT_GE(kWindowStepMs, 10);
+  EXPECT_LE(kWindowStepMs, 15);
   ThePlatform().console = &console;
 }
 
@@ -357,19 +357,14 @@ TEST_F(WindowTest, DrawBoxDrawsButRecordsNothing) {
   EXPECT_EQ(Picture(1, 1, 25, 80).find_first_not_of(".\n"), std::string::npos);
 }
 
-TEST_F(WindowTest, MouseFlagAndResetToStartUp) {
-  console.mousePresent = true;
+TEST_F(WindowTest, ResetToStartUp) {
   DottedScreen();
-  EXPECT_TRUE(MousePresent());
   EXPECT_TRUE(ScreenLibraryInitialised());
   OpenWindow(2, 2, 5, 5, kFill, kFrame, 1, 0, 0, 0);
   OpenWindow(3, 3, 5, 5, kFill, kFrame, 1, 0, 0, 0);
-  SetWindowDelay(40);
   ResetProgramState();
   EXPECT_EQ(WindowLevel(), 0);
-  EXPECT_FALSE(MousePresent());
   EXPECT_FALSE(ScreenLibraryInitialised());
-  EXPECT_EQ(WindowDelay(), kDefaultWindowDelayMs);
   // Nothing the windows covered is written back: the grid is the blank start-up one.
   EXPECT_TRUE(Screen().cells == ScreenImage{}.cells);
 }

@@ -20,13 +20,13 @@
 #include "job/fault.h"
 #include "job/job.h"
 #include "job/program_state.h"
-#include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/platform.h"
 #include "printer/printer_port.h"
 #include "report/print_handler.h"
 #include "screen/screen.h"
 #include "screen/window.h"
+#include "support/fixed_clock.h"
 #include "support/render.h"
 #include "support/scripted_console.h"
 
@@ -242,8 +242,6 @@ class Driver {
         stop = played_ >= options_.events || Full();
       } catch (const std::exception& e) {
         Fail(std::string("an exception escaped the program: ") + e.what());
-      } catch (const RestartTransfer&) {
-        Fail("a restart transfer escaped the program");
       } catch (const DimensionsTransfer&) {
         Fail("a transfer to the dimensions screen escaped the program");
       } catch (...) {

@@ -61,4 +61,10 @@ std::string AttrPicture(int row, int col, int rows, int cols, const std::map<std
   return picture;
 }
 
+std::string Cp437ToUtf8(const std::string& bytes) {
+  std::string out;
+  for (char c : bytes) out += Utf8Encode(Cp437ToUnicode(static_cast<std::uint8_t>(c)));
+  return out;
+}
+
 }  // namespace korva

@@ -15,4 +15,7 @@ std::string AttrRowText(int row, int col, int length);
 // attribute is shown by its letter in legend, any other attribute as '?'.
 std::string AttrPicture(int row, int col, int rows, int cols, const std::map<std::uint8_t, char>& legend);
 
+// Code page 437 bytes (a printed page) as UTF-8.
+std::string Cp437ToUtf8(const std::string& bytes);
+
 }  // namespace korva

@@ -72,8 +72,8 @@ TEST_F(InputErrorWindowTest, AJobThatPassesGoesOnWithoutWindowOrBell) {
 // A transfer of control from a handler run in the key wait takes the window with it.
 TEST_F(InputErrorWindowTest, LeftByATransferTheWindowIsClosed) {
   TheProgramState().inputErrorLines[0] = "Readings out of Range";
-  console.onExhausted = [] { throw RestartTransfer{}; };
-  EXPECT_THROW(ShowInputError(), RestartTransfer);
+  console.onExhausted = [] { throw ProgramExit{0}; };
+  EXPECT_THROW(ShowInputError(), ProgramExit);
   EXPECT_EQ(WindowLevel(), 0);
 }
 
