@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "report/report_page.h"
 #include "report_fixture.h"
@@ -37,9 +38,9 @@ class ReportPageTest : public ReportTest {
   }
 };
 
-TEST_F(ReportPageTest, WholePageUnderDesiredReadings) {
-  KnownJob(1);
-  const std::string expected = kSetupLines + FrameBytes(R"(         ┌────────────────────────────────────────────────────────────────────┐
+// The example job's page under each criterion: one page, and the lines where the
+// criteria differ in place of "{criterion lines}".
+const char* const kPageTemplate = R"(         ┌────────────────────────────────────────────────────────────────────┐
          │          KORVA, Reverse Indicator Shaft Alignment                  │
          │                                                                    │
          │  COMP:  Northfield Paper Mill    STAT:  Feed Pump P-301            │
@@ -53,12 +54,7 @@ TEST_F(ReportPageTest, WholePageUnderDesiredReadings) {
          │      Hub - Front Foot, D2:   8.00                                  │
          │      Foot - Foot, D3:       20.00                                  │
          │                                                                    │
-         │  Desired Alignment Readings:                                       │
-         │      Shaft:           Stationary     Moveable                      │
-         │          Top:              0            0                          │
-         │          Right:            -2           2                          │
-         │          Bottom:           -4           4                          │
-         │          Left:             -2           2                          │
+{criterion lines}
          │                                                                    │
          │  Actual Alignment Readings:                                        │
          │      Shaft:           Stationary     Moveable                      │
@@ -91,72 +87,44 @@ TEST_F(ReportPageTest, WholePageUnderDesiredReadings) {
          │                                  _____________________  _______    │
          │                                  Signed                 Date       │
          │                                                                    │
-         └────────────────────────────────────────────────────────────────────┘)") + kPageEnd;
-  const std::string page = PageWithoutNotice();
-  EXPECT_EQ(Lines(page), Lines(expected));  // a readable difference first
-  EXPECT_EQ(page, expected);
-  EXPECT_EQ(Lines(Print()).size(), 57u);  // set-up lines, notice and form feed included
-}
+         └────────────────────────────────────────────────────────────────────┘)";
 
-TEST_F(ReportPageTest, WholePageUnderGrowthAndSag) {
-  KnownJob(2);
-  const std::string expected = kSetupLines + FrameBytes(R"(         ┌────────────────────────────────────────────────────────────────────┐
-         │          KORVA, Reverse Indicator Shaft Alignment                  │
-         │                                                                    │
-         │  COMP:  Northfield Paper Mill    STAT:  Feed Pump P-301            │
-         │  ENGR:  J. Ostrander             MOVE:  Motor M-301                │
-         │  PROJ:  Boiler feed line 3       DATE:  03-14-2024                 │
-         └────────────────────────────────────────────────────────────────────┘
-         ┌────────────────────────────────────────────────────────────────────┐
-         │                                                                    │
-         │  Equipment Dimensions [in]:                                        │
-         │      Hub-to-Hub, D1:        10.00                                  │
-         │      Hub - Front Foot, D2:   8.00                                  │
-         │      Foot - Foot, D3:       20.00                                  │
-         │                                                                    │
-         │  Measured Bracket Sag [mils]:    3                                 │
-         │  Desired Front Foot Offset:     -2                                 │
-         │  Desired Rear Foot Offset:      12                                 │
-         │                                                                    │
-         │  Actual Alignment Readings:                                        │
-         │      Shaft:           Stationary     Moveable                      │
-         │          Top:              0            0                          │
-         │          Right:            -6           8                          │
-         │          Bottom:           -10          14                         │
-         │          Left:             -4           6                          │
-         │                                                                    │
-         │  Alignment Tolerances:                                             │
-         │      Off-Set [mil]:       2.00                                     │
-         │      Angular [mil/in]:    0.50                                     │
-         │                                                                    │
-         │  Current Misalignment:                                             │
-         │      Vertical Shaft End:      5       NOT ACCEPTABLE               │
-         │      Vertical Slope:      0.0005                                   │
-         │                                                                    │
-         │      Horizontal Shaft End:   -1       ACCEPTABLE                   │
-         │      Horizontal Slope:  -0.0001                                    │
-         │                                                                    │
-         │  Required Movements:                                               │
-         │      Vertical [mils], Up = (+)                                     │
-         │          Front Foot:    9                                          │
-         │          Rear Foor:    13                                          │
-         │                                                                    │
-         │      Horizontal [mils], Right = (+)                                │
-         │          Front Foot:   -2                                          │
-         │          Rear Foor:    -4                                          │
-         │                                                                    │
-         │                                                                    │
-         │                                  _____________________  _______    │
-         │                                  Signed                 Date       │
-         │                                                                    │
-         └────────────────────────────────────────────────────────────────────┘)") + kPageEnd;
-  const std::string page = PageWithoutNotice();
-  EXPECT_EQ(Lines(page), Lines(expected));
-  EXPECT_EQ(page, expected);
-  EXPECT_EQ(Lines(Print()).size(), 54u);
-  // Criterion 0 (never chosen) prints the same way as 2.
-  TheJob().alignmentCriteria = 0;
-  EXPECT_EQ(PageWithoutNotice(), expected);
+TEST_F(ReportPageTest, WholePageUnderEachCriterion) {
+  struct Case {
+    int criterion;
+    std::vector<std::string> lines;
+    std::size_t printedLines;  // set-up lines, notice and form feed included
+  };
+  const std::vector<std::string> growthAndSag = {
+      "         │  Measured Bracket Sag [mils]:    3                                 │",
+      "         │  Desired Front Foot Offset:     -2                                 │",
+      "         │  Desired Rear Foot Offset:      12                                 │",
+  };
+  const Case cases[] = {
+      {1,
+       {"         │  Desired Alignment Readings:                                       │",
+        "         │      Shaft:           Stationary     Moveable                      │",
+        "         │          Top:              0            0                          │",
+        "         │          Right:            -2           2                          │",
+        "         │          Bottom:           -4           4                          │",
+        "         │          Left:             -2           2                          │"},
+       57},
+      {2, growthAndSag, 54},
+      {0, growthAndSag, 54},  // never chosen: printed as 2
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.criterion);
+    KnownJob(c.criterion);
+    std::string frames = kPageTemplate;
+    std::string lines;
+    for (const std::string& line : c.lines) lines += (lines.empty() ? "" : "\n") + line;
+    frames.replace(frames.find("{criterion lines}"), 17, lines);
+    const std::string expected = kSetupLines + FrameBytes(frames) + kPageEnd;
+    const std::string page = PageWithoutNotice();
+    EXPECT_EQ(Lines(page), Lines(expected));  // a readable difference first
+    EXPECT_EQ(page, expected);
+    EXPECT_EQ(Lines(Print()).size(), c.printedLines);
+  }
 }
 
 TEST_F(ReportPageTest, FieldsThatStretchTheirFormat) {
