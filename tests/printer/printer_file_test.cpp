@@ -4,6 +4,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "printer/printer_file.h"
 #include "support/printer_test_files.h"
@@ -32,19 +36,27 @@ TEST(PrinterFileTest, EachPrintAppendsItsPage) {
 
 TEST(PrinterFileTest, FilesThatCannotBeWritten) {
   ScratchFolder folder;
-  FilePrinterPort noFolder(folder / "missing/report.prn");
-  EXPECT_EQ(noFolder.Open(), PrinterStatus::IOError);
-  EXPECT_EQ(noFolder.Send('x'), PrinterStatus::IOError);
-  EXPECT_EQ(noFolder.Close(), PrinterStatus::Ok);
-
-  FilePrinterPort aFolder(folder.path().string());
-  EXPECT_EQ(aFolder.Open(), PrinterStatus::IOError);
-
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
-  std::filesystem::create_directory(folder / "locked");
-  std::filesystem::permissions(folder / "locked", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  FilePrinterPort locked(folder / "locked/report.prn");
-  EXPECT_EQ(locked.Open(), PrinterStatus::IOError);
+  std::ofstream(folder / "plain") << "a plain file";
+  std::vector<std::pair<const char*, std::string>> paths = {
+      {"in a folder that is missing", folder / "missing/report.prn"},
+      {"a folder", folder.path().string()},
+      {"under a plain file", folder / "plain/report.prn"},
+  };
+  // Permissions do not stop root, whom CI runs as; the cases above stop anyone.
+  if (geteuid() != 0) {
+    std::filesystem::create_directory(folder / "locked");
+    std::filesystem::permissions(folder / "locked",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    paths.emplace_back("in a folder without write permission", folder / "locked/report.prn");
+  }
+  for (const auto& [what, path] : paths) {
+    SCOPED_TRACE(what);
+    FilePrinterPort port(path);
+    EXPECT_EQ(port.Open(), PrinterStatus::IOError);
+    EXPECT_EQ(port.Send('x'), PrinterStatus::IOError);
+    EXPECT_EQ(port.Close(), PrinterStatus::Ok);
+  }
+  EXPECT_EQ(ReadWholeFile(folder / "plain"), "a plain file");
 }
 
 }  // namespace
