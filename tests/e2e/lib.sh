@@ -144,6 +144,21 @@ e2e_wait_running() {
 
 e2e_pid() { cat "$E2E_DIR/pid"; }
 
+# Whether korva has read everything typed at it and waits in the kernel for more: the
+# pane's input queue is empty and korva sleeps in poll or select.
+e2e_idle() {
+  local queued
+  queued=$(python3 -c 'import fcntl, os, struct, sys, termios
+fd = os.open(sys.argv[1], os.O_RDONLY | os.O_NOCTTY | os.O_NONBLOCK)
+print(struct.unpack("i", fcntl.ioctl(fd, termios.FIONREAD, b"\0\0\0\0"))[0])' "$(e2e_flag pane_tty)") || return 1
+  [ "$queued" = 0 ] || return 1
+  case "$(cat "/proc/$(e2e_pid)/wchan" 2>/dev/null)" in
+    *poll* | *select*) return 0 ;;
+  esac
+  return 1
+}
+e2e_wait_idle() { e2e_poll "${1:-10}" "korva to read what was typed and wait for more" e2e_idle; }
+
 # Sends a signal to the running korva.
 e2e_signal() { kill "-$1" "$(e2e_pid)"; }
 
@@ -220,6 +235,81 @@ e2e_start_job() {
   e2e_wait_for "Press Any Key to Continue"
   e2e_send Enter
   e2e_wait_for " Project Information "
+}
+
+# ---- Typing the example job ----------------------------------------------------------
+# Each step starts on its screen and leaves it with Esc (the tolerances leave the screen
+# under them waiting). The example job: D1 10, D2 8, D3 20; readings STAT 0 -6 -10 -4 and
+# MOVE 0 8 14 6 (top, right, bottom, left).
+
+# e2e_enter_project_info CRITERION: the five texts, today's date kept, the criterion
+# chosen (1 desired readings known, 2 growth and sag known).
+e2e_enter_project_info() {
+  e2e_type "Acme Mill"; e2e_send Enter
+  e2e_type "J. Smith"; e2e_send Enter
+  e2e_type "Pump 7"; e2e_send Enter
+  e2e_type "Motor"; e2e_send Enter
+  e2e_type "Feed pump"; e2e_send Enter
+  e2e_wait_row 10 "Moveable Equip      Feed pump"
+  e2e_wait_row 11 "Date                $(date +%m-%d-%Y)"
+  e2e_send Enter                                   # past the date: the criterion choice
+  if [ "$1" = 1 ]; then
+    e2e_wait_for "Desired Readings Known"
+    e2e_send Enter
+  else
+    e2e_wait_for "Grownth & Sag Known"
+    e2e_send Down Enter
+  fi
+  e2e_wait_row 13 "Alignment Criteria     $1"
+  e2e_send Escape
+}
+
+e2e_enter_dimensions() {
+  e2e_wait_for " Equipment Dimensions "
+  e2e_type "10"; e2e_send Down
+  e2e_type "8"; e2e_send Down
+  e2e_type "20"; e2e_send Down
+  e2e_wait_row 22 "Between feet, D3                 20.00"
+  e2e_send Escape
+}
+
+# The actual readings typed; the screen stays, for F3 or Esc.
+e2e_type_actual_readings() {
+  e2e_wait_for " Actual Indicator Readings "
+  local reading
+  for reading in 0 -6 -10 -4 0 8 14 6; do          # STAT top right bottom left, then MOVE
+    e2e_type "$reading"
+    e2e_send Enter
+  done
+  e2e_wait_row 12 "│-4   │Left |  STAT  | Right│-6   │    │6    │Left |  MOVE  | Right│8    │"
+}
+
+# e2e_enter_tolerances OFFSET ANGULAR: F3, both typed (the angular one shown as 0.50),
+# the window closed again.
+e2e_enter_tolerances() {
+  e2e_send F3
+  e2e_wait_for " Allowable Misalignment "
+  e2e_type "$1"; e2e_send Enter
+  e2e_type "$2"; e2e_send Enter
+  e2e_wait_row 8 "Angular Tolerance [mil/in]   0.50"
+  e2e_send Escape
+  e2e_wait_gone " Allowable Misalignment "
+}
+
+# e2e_start_example_job [ARGS]: korva started with ARGS and the example job entered under
+# "Desired Readings Known" (desired readings left 0, tolerances 2 and 0.5), up to the
+# vertical adjustments screen.
+e2e_start_example_job() {
+  e2e_start_job "$@"
+  e2e_enter_project_info 1
+  e2e_enter_dimensions
+  e2e_wait_for " Desired Indicator Readings "
+  e2e_send Escape                                  # all desired readings 0
+  e2e_type_actual_readings
+  e2e_enter_tolerances 2 .5
+  e2e_wait_for " Actual Indicator Readings "
+  e2e_send Escape
+  e2e_wait_for " Vertical Adjustments "
 }
 
 # e2e_framed_row COL TEXT [COL TEXT ...]: a row of a full-width framed window (double

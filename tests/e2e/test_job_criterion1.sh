@@ -4,47 +4,7 @@
 # D3 20; tolerances 2 and 0.5), then the next pass with every value kept.
 . "$(dirname "$0")/lib.sh" "$@"
 
-e2e_start_job
-e2e_type "Acme Mill"; e2e_send Enter
-e2e_type "J. Smith"; e2e_send Enter
-e2e_type "Pump 7"; e2e_send Enter
-e2e_type "Motor"; e2e_send Enter
-e2e_type "Feed pump"; e2e_send Enter
-e2e_wait_row 10 "Moveable Equip      Feed pump"
-e2e_wait_row 11 "Date                $(date +%m-%d-%Y)"
-e2e_send Enter                                   # past the date: the criterion choice
-e2e_wait_for "Desired Readings Known"
-e2e_send Enter
-e2e_wait_row 13 "Alignment Criteria     1"
-e2e_send Escape
-
-e2e_wait_for " Equipment Dimensions "
-e2e_type "10"; e2e_send Down
-e2e_type "8"; e2e_send Down
-e2e_type "20"; e2e_send Down
-e2e_wait_row 22 "Between feet, D3                 20.00"
-e2e_send Escape
-
-e2e_wait_for " Desired Indicator Readings "
-e2e_send Escape                                  # all desired readings 0
-e2e_wait_for " Actual Indicator Readings "
-for reading in 0 -6 -10 -4 0 8 14 6; do          # STAT top right bottom left, then MOVE
-  e2e_type "$reading"
-  e2e_send Enter
-done
-e2e_wait_row 12 "│-4   │Left |  STAT  | Right│-6   │    │6    │Left |  MOVE  | Right│8    │"
-
-e2e_send F3
-e2e_wait_for " Allowable Misalignment "
-e2e_type "2"; e2e_send Enter
-e2e_type ".5"; e2e_send Enter
-e2e_wait_row 8 "Angular Tolerance [mil/in]   0.50"
-e2e_send Escape
-e2e_wait_gone " Allowable Misalignment "
-e2e_wait_for " Actual Indicator Readings "
-e2e_send Escape
-
-e2e_wait_for " Vertical Adjustments "
+e2e_start_example_job
 e2e_expect_row 14 "$(e2e_framed_row 51 '/\' 63 '/\')"
 e2e_expect_row 15 "$(e2e_framed_row 51 '/\' 63 '/\')"
 e2e_expect_row 16 "$(e2e_framed_row 52 9 63 13)"

@@ -5,41 +5,19 @@
 . "$(dirname "$0")/lib.sh" "$@"
 
 e2e_start_job
-e2e_type "Acme Mill"
-for _ in 1 2 3 4 5 6; do e2e_send Enter; done   # to the criterion choice
-e2e_wait_for "Grownth & Sag Known"
-e2e_send Down Enter
-e2e_wait_row 13 "Alignment Criteria     2"
-e2e_send Escape
-
-e2e_wait_for " Equipment Dimensions "
-e2e_type "10"; e2e_send Down
-e2e_type "8"; e2e_send Down
-e2e_type "20"; e2e_send Down
-e2e_wait_row 22 "Between feet, D3                 20.00"
-e2e_send Escape
+e2e_enter_project_info 2
+e2e_enter_dimensions
 
 e2e_wait_for " Desired Growth and Measured Bracket Sag "
 e2e_type "2"; e2e_send Enter
 e2e_type "3"; e2e_send Enter
 e2e_type "5"; e2e_send Enter
 e2e_wait_row 9 "Rear Foot Vert Offset      5"
-e2e_send F3
-e2e_wait_for " Allowable Misalignment "
-e2e_type "5"; e2e_send Enter
-e2e_type ".5"; e2e_send Enter
-e2e_wait_row 8 "Angular Tolerance [mil/in]   0.50"
-e2e_send Escape
-e2e_wait_gone " Allowable Misalignment "
+e2e_enter_tolerances 5 .5
 e2e_wait_for " Desired Growth and Measured Bracket Sag "
 e2e_send Escape
 
-e2e_wait_for " Actual Indicator Readings "
-for reading in 0 -6 -10 -4 0 8 14 6; do
-  e2e_type "$reading"
-  e2e_send Enter
-done
-e2e_wait_row 12 "│-4   │Left |  STAT  | Right│-6   │    │6    │Left |  MOVE  | Right│8    │"
+e2e_type_actual_readings
 e2e_send Escape
 
 # Front 8.2, rear 14.2, offset 4.5556, slope 0.00045556.

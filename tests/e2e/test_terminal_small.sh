@@ -9,15 +9,14 @@ e2e_start
 e2e_wait_running
 e2e_wait_for "KORVA needs a terminal of at least 80 columns by 25 rows;"
 e2e_wait_for "this one has 60 columns by 20 rows."
-# The title screen waits for any key: one typed at the notice must not reach it.
+# The title screen waits for any key: none typed at the notice may reach it. Korva reads
+# them while the notice is up; whether they were dropped shows at the end.
 e2e_type "x"
 e2e_send Enter
-sleep 0.5  # time for korva to read (and drop) them before the resize
+e2e_wait_idle
 e2e_resize 80 25
 e2e_wait_for "Press Any Key to Continue"
 e2e_screen_lacks "KORVA needs a terminal" || e2e_fail "the notice stayed after the resize"
-sleep 0.3
-e2e_screen_has "Press Any Key to Continue" || e2e_fail "a key typed at the notice reached the program"
 
 # Too narrow while a screen is up, then larger than needed: the same screen comes back
 # whole, at the top-left, with nothing beyond column 80 or row 25.
@@ -25,7 +24,8 @@ e2e_resize 70 25
 e2e_wait_for "this one has 70 columns by 25 rows."
 e2e_resize 100 30
 e2e_wait_for "Press Any Key to Continue"
-screen=$(e2e_screen)
+e2e_wait_idle
+screen=$(e2e_settled | sed 's/\x1b\[[0-9;]*m//g')
 row() { sed -n "${1}p" <<<"$screen"; }
 [[ "$(row 1)" == ╔* ]] || e2e_fail "row 1 does not start with the frame corner"
 [[ "$(row 25)" == ╚* ]] || e2e_fail "row 25 does not start with the frame corner"
@@ -33,7 +33,11 @@ row() { sed -n "${1}p" <<<"$screen"; }
 [ -z "$(row 26 | tr -d ' ')" ] || e2e_fail "something was drawn below row 25"
 [ "$(row 1 | sed 's/ *$//' | wc -m)" -le 81 ] || e2e_fail "something was drawn beyond column 80"
 
-# The program went on from where it was: the key now ends the title screen.
+# The program went on from where it was: this key ends the title screen, and the next
+# goes into the first field. Had the "x" or the Enter typed at the notice reached the
+# program, the title screen would have ended earlier and "Z" landed in a later field.
 e2e_send Enter
-e2e_wait_for "Project Information"
+e2e_wait_for " Project Information "
+e2e_type "Z"
+e2e_wait_row 6 "Company             Z"
 e2e_pass
