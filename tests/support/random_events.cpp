@@ -220,6 +220,7 @@ class Driver {
 
   RandomEventsReport Run() {
     activeDriver = this;
+    ResetProgramState();  // each start as a new process would have it
     ThePlatform() = Platform{&console_, &clock_};
     ThePrinter() = &printer_;
     console_.onExhausted = [this] { OnWait(); };
@@ -261,8 +262,7 @@ class Driver {
       // What was typed ahead went to the program that ended, not to the next one.
       while (console_.Pending() > 0) (void)console_.WaitEvent(0);
       if (played_ >= options_.events || Full()) stop = true;
-      // Fresh program state for the next start, as a new process would have it.
-      ResetProgramState();
+      ResetProgramState();  // the next start as a new process would have it
     }
 
     {
