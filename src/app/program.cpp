@@ -79,7 +79,7 @@ void RestartPoint() {
   // Cleared in the start-up colours: the cell under the cursor gives the bare screen's
   // attribute, which the print colours return to whenever the last window closes.
   ClearScreen();
-  if (!ScreenLibraryInitialised()) InitScreenLibrary();
+  InitScreenLibrary();
   FaultTrapArmed() = true;
   TheProgramState().programName = "KORVA";
   TheProgramState().programTitle = "Reverse Indicator Shaft Alignment";

@@ -14,7 +14,6 @@ namespace {
 struct WindowStack {
   std::array<WindowEntry, kMaxWindows + 1> entries{};  // entry 0 is the bare screen
   int level = 0;
-  bool initialised = false;
 };
 
 WindowStack& Stack() { return ProgramPart<WindowStack>(); }
@@ -32,10 +31,7 @@ void InitScreenLibrary() {
   const ScreenImage& screen = Screen();
   Stack().entries[0].fillAttr =
       OnScreen(screen.cursorRow, screen.cursorCol) ? CellAt(screen.cursorRow, screen.cursorCol).attr : PrintAttr();
-  Stack().initialised = true;
 }
-
-bool ScreenLibraryInitialised() { return Stack().initialised; }
 
 void OpenWindow(int row, int col, int height, int width, std::uint8_t fillAttr, std::uint8_t frameAttr,
                 int frameStyle, std::uint8_t shadowAttr, int shadowStyle, int explode) {

@@ -23,7 +23,6 @@ struct WindowEntry {
 };
 
 void InitScreenLibrary();
-bool ScreenLibraryInitialised();
 
 // A 31st window, or a frame style outside 0-16, raises ProgramFault (illegal function
 // call) before anything changes. Parts of a window or shadow off the screen are cut.

@@ -346,7 +346,6 @@ TEST_F(ProgramTest, ResetBringsEveryProgramWideValueBackToStartUp) {
   EXPECT_EQ(TheProgramState().inputErrorLines[0], "");
   EXPECT_EQ(TheProgramState().programName, "");
   EXPECT_EQ(WindowLevel(), 0);
-  EXPECT_FALSE(ScreenLibraryInitialised());
   EXPECT_EQ(KeyEsc, "");
   for (int key = 1; key <= 10; ++key) EXPECT_FALSE(FunctionKeyTrapped(key)) << key;
   EXPECT_FALSE(SoftKeyLineOn());

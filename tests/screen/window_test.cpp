@@ -359,12 +359,10 @@ TEST_F(WindowTest, DrawBoxDrawsButRecordsNothing) {
 
 TEST_F(WindowTest, ResetToStartUp) {
   DottedScreen();
-  EXPECT_TRUE(ScreenLibraryInitialised());
   OpenWindow(2, 2, 5, 5, kFill, kFrame, 1, 0, 0, 0);
   OpenWindow(3, 3, 5, 5, kFill, kFrame, 1, 0, 0, 0);
   ResetProgramState();
   EXPECT_EQ(WindowLevel(), 0);
-  EXPECT_FALSE(ScreenLibraryInitialised());
   // Nothing the windows covered is written back: the grid is the blank start-up one.
   EXPECT_TRUE(Screen().cells == ScreenImage{}.cells);
 }
