@@ -1,5 +1,5 @@
-// The program's entry: the command line, the platform objects, the program, and the
-// terminal given back on every way out.
+// The program's entry: the command line, the job file, the platform objects, the program,
+// and the terminal given back on every way out.
 #include <clocale>
 #include <cstdio>
 #include <exception>
@@ -8,14 +8,19 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/history_text.h"
+#include "app/job_keeping.h"
 #include "app/program.h"
 #include "job/fault.h"
+#include "job/job.h"
+#include "job/job_keeper.h"
 #include "platform/clock.h"
 #include "platform/ncurses_console.h"
 #include "platform/platform.h"
 #include "platform/standard_files.h"
 #include "printer/printer_factory.h"
 #include "printer/printer_port.h"
+#include "store/job_file.h"
 
 namespace {
 
@@ -25,6 +30,23 @@ constexpr int kExitUsage = 2;
 // What the printer destination has to say once the run is over (a PDF's unread bytes),
 // printed after the terminal has been given back.
 std::string printerNote;
+
+// --history: the passes of a job file on standard output; no terminal needed.
+int PrintHistory(const korva::CommandLine& commandLine) {
+  std::string text;
+  try {
+    const std::vector<korva::PassRecord> passes = korva::ReadHistory(commandLine.historyFile);
+    text = commandLine.csv ? korva::HistoryCsv(passes) : korva::HistoryTable(commandLine.historyFile, passes);
+  } catch (const korva::JobFileError& e) {
+    std::fprintf(stderr, "korva: %s\n", e.what());
+    return kExitUsage;
+  }
+  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
+    std::perror("korva: standard output");
+    return kExitFault;
+  }
+  return 0;
+}
 
 // Runs the program on the real terminal. A fault that escapes it is returned as text, so
 // that it is printed only after the console has given the terminal back.
@@ -72,8 +94,25 @@ int main(int argc, char** argv) {
     case korva::CommandLine::Action::Error:
       std::fprintf(stderr, "%s\n", commandLine.error.c_str());
       return kExitUsage;
+    case korva::CommandLine::Action::History:
+      return PrintHistory(commandLine);
     case korva::CommandLine::Action::Run:
       break;
+  }
+
+  // The job file is opened before the terminal is taken, so that a refusal is a plain
+  // line on standard error.
+  korva::KeptJob kept;
+  try {
+    kept = korva::OpenKeptJob(commandLine.options);
+  } catch (const korva::JobFileError& e) {
+    std::fprintf(stderr, "korva: %s\n", e.what());
+    return kExitUsage;
+  }
+  std::unique_ptr<korva::JobStoreKeeper> keeper;
+  if (kept.file) {
+    keeper = std::make_unique<korva::JobStoreKeeper>(*kept.file, commandLine.options.printer, kept.reloadAtRestart);
+    korva::TheJobKeeper() = keeper.get();
   }
 
   std::string fault;
@@ -86,6 +125,16 @@ int main(int argc, char** argv) {
   } catch (const std::exception& e) {
     fault = e.what();
   }
+  korva::TheJobKeeper() = nullptr;
+  if (kept.file) {
+    // Every stored value is committed already; this is what no field stored (a value
+    // converted on leaving a screen).
+    const korva::SaveResult last = kept.file->SaveJob(korva::TheJob());
+    if (!last.saved) {
+      std::fprintf(stderr, "korva: %s: the job could not be saved: %s\n", kept.file->Path().c_str(), last.why.c_str());
+    }
+  }
+  if (!kept.notice.empty()) std::fprintf(stderr, "korva: %s\n", kept.notice.c_str());
   if (!printerNote.empty()) std::fprintf(stderr, "%s\n", printerNote.c_str());
   if (!fault.empty()) {
     std::fprintf(stderr, "korva: stopped by a fault the program could not recover from: %s\n",

@@ -26,6 +26,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine result;
   bool help = false;
   bool version = false;
+  bool history = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string_view arg = args[i];
     std::string_view name = arg;
@@ -34,9 +35,24 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       name = arg.substr(0, eq);
       value = std::string(arg.substr(eq + 1));
     }
-    if (name == "--help" || name == "--version") {
+    if (name == "--help" || name == "--version" || name == "--resume" || name == "--csv") {
       if (value) return Fail("option '" + std::string(name) + "' takes no value");
-      (name == "--help" ? help : version) = true;
+      if (name == "--help") help = true;
+      if (name == "--version") version = true;
+      if (name == "--resume") result.options.resume = true;
+      if (name == "--csv") result.csv = true;
+    } else if (name == "--job" || name == "--history") {
+      if (!value) {
+        if (i + 1 >= args.size()) return Fail("option '" + std::string(name) + "' needs a file");
+        value = args[++i];
+      }
+      if (value->empty()) return Fail("option '" + std::string(name) + "' needs a file");
+      if (name == "--job") {
+        result.options.jobFile = *value;
+      } else {
+        history = true;
+        result.historyFile = *value;
+      }
     } else if (name == "--printer" || name == "--paper") {
       if (!value) {
         if (i + 1 >= args.size()) return Fail("option '" + std::string(name) + "' needs a value");
@@ -56,13 +72,25 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       return Fail("unexpected argument '" + std::string(arg) + "'");
     }
   }
-  if (help) result.action = CommandLine::Action::Help;
-  else if (version) result.action = CommandLine::Action::Version;
+  if (help) {
+    result.action = CommandLine::Action::Help;
+  } else if (version) {
+    result.action = CommandLine::Action::Version;
+  } else if (!result.options.jobFile.empty() && result.options.resume) {
+    return Fail("--job and --resume each choose the job file: give one of them");
+  } else if (history && (!result.options.jobFile.empty() || result.options.resume)) {
+    return Fail("--history prints a job file's passes: it takes no --job or --resume");
+  } else if (result.csv && !history) {
+    return Fail("--csv goes with --history FILE");
+  } else if (history) {
+    result.action = CommandLine::Action::History;
+  }
   return result;
 }
 
 std::string UsageText() {
-  return "Usage: korva [--printer DEST] [--paper letter|a4]\n"
+  return "Usage: korva [--job FILE | --resume] [--printer DEST] [--paper letter|a4]\n"
+         "       korva --history FILE [--csv]\n"
          "       korva --help | --version\n"
          "\n"
          "Shaft alignment by the reverse-indicator method: enter the dial readings and the\n"
@@ -71,6 +99,17 @@ std::string UsageText() {
          "one-page report (F7 on a result screen).\n"
          "\n"
          "Options:\n"
+         "  --job FILE      keep the job in FILE (created when missing): every value is\n"
+         "                    saved as you leave its field, every pass that reaches the\n"
+         "                    result screens is added to FILE's history, and the next\n"
+         "                    korva --job FILE goes on where this one stopped\n"
+         "  --resume        go on with the job of the last run without --job; such a run\n"
+         "                    keeps its job in $XDG_STATE_HOME/korva/last.korva\n"
+         "                    (~/.local/state/korva/last.korva when XDG_STATE_HOME is\n"
+         "                    unset), started afresh at each start\n"
+         "  --history FILE  print the passes of the job in FILE, one line each, the first\n"
+         "                    as found and the last as left, and exit\n"
+         "  --csv           with --history: the passes as CSV, with a header line\n"
          "  --printer DEST  where F7 prints the report (default /dev/lp0):\n"
          "                    a printer device file such as /dev/lp0 or /dev/usb/lp0;\n"
          "                    '|COMMAND' to pipe each page into a spooler command,\n"

@@ -1,5 +1,6 @@
 #pragma once
-// The few command-line options: where printed reports go and the paper size.
+// The few command-line options: where printed reports go, the paper size, the job file,
+// and the history of a job file.
 #include <string>
 #include <vector>
 
@@ -12,12 +13,16 @@ struct Options {
   // any other path a plain file.
   std::string printer = "/dev/lp0";
   PaperSize paper = PaperSize::Letter;
+  std::string jobFile;  // --job FILE; empty: the last-job file, started afresh
+  bool resume = false;  // --resume: the last-job file, as it was left
 };
 
 struct CommandLine {
-  enum class Action { Run, Help, Version, Error };
+  enum class Action { Run, Help, Version, History, Error };
   Action action = Action::Run;
   Options options;
+  std::string historyFile;  // for Action::History
+  bool csv = false;         // --csv: the history as CSV
   std::string error;  // one line, for Action::Error
 };
 

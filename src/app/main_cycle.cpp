@@ -9,6 +9,7 @@
 #include "forms/project_info_screen.h"
 #include "job/fault.h"
 #include "job/job.h"
+#include "job/job_keeper.h"
 #include "job/program_state.h"
 #include "results/horizontal_results_screen.h"
 #include "results/vertical_results_screen.h"
@@ -30,6 +31,7 @@ void DimensionsToResults() {
   ActualReadingsScreen();
   ValidateJob();
   ComputeAlignment();
+  NotePassComplete();
   VerticalResultsScreen();
   HorizontalResultsScreen();
 }

@@ -11,6 +11,8 @@
 #include "input/function_keys.h"
 #include "input/key_codes.h"
 #include "job/fault.h"
+#include "job/job.h"
+#include "job/job_keeper.h"
 #include "job/program_state.h"
 #include "report/print_handler.h"
 #include "screen/primitives.h"
@@ -75,6 +77,7 @@ void SetupFunctionKeys() {
 
 void RestartPoint() {
   ResetProgramState();
+  NoteJobEmptied(TheJob());  // a job kept in a file comes back
   SetPrintColours(kLightGrey, kBlue, kBlue);
   // Cleared in the start-up colours: the cell under the cursor gives the bare screen's
   // attribute, which the print colours return to whenever the last window closes.

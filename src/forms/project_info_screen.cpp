@@ -11,6 +11,7 @@
 #include "input/function_keys.h"
 #include "input/key_codes.h"
 #include "job/job.h"
+#include "job/job_keeper.h"
 #include "job/program_state.h"
 #include "platform/platform.h"
 #include "screen/screen.h"
@@ -96,6 +97,7 @@ void ChooseCriterion() {
   TheJob().alignmentCriteria =
       ChooseFromList({"  Desired Readings Known", "  Grownth & Sag Known"}, 1, MakeAttr(kBlue, kLightGrey));
   CloseWindow();
+  NoteFieldStored();
   SetPrintColours(kLightGrey, kBlue, kBlue);
   PrintAt(13, 26, PrintedNumber(TheJob().alignmentCriteria) + " ");
 }

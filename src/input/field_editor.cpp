@@ -3,6 +3,7 @@
 #include "input/field_cells.h"
 #include "input/key_wait.h"
 #include "input/number_field.h"
+#include "job/job_keeper.h"
 #include "platform/platform.h"
 
 namespace korva {
@@ -186,6 +187,8 @@ void EditField(const std::string& exitKeys, int width, int column, int row, std:
   } else {
     EditTextValue(exitKeys, width, column, row, std::move(mask), fieldType, text, key);
   }
+  // The field has stored its value whatever the exit key: it is kept at once.
+  NoteFieldStored();
 }
 
 KeyCode EditTextField(const std::string& exitKeys, int width, int column, int row, const std::string& mask,

@@ -3,6 +3,7 @@
 #include "dialogs/error_window.h"
 #include "input/key_wait.h"
 #include "job/fault.h"
+#include "job/job_keeper.h"
 #include "job/program_state.h"
 #include "report/print_window.h"
 #include "report/printer_output.h"
@@ -45,11 +46,13 @@ void PrintReport() {
     if (TheProgramState().printConfirmed == 1) {
       PrintPage();
       FinishPrinterJob();
+      NotePrintEnded(0);
     }
   } catch (const PrinterFault& fault) {
     AbandonPrinterJob();
     // A key typed while "PRINTING..." showed must not close the error window unread.
     DiscardTypeAhead();
+    NotePrintEnded(fault.number());
     ShowErrorWindow(fault.number(), fault.line());
   }
   CloseWindow();

@@ -96,7 +96,8 @@ e2e_start() {
     echo "cd $(printf '%q' "$E2E_DIR")"
     echo "stty -a >stty.before"
     echo "echo 'shell screen before korva'"
-    printf 'env -u NO_COLOR LC_ALL=%q env' "$E2E_LOCALE"
+    # The last-job file goes into the test's own folder, not the user's.
+    printf 'env -u NO_COLOR LC_ALL=%q XDG_STATE_HOME=%q env' "$E2E_LOCALE" "$E2E_DIR/state"
     for word in ${E2E_ENV[@]+"${E2E_ENV[@]}"}; do printf ' %q' "$word"; done
     printf " sh -c 'echo \$\$ >pid; exec \"\$0\" \"\$@\"' %q" "$E2E_KORVA"
     for word in "$@"; do printf ' %q' "$word"; done

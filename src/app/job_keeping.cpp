@@ -1,0 +1,113 @@
+#include "app/job_keeping.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "compute/acceptance.h"
+#include "dialogs/save_error_window.h"
+
+namespace korva {
+
+namespace {
+
+// Every missing folder of path's folder, private to the user as the state folder is.
+bool MakeFolders(const std::string& file) {
+  for (std::size_t slash = file.find('/', 1); slash != std::string::npos; slash = file.find('/', slash + 1)) {
+    const std::string folder = file.substr(0, slash);
+    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+JobStoreKeeper::JobStoreKeeper(JobStore& store, std::string printerDestination, bool reloadAtRestart,
+                             std::function<std::time_t()> now)
+    : store_(store),
+      printerDestination_(std::move(printerDestination)),
+      reloadAtRestart_(reloadAtRestart),
+      now_(std::move(now)),
+      latest_(store.Job()) {}
+
+void JobStoreKeeper::FieldStored() {
+  latest_ = TheJob();
+  Report(store_.SaveJob(latest_));
+}
+
+void JobStoreKeeper::PassComplete() {
+  latest_ = TheJob();
+  PassRecord pass;
+  pass.recordedAt = Now();
+  pass.job = latest_;
+  pass.verticalAcceptable = IsAcceptable(latest_.verticalShaftEndOffset, latest_.verticalSlope);
+  pass.horizontalAcceptable = IsAcceptable(latest_.horizontalShaftEndOffset, latest_.horizontalSlope);
+  Report(store_.AppendPass(pass));
+}
+
+void JobStoreKeeper::PrintEnded(int faultNumber) {
+  Report(store_.AddPrintNote({Now(), printerDestination_, faultNumber}));
+}
+
+// What a restart empties comes back from what was last saved (or tried), so that not
+// even a save that failed loses a value to the restart.
+void JobStoreKeeper::JobEmptied(AlignmentJob& job) {
+  if (reloadAtRestart_) job = latest_;
+}
+
+std::string JobStoreKeeper::Now() const { return LocalTimeText(now_()); }
+
+void JobStoreKeeper::Report(const SaveResult& result) {
+  if (!result.saved) ShowSaveErrorWindow(store_.Path(), result.why);
+}
+
+KeptJob OpenKeptJob(const Options& options) {
+  KeptJob kept;
+  if (!options.jobFile.empty() || options.resume) {
+    std::string path = options.jobFile;
+    if (options.resume) {
+      path = LastJobPath();
+      if (path.empty()) throw JobFileError("no last job to resume: neither XDG_STATE_HOME nor HOME is set");
+      if (!MakeFolders(path)) throw JobFileError(path + ": " + std::strerror(errno));
+    }
+    kept.file = JobFile::Open(path, JobFile::Start::Keep);
+    kept.reloadAtRestart = true;
+    return kept;
+  }
+  const std::string path = LastJobPath();
+  if (path.empty()) {
+    kept.notice = "this run's job was not kept: neither XDG_STATE_HOME nor HOME is set";
+    return kept;
+  }
+  try {
+    if (!MakeFolders(path)) throw JobFileError(path + ": " + std::strerror(errno));
+    kept.file = JobFile::Open(path, JobFile::Start::Afresh);
+  } catch (const JobFileError& e) {
+    kept.notice = std::string("this run's job was not kept: ") + e.what();
+  }
+  return kept;
+}
+
+std::string LastJobPath() {
+  // The base directory specification ignores a relative XDG_STATE_HOME.
+  const char* state = std::getenv("XDG_STATE_HOME");
+  if (state != nullptr && state[0] == '/') return std::string(state) + "/korva/last.korva";
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] != '\0') return std::string(home) + "/.local/state/korva/last.korva";
+  return {};
+}
+
+std::string LocalTimeText(std::time_t t) {
+  std::tm local{};
+  localtime_r(&t, &local);
+  char text[40];
+  const std::size_t n = std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S%z", &local);
+  std::string out(text, n);
+  // strftime writes the offset as +0100.
+  if (out.size() >= 5) out.insert(out.size() - 2, ":");
+  return out;
+}
+
+}  // namespace korva

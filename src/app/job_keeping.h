@@ -1,0 +1,58 @@
+#pragma once
+// Keeps the job in a job file: every value a field stores is committed at once, every
+// pass and every print goes into the file's history, and a save that fails is shown in
+// a window while the job stays in memory.
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/command_line.h"
+#include "job/job.h"
+#include "job/job_keeper.h"
+#include "store/job_file.h"
+#include "store/job_store.h"
+
+namespace korva {
+
+class JobStoreKeeper : public JobKeeper {
+ public:
+  // reloadAtRestart: the file holds the job (--job, --resume), so the restart point gives
+  // it back; otherwise a restart empties the job as it always has, and the file follows.
+  JobStoreKeeper(JobStore& store, std::string printerDestination, bool reloadAtRestart,
+                std::function<std::time_t()> now = [] { return std::time(nullptr); });
+
+  void FieldStored() override;
+  void PassComplete() override;
+  void PrintEnded(int faultNumber) override;
+  void JobEmptied(AlignmentJob& job) override;
+
+ private:
+  std::string Now() const;
+  void Report(const SaveResult& result);
+
+  JobStore& store_;
+  std::string printerDestination_;
+  bool reloadAtRestart_;
+  std::function<std::time_t()> now_;
+  AlignmentJob latest_;  // the job as of the last save, whether or not the save succeeded
+};
+
+// The job file of this run: FILE of --job, the last-job file for --resume, else the
+// last-job file started afresh. notice says why a run without --job keeps no file.
+struct KeptJob {
+  std::unique_ptr<JobFile> file;
+  bool reloadAtRestart = false;
+  std::string notice;
+};
+// Throws JobFileError for a --job or --resume file that cannot be used.
+KeptJob OpenKeptJob(const Options& options);
+
+// $XDG_STATE_HOME/korva/last.korva, ~/.local/state/korva/last.korva when that is unset,
+// or empty when neither it nor HOME is set.
+std::string LastJobPath();
+
+// Local time as ISO 8601 with the offset from UTC: 2026-12-22T05:18:46+01:00.
+std::string LocalTimeText(std::time_t t);
+
+}  // namespace korva

@@ -1,0 +1,40 @@
+#include "dialogs/save_error_window.h"
+
+#include "input/key_wait.h"
+#include "job/cp437.h"
+#include "screen/screen.h"
+#include "screen/window.h"
+
+namespace korva {
+
+namespace {
+
+constexpr int kTextWidth = 54;
+
+// A text for one line of the window, in code page 437; a long one keeps its end, which
+// names the file or says the reason.
+std::string Fitted(const std::string& utf8) {
+  std::string text = Cp437Text(utf8);
+  if (static_cast<int>(text.size()) > kTextWidth) text = "..." + text.substr(text.size() - (kTextWidth - 3));
+  return text;
+}
+
+}  // namespace
+
+void ShowSaveErrorWindow(const std::string& file, const std::string& why) {
+  if (WindowLevel() >= kMaxWindows) return;
+  const WindowScope scope;
+  OpenWindow(7, 10, 10, 60, MakeAttr(15, 4), MakeAttr(14, 4), 2, 0, 1, 0);
+  WindowCaption(2, MakeAttr(14, 4), " Job Not Saved ");
+  WindowText(2, 3, "The job could not be saved in");
+  WindowText(3, 3, Fitted(file));
+  WindowText(4, 3, Fitted(why));
+  WindowText(6, 3, "Everything typed is kept in memory. KORVA tries");
+  WindowText(7, 3, "again when you next leave a field.");
+  WindowCaption(5, MakeAttr(30, 4), " Press Any Key to Continue ");
+  // As in the error window, a function key pressed here runs after the window is gone.
+  (void)NextKeyEvent(WaitKind::NoBoundary);
+  CloseWindow();
+}
+
+}  // namespace korva

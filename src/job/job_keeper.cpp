@@ -1,0 +1,26 @@
+#include "job/job_keeper.h"
+
+namespace korva {
+
+JobKeeper*& TheJobKeeper() {
+  static JobKeeper* keeper = nullptr;
+  return keeper;
+}
+
+void NoteFieldStored() {
+  if (JobKeeper* keeper = TheJobKeeper()) keeper->FieldStored();
+}
+
+void NotePassComplete() {
+  if (JobKeeper* keeper = TheJobKeeper()) keeper->PassComplete();
+}
+
+void NotePrintEnded(int faultNumber) {
+  if (JobKeeper* keeper = TheJobKeeper()) keeper->PrintEnded(faultNumber);
+}
+
+void NoteJobEmptied(AlignmentJob& job) {
+  if (JobKeeper* keeper = TheJobKeeper()) keeper->JobEmptied(job);
+}
+
+}  // namespace korva

@@ -1,0 +1,31 @@
+#pragma once
+// Where the screens tell that the job has changed, so that it can be kept. The program
+// connects a keeper at start-up (the job file); with none connected, as in the tests of
+// single screens, the calls do nothing. A save that fails never ends or restarts the
+// program: the keeper says so in a window and tries again at the next call.
+#include "job/job.h"
+
+namespace korva {
+
+class JobKeeper {
+ public:
+  virtual ~JobKeeper() = default;
+  // A field, the criterion choice or the clear key has stored a value in the job.
+  virtual void FieldStored() = 0;
+  // A pass has been computed and goes to the result screens.
+  virtual void PassComplete() = 0;
+  // A confirmed print of the pass has ended: 0 printed, else its run-time error number.
+  virtual void PrintEnded(int faultNumber) = 0;
+  // The restart point has emptied the job: the keeper may give back the job it keeps.
+  virtual void JobEmptied(AlignmentJob& job) = 0;
+};
+
+JobKeeper*& TheJobKeeper();
+
+// Tell the keeper, when there is one.
+void NoteFieldStored();
+void NotePassComplete();
+void NotePrintEnded(int faultNumber);
+void NoteJobEmptied(AlignmentJob& job);
+
+}  // namespace korva

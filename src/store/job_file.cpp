@@ -1,0 +1,276 @@
+#include "store/job_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <new>
+#include <utility>
+
+#include "store/job_file_checks.h"
+#include "store/job_file_schema.h"
+#include "store/job_values.h"
+#include "store/sqlite_db.h"
+
+namespace korva {
+
+namespace {
+
+// Closes the descriptor, and removes the file it created, unless the opening succeeds.
+class OpenedFile {
+ public:
+  OpenedFile(std::string path, int fd, bool created) : path_(std::move(path)), fd_(fd), created_(created) {}
+  ~OpenedFile() {
+    if (fd_ < 0) return;
+    if (created_) {
+      unlink(path_.c_str());
+      unlink((path_ + "-wal").c_str());
+      unlink((path_ + "-shm").c_str());
+    }
+    close(fd_);
+  }
+  OpenedFile(const OpenedFile&) = delete;
+  OpenedFile& operator=(const OpenedFile&) = delete;
+  int Keep() { return std::exchange(fd_, -1); }
+
+ private:
+  std::string path_;
+  int fd_;
+  bool created_;
+};
+
+[[noreturn]] void Refuse(const std::string& path, const std::string& why) { throw JobFileError(path + ": " + why); }
+
+bool Differs(const AlignmentJob& job, const AlignmentJob& saved) {
+  const std::vector<JobValueRef> now = JobValueRefs(job);
+  const std::vector<JobValueRef> before = JobValueRefs(saved);
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    if (!SameValue(now[i], before[i])) return true;
+  }
+  return false;
+}
+
+void WriteJobValues(Database& db, const AlignmentJob& job, const AlignmentJob& saved) {
+  const std::vector<JobValueRef> now = JobValueRefs(job);
+  const std::vector<JobValueRef> before = JobValueRefs(saved);
+  Statement put = db.Prepare("INSERT OR REPLACE INTO job_value (name, value) VALUES (?1, ?2)");
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    if (SameValue(now[i], before[i])) continue;
+    put.Bind(1, now[i].name);
+    BindJobValue(put, 2, now[i]);
+    put.Step();
+    put.Reset();
+  }
+}
+
+void WriteNote(Database& db, std::int64_t passId, const PrintNote& note) {
+  Statement s = db.Prepare(
+      "INSERT INTO print_note (pass_id, printed_at, destination, fault_number) VALUES (?1, ?2, ?3, ?4)");
+  s.Bind(1, passId).Bind(2, note.printedAt).Bind(3, note.destination).Bind(4, note.faultNumber);
+  s.Step();
+}
+
+std::int64_t WritePass(Database& db, const PassRecord& pass) {
+  Statement row = db.Prepare(
+      "INSERT INTO pass (recorded_at, vertical_acceptable, horizontal_acceptable) VALUES (?1, ?2, ?3)");
+  row.Bind(1, pass.recordedAt).Bind(2, pass.verticalAcceptable ? 1 : 0).Bind(3, pass.horizontalAcceptable ? 1 : 0);
+  row.Step();
+  const std::int64_t id = db.LastInsertId();
+  Statement value = db.Prepare("INSERT INTO pass_value (pass_id, name, value) VALUES (?1, ?2, ?3)");
+  for (const JobValueRef& ref : JobValueRefs(pass.job)) {
+    value.Bind(1, id).Bind(2, ref.name);
+    BindJobValue(value, 3, ref);
+    value.Step();
+    value.Reset();
+  }
+  for (const PrintNote& note : pass.prints) WriteNote(db, id, note);
+  return id;
+}
+
+}  // namespace
+
+JobFile::JobFile(std::string path) : path_(std::move(path)) {}
+
+JobFile::~JobFile() { ReleaseConnection(); }
+
+std::unique_ptr<JobFile> JobFile::Open(const std::string& path, Start start) {
+  std::unique_ptr<JobFile> file(new JobFile(path));
+  file->Connect(start == Start::Afresh);
+  return file;
+}
+
+// Everything that can refuse the file happens before SQLite writes a byte of it.
+void JobFile::Connect(bool fresh) {
+  struct stat st {};
+  const bool exists = stat(path_.c_str(), &st) == 0;
+  if (!exists && errno != ENOENT) Refuse(path_, std::strerror(errno));
+  if (exists && !S_ISREG(st.st_mode)) Refuse(path_, "not a regular file");
+  CheckWritable(path_, exists);
+
+  int fd = open(path_.c_str(), O_RDWR | O_CLOEXEC | (exists ? 0 : O_CREAT | O_EXCL), 0666);
+  const bool created = fd >= 0 && !exists;
+  if (fd < 0 && !exists && errno == EEXIST) fd = open(path_.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) Refuse(path_, std::strerror(errno));
+  OpenedFile opened(path_, fd, created);
+
+  LockJobFile(path_, fd);
+  // Afresh, a file that is not a usable job (a damaged last-job file) starts empty. A log
+  // left by a killed run belongs to the old contents: it goes first.
+  const auto wipe = [&] {
+    unlink((path_ + "-wal").c_str());
+    unlink((path_ + "-shm").c_str());
+    if (ftruncate(fd, 0) != 0) Refuse(path_, std::strerror(errno));
+  };
+  if (fresh) {
+    try {
+      CheckHeader(path_, fd);
+    } catch (const JobFileError&) {
+      wipe();
+    }
+  } else {
+    CheckHeader(path_, fd);
+  }
+  if (fstat(fd, &st) != 0) Refuse(path_, std::strerror(errno));
+
+  try {
+    const auto connect = [&] {
+      auto db = std::make_unique<Database>(path_, Database::Access::Create);
+      db->Exec("PRAGMA busy_timeout = 2000");
+      return db;
+    };
+    std::unique_ptr<Database> db = connect();
+    bool isNew = false;
+    try {
+      isNew = CheckSchema(*db, path_);
+    } catch (const JobFileError&) {
+      if (!fresh) throw;
+      db.reset();
+      wipe();
+      db = connect();
+      isNew = true;
+    }
+    // A new file gets its tables in a rollback journal, so that its header names KORVA
+    // before any log exists: a run killed at any moment leaves a file that reads as a job.
+    if (isNew) CreateSchema(*db);
+    // Then the write-ahead log: a commit is one append and one fsync of the log (well
+    // under a millisecond here, where a rollback journal's create, write, sync and delete
+    // take 8 to 25 ms). synchronous = FULL syncs the log at every commit, so that a
+    // commit that has returned survives a power cut.
+    db->QueryText("PRAGMA journal_mode = WAL");
+    db->Exec("PRAGMA synchronous = FULL");
+    if (fresh && !isNew) db->Exec("BEGIN; DELETE FROM print_note; DELETE FROM pass_value; DELETE FROM pass; "
+                                  "DELETE FROM job_value; COMMIT");
+    AlignmentJob saved;
+    Statement rows = db->Prepare("SELECT name, value FROM job_value");
+    ReadJobValues(rows, saved);
+    if (created) SyncFolder(path_);
+
+    db_ = std::move(db);
+    saved_ = saved;
+  } catch (const StoreError& e) {
+    Refuse(path_, e.what());
+  }
+  lockFd_ = opened.Keep();
+  device_ = st.st_dev;
+  inode_ = st.st_ino;
+}
+
+void JobFile::ReleaseConnection() {
+  db_.reset();  // the last connection: the log goes into the file and is removed
+  if (lockFd_ >= 0) close(lockFd_);
+  lockFd_ = -1;
+}
+
+// The file was removed or renamed away while open: a complete copy of what this connection
+// holds goes back under its name, and the job goes on in that copy.
+void JobFile::FollowPath() {
+  struct stat st {};
+  if (stat(path_.c_str(), &st) == 0) {
+    if (st.st_dev == device_ && st.st_ino == inode_) return;
+    throw StoreError("the file has been replaced by another one");
+  }
+  if (errno != ENOENT) throw StoreError(std::strerror(errno));
+  if (db_) {
+    Statement copy = db_->Prepare("VACUUM INTO ?1");
+    copy.Bind(1, path_);
+    copy.Step();
+    const int fd = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+      fsync(fd);
+      close(fd);
+    }
+    SyncFolder(path_);
+  }
+  // The old connection goes first: its log and index carry the file's name.
+  ReleaseConnection();
+  try {
+    Connect(false);
+  } catch (const JobFileError& e) {
+    throw StoreError(e.what());
+  }
+}
+
+SaveResult JobFile::Flush(const AlignmentJob* job) {
+  try {
+    if (!db_) {
+      try {
+        Connect(false);
+      } catch (const JobFileError& e) {
+        throw StoreError(e.what());
+      }
+    }
+    FollowPath();
+    if (unwrittenPasses_.empty() && unwrittenNotes_.empty() && (job == nullptr || !Differs(*job, saved_))) return {};
+    db_->Exec("BEGIN IMMEDIATE");
+    std::int64_t lastPassId = lastPassId_;
+    for (const PrintNote& note : unwrittenNotes_) WriteNote(*db_, lastPassId, note);
+    for (const PassRecord& pass : unwrittenPasses_) lastPassId = WritePass(*db_, pass);
+    if (job != nullptr) WriteJobValues(*db_, *job, saved_);
+    db_->Exec("COMMIT");
+    lastPassId_ = lastPassId;
+    unwrittenNotes_.clear();
+    unwrittenPasses_.clear();
+    if (job != nullptr) saved_ = *job;
+    return {};
+  } catch (const StoreError& e) {
+    if (db_ && db_->InTransaction()) {
+      try {
+        db_->Exec("ROLLBACK");
+      } catch (const StoreError&) {
+      }
+    }
+    return {false, e.what()};
+  } catch (const std::bad_alloc&) {
+    return {false, "out of memory"};
+  }
+}
+
+SaveResult JobFile::SaveJob(const AlignmentJob& job) { return Flush(&job); }
+
+SaveResult JobFile::AppendPass(const PassRecord& pass) {
+  unwrittenPasses_.push_back(pass);
+  const SaveResult result = Flush(&pass.job);
+  // The file itself then holds every pass, even if the log is lost with a killed run.
+  if (result.saved) {
+    try {
+      db_->Exec("PRAGMA wal_checkpoint(PASSIVE)");
+    } catch (const StoreError&) {
+    }
+  }
+  return result;
+}
+
+SaveResult JobFile::AddPrintNote(const PrintNote& note) {
+  if (!unwrittenPasses_.empty()) {
+    unwrittenPasses_.back().prints.push_back(note);
+  } else if (lastPassId_ != 0) {
+    unwrittenNotes_.push_back(note);
+  } else {
+    return {};  // no pass of this run to note it on
+  }
+  return Flush(nullptr);
+}
+
+}  // namespace korva

@@ -1,0 +1,31 @@
+#pragma once
+// What keeps a job: its values, its passes and their prints. The job file is the one
+// the program uses; tests put others in its place.
+#include <string>
+
+#include "job/job.h"
+#include "store/pass_record.h"
+
+namespace korva {
+
+struct SaveResult {
+  bool saved = true;
+  std::string why;  // when not saved: the reason, one line ("database or disk is full")
+};
+
+class JobStore {
+ public:
+  virtual ~JobStore() = default;
+  virtual const std::string& Path() const = 0;
+  // The job as the store holds it.
+  virtual AlignmentJob Job() const = 0;
+  // Each call keeps what it is given together with whatever an earlier failed call did
+  // not, or keeps nothing and says why; what it did not keep goes with the next call.
+  virtual SaveResult SaveJob(const AlignmentJob& job) = 0;
+  // A pass that reached the result screens, with its job saved as SaveJob does.
+  virtual SaveResult AppendPass(const PassRecord& pass) = 0;
+  // A print of the last pass appended in this run.
+  virtual SaveResult AddPrintNote(const PrintNote& note) = 0;
+};
+
+}  // namespace korva

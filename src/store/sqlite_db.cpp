@@ -1,0 +1,116 @@
+#include "store/sqlite_db.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
+
+namespace korva {
+
+namespace {
+
+// SQLite's reason, with the system's own where SQLite has one ("disk I/O error: No space
+// left on device").
+std::string Reason(sqlite3* db, int code) {
+  std::string why = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+  if (db != nullptr) {
+    const int sys = sqlite3_system_errno(db);
+    const int primary = sqlite3_extended_errcode(db) & 0xff;
+    if (sys != 0 && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_FULL)) {
+      why += std::string(": ") + std::strerror(sys);
+    }
+  }
+  return why;
+}
+
+void Check(sqlite3* db, int code) {
+  if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) throw StoreError(Reason(db, code));
+}
+
+}  // namespace
+
+Statement::Statement(sqlite3* db, const std::string& sql) : db_(db) {
+  Check(db_, sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr));
+}
+
+Statement::~Statement() { sqlite3_finalize(stmt_); }
+
+Statement& Statement::Bind(int index, const std::string& text) {
+  Check(db_, sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
+  return *this;
+}
+
+Statement& Statement::Bind(int index, double value) {
+  Check(db_, sqlite3_bind_double(stmt_, index, value));
+  return *this;
+}
+
+Statement& Statement::Bind(int index, std::int64_t value) {
+  Check(db_, sqlite3_bind_int64(stmt_, index, value));
+  return *this;
+}
+
+bool Statement::Step() {
+  const int code = sqlite3_step(stmt_);
+  if (code == SQLITE_ROW) return true;
+  if (code == SQLITE_DONE) return false;
+  // The statement is reset so that it can be used again after the failure.
+  const std::string why = Reason(db_, code);
+  sqlite3_reset(stmt_);
+  throw StoreError(why);
+}
+
+void Statement::Reset() {
+  sqlite3_reset(stmt_);
+  sqlite3_clear_bindings(stmt_);
+}
+
+bool Statement::IsNull(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
+
+bool Statement::IsText(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_TEXT; }
+
+bool Statement::IsNumber(int column) const {
+  const int type = sqlite3_column_type(stmt_, column);
+  return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
+}
+
+std::string Statement::Text(int column) const {
+  const unsigned char* text = sqlite3_column_text(stmt_, column);
+  if (text == nullptr) return {};
+  return std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)));
+}
+
+double Statement::Real(int column) const { return sqlite3_column_double(stmt_, column); }
+
+std::int64_t Statement::Integer(int column) const { return sqlite3_column_int64(stmt_, column); }
+
+Database::Database(const std::string& path, Access access) {
+  const int flags = SQLITE_OPEN_READWRITE | (access == Access::Create ? SQLITE_OPEN_CREATE : 0);
+  const int code = sqlite3_open_v2(path.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (code != SQLITE_OK) {
+    const std::string why = Reason(db_, code);
+    sqlite3_close(db_);
+    db_ = nullptr;
+    throw StoreError(why);
+  }
+  sqlite3_extended_result_codes(db_, 1);
+}
+
+Database::~Database() { sqlite3_close_v2(db_); }
+
+void Database::Exec(const std::string& sql) { Check(db_, sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr)); }
+
+std::int64_t Database::QueryInteger(const std::string& sql) {
+  Statement s(db_, sql);
+  return s.Step() ? s.Integer(0) : 0;
+}
+
+std::string Database::QueryText(const std::string& sql) {
+  Statement s(db_, sql);
+  return s.Step() ? s.Text(0) : std::string();
+}
+
+std::int64_t Database::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
+
+bool Database::InTransaction() const { return sqlite3_get_autocommit(db_) == 0; }
+
+}  // namespace korva
