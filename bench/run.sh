@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Prints korva's terminal figures beside dialog's (installs dialog and python3 if missing).
+# Prints the time of one field's commit to a job file, then korva's terminal figures
+# beside dialog's (installs dialog and python3 if missing).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 need=""
@@ -12,8 +13,11 @@ if [ -n "$need" ]; then
   fi
   apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $need
 fi
-if [ ! -x "$root/build/korva" ]; then
+if [ ! -x "$root/build/korva" ] || [ ! -x "$root/build/bench/korva_store_bench" ]; then
   cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$root/build" --target korva -j "$(nproc)" >/dev/null
+  cmake --build "$root/build" --target korva korva_store_bench -j "$(nproc)" >/dev/null
 fi
+# The job file on the disk of the build folder (not a tmpfs /tmp, where a sync is free).
+"$root/build/bench/korva_store_bench" "$root/build"
+echo
 exec python3 "$root/bench/terminal_bench.py"

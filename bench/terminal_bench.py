@@ -2,7 +2,8 @@
 """Measures build/korva in a pseudo-terminal, beside `dialog --inputbox` run the same way.
 
 Prints, for each program: time from start to the first complete frame (the median of
-several starts: one start varies by several milliseconds), CPU used while idle for 10
+several starts: one start varies by several milliseconds; for korva also with --job and
+a job file that holds a job, beside a start without it), CPU used while idle for 10
 seconds on a screen waiting for a key (from the scheduler's nanosecond count, since the
 tick count's 10 ms step is 0.1 % of 10 s), bytes written to the terminal per character
 typed into a text field, and peak resident memory; for korva also the bytes for opening
@@ -10,8 +11,10 @@ and closing the help window.
 """
 import fcntl
 import os
+import shutil
 import statistics
 import pty
+import tempfile
 import select
 import signal
 import struct
@@ -100,10 +103,13 @@ def first_frame_ms(argv, env, text):
     return statistics.median(times)
 
 
-def measure(argv, first_frame_text, field_ready_text, before_typing=b"", help_keys=None):
-    env = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8", LC_ALL="C.UTF-8")
+def measure(argv, first_frame_text, field_ready_text, before_typing=b"", help_keys=None, env_extra=None,
+            idle=True):
+    env = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8", LC_ALL="C.UTF-8", **(env_extra or {}))
     env.pop("NO_COLOR", None)
     result = {"first frame [ms]": first_frame_ms(argv, env, first_frame_text)}
+    if not idle:
+        return result
     p = Pty(argv, env)
     try:
         p.read_burst(until=first_frame_text)
@@ -136,26 +142,48 @@ def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     korva = os.environ.get("KORVA_BIN", os.path.join(root, "build", "korva"))
     rows = {}
-    rows["korva"] = measure(
-        [korva, "--printer", "/dev/null"],
-        first_frame_text=b"Press Any Key",
-        field_ready_text=b"Project Information",
-        before_typing=b" ",
-        help_keys=(b"\x1bOP", b"Main Menu Help Screen", b" "),
-    )
+    # The last-job file of the starts without --job, and the job file of those with it,
+    # in a scratch folder: on this disk, but not the user's.
+    scratch = tempfile.mkdtemp(prefix="korva-bench-", dir=os.environ.get("KORVA_BENCH_DIR", root))
+    state = {"XDG_STATE_HOME": scratch}
+    job = os.path.join(scratch, "bench.korva")
+    try:
+        rows["korva"] = measure(
+            [korva, "--printer", "/dev/null"],
+            first_frame_text=b"Press Any Key",
+            field_ready_text=b"Project Information",
+            before_typing=b" ",
+            help_keys=(b"\x1bOP", b"Main Menu Help Screen", b" "),
+            env_extra=state,
+        )
+        # A job file that holds a job: one start types a company and leaves the field.
+        p = Pty([korva, "--job", job], dict(os.environ, TERM="xterm-256color", **state))
+        try:
+            p.read_burst(until=b"Press Any Key")
+            p.send(b" ")
+            p.read_burst(until=b"Project Information")
+            p.send(b"Acme Mill\r")
+            p.read_burst(timeout=1.0)
+        finally:
+            p.stop()
+        rows["korva --job"] = measure([korva, "--job", job, "--printer", "/dev/null"], first_frame_text=b"Press Any Key",
+                                      field_ready_text=b"", env_extra=state, idle=False)
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
     rows["dialog"] = measure(
         ["dialog", "--inputbox", "Company", "8", "40"],
         first_frame_text=b"Cancel",
         field_ready_text=b"",
     )
     names = list(dict.fromkeys(k for r in rows.values() for k in r))
-    print(f"{'figure':36} {'korva':>10} {'dialog':>10}")
+    programs = ("korva", "korva --job", "dialog")
+    print(f"{'figure':36} " + " ".join(f"{prog:>12}" for prog in programs))
     for name in names:
         cells = []
-        for prog in ("korva", "dialog"):
+        for prog in programs:
             v = rows[prog].get(name)
-            cells.append(f"{v:10.3f}" if v is not None else f"{'-':>10}")
-        print(f"{name:36} {cells[0]} {cells[1]}")
+            cells.append(f"{v:12.3f}" if v is not None else f"{'-':>12}")
+        print(f"{name:36} " + " ".join(cells))
     print("targets: idle CPU < 0.1 %, <= 12 bytes per typed character, first frame < 15 ms, peak memory < 5 MB")
 
 

@@ -36,14 +36,36 @@ TEST(CommandLine, OptionsInBothSpellingsAreKept) {
   }
 }
 
+TEST(CommandLine, JobFileResumeAndHistory) {
+  const CommandLine job = ParseCommandLine({"--job", "pump7.korva", "--printer", "/dev/null"});
+  EXPECT_EQ(job.action, Action::Run);
+  EXPECT_EQ(job.options.jobFile, "pump7.korva");
+  EXPECT_FALSE(job.options.resume);
+  EXPECT_EQ(ParseCommandLine({"--job=a.korva"}).options.jobFile, "a.korva");
+  const CommandLine resume = ParseCommandLine({"--resume"});
+  EXPECT_EQ(resume.action, Action::Run);
+  EXPECT_TRUE(resume.options.resume);
+  EXPECT_TRUE(resume.options.jobFile.empty());
+  const CommandLine history = ParseCommandLine({"--history", "pump7.korva"});
+  EXPECT_EQ(history.action, Action::History);
+  EXPECT_EQ(history.historyFile, "pump7.korva");
+  EXPECT_FALSE(history.csv);
+  const CommandLine csv = ParseCommandLine({"--csv", "--history=pump7.korva"});
+  EXPECT_EQ(csv.action, Action::History);
+  EXPECT_TRUE(csv.csv);
+  EXPECT_EQ(ParseCommandLine({"--history", "x", "--help"}).action, Action::Help);
+}
+
 TEST(CommandLine, HelpAndVersion) {
   EXPECT_EQ(ParseCommandLine({"--help"}).action, Action::Help);
   EXPECT_EQ(ParseCommandLine({"--version"}).action, Action::Version);
   EXPECT_EQ(ParseCommandLine({"--printer", "x", "--help"}).action, Action::Help);
   EXPECT_EQ(VersionText(), std::string("korva ") + KORVA_VERSION + "\n");
   const std::string usage = UsageText();
-  for (const char* part : {"Usage: korva", "--printer DEST", "/dev/lp0", "|COMMAND", ".pdf",
-                           "--paper", "letter", "a4", "--help", "--version", "reverse-indicator"})
+  for (const char* part : {"Usage: korva", "--printer DEST", "/dev/lp0", "|COMMAND", ".pdf", "--paper", "letter",
+                           "a4", "--help", "--version", "reverse-indicator", "--job FILE", "--resume",
+                           "--history FILE", "--csv", "$XDG_STATE_HOME/korva/last.korva",
+                           "~/.local/state/korva/last.korva"})
     EXPECT_NE(usage.find(part), std::string::npos) << part;
 }
 
@@ -63,6 +85,15 @@ TEST(CommandLine, MistakesGiveOneLineErrors) {
       {{"--paper="}, "''"},
       {{"--help=yes"}, "'--help'"},
       {{"--help", "--bogus"}, "'--bogus'"},
+      {{"--job"}, "'--job'"},
+      {{"--job="}, "'--job'"},
+      {{"--history"}, "'--history'"},
+      {{"--resume=yes"}, "'--resume'"},
+      {{"--job", "a.korva", "--resume"}, "--resume"},
+      {{"--history", "a.korva", "--job", "b.korva"}, "--history"},
+      {{"--history", "a.korva", "--resume"}, "--history"},
+      {{"--csv"}, "--csv"},
+      {{"--csv", "--job", "a.korva"}, "--csv"},
   };
   for (const Case& c : cases) {
     const CommandLine parsed = ParseCommandLine(c.args);

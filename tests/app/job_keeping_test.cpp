@@ -1,0 +1,216 @@
+// Keeping the job: what the keeper hands the store, the window when a save fails (and the
+// next save that tries again), the job a restart gives back, and where the last-job file
+// lives. The store is a test double that fails when told to.
+#include "app/job_keeping.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <ctime>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/screen_fixture.h"
+
+namespace korva::test {
+namespace {
+
+class FakeStore : public JobStore {
+ public:
+  const std::string& Path() const override { return path; }
+  AlignmentJob Job() const override { return held; }
+  SaveResult SaveJob(const AlignmentJob& job) override {
+    saves.push_back(job);
+    return Answer();
+  }
+  SaveResult AppendPass(const PassRecord& pass) override {
+    passes.push_back(pass);
+    return Answer();
+  }
+  SaveResult AddPrintNote(const PrintNote& note) override {
+    notes.push_back(note);
+    return Answer();
+  }
+
+  std::string path = "/srv/jobs/pump7.korva";
+  AlignmentJob held;
+  int failures = 0;  // the next calls that fail
+  std::vector<AlignmentJob> saves;
+  std::vector<PassRecord> passes;
+  std::vector<PrintNote> notes;
+
+ private:
+  SaveResult Answer() {
+    if (failures == 0) return {};
+    --failures;
+    return {false, "database or disk is full"};
+  }
+};
+
+// TZ for one test.
+class ScopedTimeZone {
+ public:
+  explicit ScopedTimeZone(const char* zone) {
+    if (const char* old = std::getenv("TZ")) old_ = old;
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+  ~ScopedTimeZone() {
+    if (old_) {
+      setenv("TZ", old_->c_str(), 1);
+    } else {
+      unsetenv("TZ");
+    }
+    tzset();
+  }
+  ScopedTimeZone(const ScopedTimeZone&) = delete;
+  ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+ private:
+  std::optional<std::string> old_;
+};
+
+class JobKeepingTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    TheJob().Reset();
+    StartScreen();
+  }
+  void TearDown() override {
+    TheJob().Reset();
+    ScreenTest::TearDown();
+  }
+  FakeStore store;
+};
+
+TEST_F(JobKeepingTest, AFailedSaveSaysWhyAndTheNextSaveTriesAgain) {
+  JobStoreKeeper keeper(store, "/dev/lp0", true);
+  PrintAt(10, 5, "the screen under the window");
+  const ScreenState before = ScreenState::Capture();
+  std::vector<std::string> window;
+  console.onExhausted = [&] {
+    for (int row = 7; row <= 16; ++row) window.push_back(Span(row, 10, 60));
+    console.Press(' ');
+  };
+
+  store.failures = 1;
+  TheJob().company = "Acme Mill";
+  keeper.FieldStored();
+  ASSERT_EQ(window.size(), 10u);
+  EXPECT_EQ(window[0], "╔══════════════════════ Job Not Saved ═════════════════════╗");
+  EXPECT_EQ(window[2], "║  The job could not be saved in                           ║");
+  EXPECT_EQ(window[3], "║  /srv/jobs/pump7.korva                                   ║");
+  EXPECT_EQ(window[4], "║  database or disk is full                                ║");
+  EXPECT_EQ(window[9], "╚════════════════ Press Any Key to Continue ═══════════════╝");
+  EXPECT_TRUE(ScreenState::Capture() == before);
+
+  window.clear();
+  TheJob().engineer = "J. Smith";
+  keeper.FieldStored();
+  EXPECT_TRUE(window.empty());
+  ASSERT_EQ(store.saves.size(), 2u);
+  EXPECT_EQ(store.saves[1].company, "Acme Mill");
+  EXPECT_EQ(store.saves[1].engineer, "J. Smith");
+}
+
+// A long path keeps its end, where the file's name is.
+TEST_F(JobKeepingTest, ALongPathIsCutAtItsStart) {
+  store.path = "/srv/maintenance/records/plant-2/building-7/line-3/pumps/feed-pump-7.korva";
+  store.failures = 1;
+  std::string shown;
+  console.onExhausted = [&] {
+    shown = Span(10, 13, 56);
+    console.Press(' ');
+  };
+  JobStoreKeeper(store, "/dev/lp0", true).FieldStored();
+  EXPECT_EQ(shown, "...s/plant-2/building-7/line-3/pumps/feed-pump-7.korva  ");
+}
+
+TEST_F(JobKeepingTest, ARestartGivesBackTheKeptJobWhenTheFileHoldsTheJob) {
+  store.held.company = "From the file";
+  console.onExhausted = [&] { console.Press(' '); };
+  {
+    JobStoreKeeper keeper(store, "/dev/lp0", true);
+    AlignmentJob job;
+    keeper.JobEmptied(job);
+    EXPECT_EQ(job.company, "From the file");
+    // A value whose save failed comes back too: it was kept in memory.
+    store.failures = 1;
+    TheJob().company = "Typed";
+    keeper.FieldStored();
+    AlignmentJob again;
+    keeper.JobEmptied(again);
+    EXPECT_EQ(again.company, "Typed");
+  }
+  JobStoreKeeper lastJob(store, "/dev/lp0", false);
+  AlignmentJob job;
+  lastJob.JobEmptied(job);
+  EXPECT_EQ(job.company, "");
+}
+
+TEST_F(JobKeepingTest, PassesAndPrintsGoToTheStoreWithTheirTimeAndVerdicts) {
+  const ScopedTimeZone zone("UTC");
+  JobStoreKeeper keeper(store, "|lp -o raw", true, [] { return std::time_t{86400 + 3600 + 61}; });
+  AlignmentJob& job = TheJob();
+  job.offsetTolerance = 2;
+  job.angularTolerance = 0.5;
+  job.verticalShaftEndOffset = 5;  // beyond the offset tolerance
+  job.verticalSlope = 0.0001;
+  job.horizontalShaftEndOffset = -1;
+  job.horizontalSlope = -0.0005;  // on the angular bound: acceptable
+  keeper.PassComplete();
+  keeper.PrintEnded(0);
+  keeper.PrintEnded(27);
+  ASSERT_EQ(store.passes.size(), 1u);
+  EXPECT_EQ(store.passes[0].recordedAt, "1970-01-02T01:01:01+00:00");
+  EXPECT_EQ(store.passes[0].job.verticalShaftEndOffset, 5);
+  EXPECT_FALSE(store.passes[0].verticalAcceptable);
+  EXPECT_TRUE(store.passes[0].horizontalAcceptable);
+  ASSERT_EQ(store.notes.size(), 2u);
+  EXPECT_EQ(store.notes[0].destination, "|lp -o raw");
+  EXPECT_EQ(store.notes[0].faultNumber, 0);
+  EXPECT_EQ(store.notes[1].faultNumber, 27);
+}
+
+TEST(LocalTimeText, GivesTheOffsetFromUtcWithAColon) {
+  const ScopedTimeZone zone("<+0530>-5:30");
+  EXPECT_EQ(LocalTimeText(0), "1970-01-01T05:30:00+05:30");
+}
+
+TEST(LastJobPath, FollowsTheStateFolder) {
+  struct Case {
+    const char* state;  // nullptr: unset
+    const char* home;
+    const char* path;
+  };
+  const Case cases[] = {
+      {"/var/state", "/home/ann", "/var/state/korva/last.korva"},
+      {nullptr, "/home/ann", "/home/ann/.local/state/korva/last.korva"},
+      {"", "/home/ann", "/home/ann/.local/state/korva/last.korva"},
+      {"relative/state", "/home/ann", "/home/ann/.local/state/korva/last.korva"},  // not absolute: ignored
+      {nullptr, nullptr, ""},
+  };
+  const auto set = [](const char* name, const char* value) {
+    if (value != nullptr) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  };
+  const std::optional<std::string> oldState =
+      std::getenv("XDG_STATE_HOME") ? std::optional<std::string>(std::getenv("XDG_STATE_HOME")) : std::nullopt;
+  const std::optional<std::string> oldHome =
+      std::getenv("HOME") ? std::optional<std::string>(std::getenv("HOME")) : std::nullopt;
+  for (const Case& c : cases) {
+    set("XDG_STATE_HOME", c.state);
+    set("HOME", c.home);
+    EXPECT_EQ(LastJobPath(), c.path) << (c.state ? c.state : "(unset)");
+  }
+  set("XDG_STATE_HOME", oldState ? oldState->c_str() : nullptr);
+  set("HOME", oldHome ? oldHome->c_str() : nullptr);
+}
+
+}  // namespace
+}  // namespace korva::test
