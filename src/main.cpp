@@ -1,6 +1,7 @@
 // The program's entry: the command line, the job file, the platform objects, the program,
 // and the terminal given back on every way out.
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -101,7 +102,9 @@ int main(int argc, char** argv) {
   }
 
   // The job file is opened before the terminal is taken, so that a refusal is a plain
-  // line on standard error.
+  // line on standard error. A file-size limit makes its write fail, as it does for the
+  // printer's later on, rather than end the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   korva::KeptJob kept;
   try {
     kept = korva::OpenKeptJob(commandLine.options);

@@ -75,12 +75,7 @@ class JobKeepingTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    TheJob().Reset();
     StartScreen();
-  }
-  void TearDown() override {
-    TheJob().Reset();
-    ScreenTest::TearDown();
   }
   FakeStore store;
 };
