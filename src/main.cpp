@@ -51,9 +51,18 @@ int PrintHistory(const korva::CommandLine& commandLine) {
 
 // Runs the program on the real terminal. A fault that escapes it is returned as text, so
 // that it is printed only after the console has given the terminal back.
-int RunOnTerminal(const korva::Options& options, std::string& fault) {
+int RunOnTerminal(const korva::Options& options, korva::KeptJob& kept, std::string& fault) {
   korva::NcursesConsole console;
   korva::SystemClock clock;
+
+  // Without --job, the last-job file is started afresh only now that the terminal is
+  // known to work: a start that fails keeps the last job for --resume.
+  if (!kept.file) kept = korva::OpenLastJob();
+  std::unique_ptr<korva::JobStoreKeeper> keeper;
+  if (kept.file) {
+    keeper = std::make_unique<korva::JobStoreKeeper>(*kept.file, options.printer, kept.reloadAtRestart);
+    korva::TheJobKeeper() = keeper.get();
+  }
 
   // ---- Printer destination --------------------------------------------------------
   std::unique_ptr<korva::PrinterPort> printer =
@@ -75,6 +84,7 @@ int RunOnTerminal(const korva::Options& options, std::string& fault) {
   printerNote = printer->EndOfRunNote();
   korva::ThePlatform() = korva::Platform{};
   korva::ThePrinter() = nullptr;
+  korva::TheJobKeeper() = nullptr;
   return status;
 }
 
@@ -101,9 +111,9 @@ int main(int argc, char** argv) {
       break;
   }
 
-  // The job file is opened before the terminal is taken, so that a refusal is a plain
-  // line on standard error. A file-size limit makes its write fail, as it does for the
-  // printer's later on, rather than end the program.
+  // The job file of --job or --resume is opened before the terminal is taken, so that a
+  // refusal is a plain line on standard error. A file-size limit makes its write fail, as
+  // it does for the printer's later on, rather than end the program.
   std::signal(SIGXFSZ, SIG_IGN);
   korva::KeptJob kept;
   try {
@@ -112,23 +122,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "korva: %s\n", e.what());
     return kExitUsage;
   }
-  std::unique_ptr<korva::JobStoreKeeper> keeper;
-  if (kept.file) {
-    keeper = std::make_unique<korva::JobStoreKeeper>(*kept.file, commandLine.options.printer, kept.reloadAtRestart);
-    korva::TheJobKeeper() = keeper.get();
-  }
 
   std::string fault;
   int status = kExitFault;
   try {
-    status = RunOnTerminal(commandLine.options, fault);
+    status = RunOnTerminal(commandLine.options, kept, fault);
   } catch (const korva::TerminalUnavailable& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return kExitUsage;
   } catch (const std::exception& e) {
     fault = e.what();
   }
-  korva::TheJobKeeper() = nullptr;
   if (kept.file) {
     // Every stored value is committed already; this is what no field stored (a value
     // converted on leaving a screen).

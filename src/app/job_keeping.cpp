@@ -74,8 +74,12 @@ KeptJob OpenKeptJob(const Options& options) {
     }
     kept.file = JobFile::Open(path, JobFile::Start::Keep);
     kept.reloadAtRestart = true;
-    return kept;
   }
+  return kept;
+}
+
+KeptJob OpenLastJob() {
+  KeptJob kept;
   const std::string path = LastJobPath();
   if (path.empty()) {
     kept.notice = "this run's job was not kept: neither XDG_STATE_HOME nor HOME is set";

@@ -38,15 +38,18 @@ class JobStoreKeeper : public JobKeeper {
   AlignmentJob latest_;  // the job as of the last save, whether or not the save succeeded
 };
 
-// The job file of this run: FILE of --job, the last-job file for --resume, else the
-// last-job file started afresh. notice says why a run without --job keeps no file.
+// The job file of this run and how it is kept; notice says why a run keeps no file.
 struct KeptJob {
   std::unique_ptr<JobFile> file;
   bool reloadAtRestart = false;
   std::string notice;
 };
-// Throws JobFileError for a --job or --resume file that cannot be used.
+// FILE of --job, or the last-job file for --resume; no file without either. Throws
+// JobFileError for a file that cannot be used.
 KeptJob OpenKeptJob(const Options& options);
+// The last-job file started afresh, for a run without --job; a file that cannot be used
+// gives a notice instead.
+KeptJob OpenLastJob();
 
 // $XDG_STATE_HOME/korva/last.korva, ~/.local/state/korva/last.korva when that is unset,
 // or empty when neither it nor HOME is set.
