@@ -79,7 +79,7 @@ std::string ProjectLine(const AlignmentJob& job) {
   for (const auto& [label, text] : parts) {
     if (text->empty()) continue;
     if (!line.empty()) line += "   ";
-    line += std::string(label) + ": " + Cp437ToUtf8(*text);
+    line += std::string(label) + ": " + Cp437TextToUtf8(*text);
   }
   return line;
 }
@@ -139,9 +139,9 @@ std::string HistoryCsv(const std::vector<PassRecord>& passes) {
                     Exact(job.horizontalRearFootMove), Exact(job.verticalShaftEndOffset), Exact(job.verticalSlope),
                     Exact(job.horizontalShaftEndOffset), Exact(job.horizontalSlope), Verdict(pass.verticalAcceptable),
                     Verdict(pass.horizontalAcceptable), std::to_string(job.alignmentCriteria),
-                    Exact(job.offsetTolerance), Exact(job.angularTolerance), Cp437ToUtf8(job.company),
-                    Cp437ToUtf8(job.engineer), Cp437ToUtf8(job.projectTitle), Cp437ToUtf8(job.stationaryEquipment),
-                    Cp437ToUtf8(job.moveableEquipment), Cp437ToUtf8(job.date), prints});
+                    Exact(job.offsetTolerance), Exact(job.angularTolerance), Cp437TextToUtf8(job.company),
+                    Cp437TextToUtf8(job.engineer), Cp437TextToUtf8(job.projectTitle), Cp437TextToUtf8(job.stationaryEquipment),
+                    Cp437TextToUtf8(job.moveableEquipment), Cp437TextToUtf8(job.date), prints});
   }
   return out;
 }

@@ -4,6 +4,7 @@
 #include "job/cp437.h"
 #include "screen/screen.h"
 #include "screen/window.h"
+#include "screen/window_style.h"
 
 namespace korva {
 
@@ -24,14 +25,14 @@ std::string Fitted(const std::string& utf8) {
 void ShowSaveErrorWindow(const std::string& file, const std::string& why) {
   if (WindowLevel() >= kMaxWindows) return;
   const WindowScope scope;
-  OpenWindow(7, 10, 10, 60, MakeAttr(15, 4), MakeAttr(14, 4), 2, 0, 1, 0);
-  WindowCaption(2, MakeAttr(14, 4), " Job Not Saved ");
+  OpenWindow(7, 10, 10, 60, kAlertWindow);
+  WindowCaption(2, MakeAttr(kWhite, kRed), " Job Not Saved ");
   WindowText(2, 3, "The job could not be saved in");
   WindowText(3, 3, Fitted(file));
   WindowText(4, 3, Fitted(why));
   WindowText(6, 3, "Everything typed is kept in memory. KORVA tries");
   WindowText(7, 3, "again when you next leave a field.");
-  WindowCaption(5, MakeAttr(30, 4), " Press Any Key to Continue ");
+  WindowCaption(5, MakeAttr(kBlink + kWhite, kRed), " Press Any Key to Continue ");
   // As in the error window, a function key pressed here runs after the window is gone.
   (void)NextKeyEvent(WaitKind::NoBoundary);
   CloseWindow();

@@ -74,6 +74,19 @@ std::string Utf8Encode(char32_t cp) {
   return out;
 }
 
+std::string Cp437TextToUtf8(std::string_view cp437) {
+  std::string utf8;
+  for (const char c : cp437) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    if (byte < 128) {
+      utf8 += c;
+    } else {
+      utf8 += Utf8Encode(Cp437ToUnicode(byte));
+    }
+  }
+  return utf8;
+}
+
 std::string Cp437Text(std::string_view utf8) {
   std::string bytes;
   std::size_t i = 0;

@@ -12,6 +12,10 @@ char32_t Cp437ToUnicode(std::uint8_t ch);
 // Control code points (below 32 and 127) map to themselves, as a keyboard types them.
 std::optional<std::uint8_t> UnicodeToCp437(char32_t cp);
 std::string Utf8Encode(char32_t cp);
+// A typed text as UTF-8 for the world outside the screen (the job file, the history):
+// every byte below 128 as itself, so that Cp437Text gives back the same bytes (the
+// screen's glyphs for the control codes would not).
+std::string Cp437TextToUtf8(std::string_view cp437);
 // The code page 437 bytes of a UTF-8 text (the drawings are written in the source as
 // UTF-8); a character code page 437 lacks becomes "?".
 std::string Cp437Text(std::string_view utf8);

@@ -38,17 +38,6 @@ constexpr const char* kTables[] = {"job_value", "pass", "pass_value", "print_not
 
 [[noreturn]] void Refuse(const std::string& path, const std::string& why) { throw JobFileError(path + ": " + why); }
 
-// Code page 437 to UTF-8, every byte below 128 as itself, so that a text read back is the
-// text that was kept, byte for byte (the screen's glyphs for control codes would not be).
-std::string FileText(const std::string& cp437) {
-  std::string utf8;
-  for (const char c : cp437) {
-    const auto byte = static_cast<std::uint8_t>(c);
-    utf8 += byte < 128 ? std::string(1, c) : Utf8Encode(Cp437ToUnicode(byte));
-  }
-  return utf8;
-}
-
 }  // namespace
 
 void CreateSchema(Database& db) {
@@ -92,7 +81,7 @@ bool CheckSchema(Database& db, const std::string& path) {
 
 void BindJobValue(Statement& s, int index, const JobValueRef& ref) {
   if (const auto* text = std::get_if<std::string*>(&ref.field)) {
-    s.Bind(index, FileText(**text));
+    s.Bind(index, Cp437TextToUtf8(**text));
   } else if (const auto* number = std::get_if<double*>(&ref.field)) {
     s.Bind(index, **number);
   } else {

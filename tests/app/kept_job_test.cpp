@@ -10,8 +10,8 @@
 #include "job/fault.h"
 #include "job/job.h"
 #include "job/job_keeper.h"
-#include "platform/clock.h"
 #include "store/job_file.h"
+#include "support/fixed_clock.h"
 #include "support/printer_test_files.h"
 #include "support/screen_fixture.h"
 
