@@ -11,10 +11,37 @@ struct KorvaPdfPrinter;
 extern "C" {
 
 // Raised whenever the table below changes, so that a stale installed module is refused.
-constexpr int kKorvaPdfModuleAbi = 1;
+constexpr int kKorvaPdfModuleAbi = 2;
 
 // What open, send and close answer: a korva::PrinterStatus as an int, or this.
 constexpr int kKorvaPdfOutOfMemory = -1;
+
+// The job's alignment graph for a print (AlignmentGraph, printer/alignment_graph.h); the
+// texts are code page 437 and are copied before the call returns.
+struct KorvaPdfGraphLine {
+  double at0;
+  double perInch;
+};
+struct KorvaPdfGraphPlane {
+  KorvaPdfGraphLine measured;
+  int hasTarget;
+  KorvaPdfGraphLine target;
+  double frontMove;
+  double rearMove;
+};
+struct KorvaPdfGraph {
+  double d1;
+  double d2;
+  double d3;
+  KorvaPdfGraphPlane vertical;
+  KorvaPdfGraphPlane horizontal;
+  const char* company;
+  const char* engineer;
+  const char* project;
+  const char* stationary;
+  const char* moveable;
+  const char* date;
+};
 
 struct KorvaPdfModule {
   int abi;
@@ -23,6 +50,7 @@ struct KorvaPdfModule {
   void (*destroy)(KorvaPdfPrinter* printer);
   int (*open)(KorvaPdfPrinter* printer);
   int (*send)(KorvaPdfPrinter* printer, std::uint8_t byte);
+  int (*graph)(KorvaPdfPrinter* printer, const KorvaPdfGraph* graph);
   int (*close)(KorvaPdfPrinter* printer);
   // The printer's end-of-run note ("" for none), valid until the next call on it; null
   // when out of memory.

@@ -27,6 +27,14 @@ int Guarded(Call call) noexcept {
   }
 }
 
+korva::GraphLine LineOf(const KorvaPdfGraphLine& line) { return {line.at0, line.perInch}; }
+
+korva::GraphPlane PlaneOf(const KorvaPdfGraphPlane& plane) {
+  return {LineOf(plane.measured), plane.hasTarget != 0, LineOf(plane.target), plane.frontMove, plane.rearMove};
+}
+
+std::string TextOf(const char* text) { return text != nullptr ? text : ""; }
+
 }  // namespace
 
 extern "C" {
@@ -49,6 +57,23 @@ static int Send(KorvaPdfPrinter* printer, std::uint8_t byte) {
   return Guarded([printer, byte] { return printer->port.Send(byte); });
 }
 
+static int Graph(KorvaPdfPrinter* printer, const KorvaPdfGraph* graph) {
+  return Guarded([printer, graph] {
+    korva::AlignmentGraph copy{graph->d1,
+                               graph->d2,
+                               graph->d3,
+                               PlaneOf(graph->vertical),
+                               PlaneOf(graph->horizontal),
+                               TextOf(graph->company),
+                               TextOf(graph->engineer),
+                               TextOf(graph->project),
+                               TextOf(graph->stationary),
+                               TextOf(graph->moveable),
+                               TextOf(graph->date)};
+    return printer->port.Graph(copy);
+  });
+}
+
 static int Close(KorvaPdfPrinter* printer) {
   return Guarded([printer] { return printer->port.Close(); });
 }
@@ -63,6 +88,6 @@ static const char* EndOfRunNote(KorvaPdfPrinter* printer) {
 }
 
 __attribute__((visibility("default"))) extern const KorvaPdfModule korvaPdfModule = {
-    kKorvaPdfModuleAbi, Create, Destroy, Open, Send, Close, EndOfRunNote};
+    kKorvaPdfModuleAbi, Create, Destroy, Open, Send, Graph, Close, EndOfRunNote};
 
 }  // extern "C"

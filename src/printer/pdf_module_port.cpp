@@ -23,6 +23,12 @@ PrinterStatus Answer(int result) {
   return static_cast<PrinterStatus>(result);
 }
 
+KorvaPdfGraphLine LineOf(const GraphLine& line) { return {line.at0, line.perInch}; }
+
+KorvaPdfGraphPlane PlaneOf(const GraphPlane& plane) {
+  return {LineOf(plane.measured), plane.hasTarget ? 1 : 0, LineOf(plane.target), plane.frontMove, plane.rearMove};
+}
+
 }  // namespace
 
 PdfModulePort::PdfModulePort(std::string path, PdfPaper paper, std::vector<std::string> modules)
@@ -79,6 +85,22 @@ PrinterStatus PdfModulePort::Open() {
 PrinterStatus PdfModulePort::Send(std::uint8_t byte) {
   if (printer_ == nullptr) return PrinterStatus::IOError;
   return Answer(module_->send(printer_, byte));
+}
+
+PrinterStatus PdfModulePort::Graph(const AlignmentGraph& graph) {
+  if (printer_ == nullptr) return PrinterStatus::IOError;
+  const KorvaPdfGraph c{graph.d1,
+                        graph.d2,
+                        graph.d3,
+                        PlaneOf(graph.vertical),
+                        PlaneOf(graph.horizontal),
+                        graph.company.c_str(),
+                        graph.engineer.c_str(),
+                        graph.project.c_str(),
+                        graph.stationary.c_str(),
+                        graph.moveable.c_str(),
+                        graph.date.c_str()};
+  return Answer(module_->graph(printer_, &c));
 }
 
 PrinterStatus PdfModulePort::Close() {

@@ -21,6 +21,7 @@ class PdfModulePort : public PrinterPort {
 
   PrinterStatus Open() override;
   PrinterStatus Send(std::uint8_t byte) override;
+  PrinterStatus Graph(const AlignmentGraph& graph) override;
   PrinterStatus Close() override;
   std::string EndOfRunNote() const override;
 

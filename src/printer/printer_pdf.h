@@ -1,22 +1,17 @@
 #pragma once
 // FILE.pdf as the printer: each confirmed print becomes one more page of the PDF, drawn
-// from the exact bytes the printer would have received. The pages of this run are kept
-// and the whole file is written again after every print (through a temporary file and a
-// rename), so that it is a whole, valid PDF after each one.
+// from the exact bytes the printer would have received, followed by its graph page when
+// the print brought the job's graph. The prints of this run are kept and the whole file is
+// written again after every print (through a temporary file and a rename), so that it is
+// a whole, valid PDF after each one.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "printer/pdf_document.h"
 #include "printer/printer_port.h"
 
 namespace korva {
-
-struct PdfPaper {
-  double widthPt;
-  double heightPt;
-};
-constexpr PdfPaper kPaperLetter{612, 792};
-constexpr PdfPaper kPaperA4{595.276, 841.890};
 
 class PdfPrinterPort : public PrinterPort {
  public:
@@ -28,6 +23,7 @@ class PdfPrinterPort : public PrinterPort {
 
   PrinterStatus Open() override;
   PrinterStatus Send(std::uint8_t byte) override;
+  PrinterStatus Graph(const AlignmentGraph& graph) override;
   // Writes the file with the new page. A file that cannot be written (no such folder, no
   // permission) is an I/O error, a full disk out of paper; the page is then not kept.
   PrinterStatus Close() override;
@@ -40,8 +36,8 @@ class PdfPrinterPort : public PrinterPort {
   std::string path_;
   PdfPaper paper_;
   bool open_ = false;
-  std::vector<std::uint8_t> page_;
-  std::vector<std::vector<std::uint8_t>> pages_;
+  PdfPrint print_;  // the print under way
+  std::vector<PdfPrint> prints_;
   std::vector<std::uint8_t> unknown_;  // bytes shown but not understood, over the run
   bool drewPages_ = false;
 };

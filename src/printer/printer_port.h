@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "printer/alignment_graph.h"
+
 namespace korva {
 
 enum class PrinterStatus { Ok, OutOfPaper, IOError, TimeOut };
@@ -14,6 +16,12 @@ class PrinterPort {
   virtual ~PrinterPort() = default;
   virtual PrinterStatus Open() = 0;
   virtual PrinterStatus Send(std::uint8_t byte) = 0;
+  // The job's alignment graph for the print under way (between Open and Close). Only
+  // destinations that draw pages show it; a printer of bytes has nothing to do with it.
+  virtual PrinterStatus Graph(const AlignmentGraph& graph) {
+    (void)graph;
+    return PrinterStatus::Ok;
+  }
   // Ends the page job (flushes a file, waits for a spooler). Safe to call after a fault.
   virtual PrinterStatus Close() = 0;
   // One line for stderr once the run is over and the terminal given back, or empty.

@@ -7,6 +7,7 @@
 #include "job/program_state.h"
 #include "report/print_window.h"
 #include "report/printer_output.h"
+#include "report/report_graph.h"
 #include "report/report_page.h"
 #include "screen/screen.h"
 #include "screen/window.h"
@@ -33,6 +34,7 @@ void PrintPage() {
   PrinterEndLine();
   PrinterWrite("\x0C");  // form feed
   PrinterEndLine();
+  PrinterGraph(ReportGraph());  // a page of its own where the destination draws it
 }
 
 }  // namespace

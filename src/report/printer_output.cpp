@@ -76,6 +76,11 @@ void PrinterTab(int column) {
   while (State().column < target) PrinterWrite(" ");
 }
 
+void PrinterGraph(const AlignmentGraph& graph) {
+  const PrinterStatus status = OpenPort().Graph(graph);
+  if (status != PrinterStatus::Ok) RaiseFault(status);
+}
+
 int PrinterColumn() { return State().column; }
 
 void FinishPrinterJob() {

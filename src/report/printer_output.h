@@ -5,6 +5,8 @@
 // refuses raises PrinterFault: 27 out of paper, 57 I/O error, 24 time-out.
 #include <string>
 
+#include "printer/alignment_graph.h"
+
 namespace korva {
 
 constexpr int kPrinterLineWidth = 80;
@@ -16,6 +18,10 @@ void PrinterWrite(const std::string& text);
 void PrinterTab(int column);
 // Carriage return and line feed.
 void PrinterEndLine();
+
+// Hands the print under way the job's graph, for the destinations that draw it; a
+// refusal raises PrinterFault as a byte's would.
+void PrinterGraph(const AlignmentGraph& graph);
 
 // Printable bytes sent since the last line end; it lives across prints.
 int PrinterColumn();

@@ -29,7 +29,7 @@ if [ -f "$build/cmake_install.cmake" ]; then
   print_start_example_job --printer "$E2E_DIR/installed.pdf"
   print_and_return
   print_quit
-  pdfinfo "$E2E_DIR/installed.pdf" | grep -q "^Pages: *1$" || e2e_fail "the installed korva printed no one-page PDF"
+  pdfinfo "$E2E_DIR/installed.pdf" | grep -q "^Pages: *2$" || e2e_fail "the installed korva printed no report with its graph page"
   [ ! -s "$E2E_DIR/stderr" ] || e2e_fail "the installed korva wrote to standard error: $(cat "$E2E_DIR/stderr")"
   E2E_KORVA=$korva_built
 else

@@ -38,6 +38,18 @@ TEST(PdfModulePortTest, TheBuiltModulePrintsPagesAndPassesItsNoteOn) {
   const std::string note = port.EndOfRunNote();
   EXPECT_NE(note.find("1 printer byte(s)"), std::string::npos) << note;
   EXPECT_NE(note.find("codes: 7"), std::string::npos) << note;
+
+  // The graph crosses into the module whole: its numbers and its texts.
+  AlignmentGraph graph;
+  graph.d1 = 10, graph.d2 = 8, graph.d3 = 20;
+  graph.vertical.frontMove = 41;
+  graph.horizontal.rearMove = -27;
+  graph.engineer = "J. Smith";
+  ASSERT_EQ(port.Open(), PrinterStatus::Ok);
+  ASSERT_EQ(port.Graph(graph), PrinterStatus::Ok);
+  ASSERT_EQ(port.Close(), PrinterStatus::Ok);
+  const std::string text = CommandOutput("pdftotext -f 4 -l 4 '" + path + "' -");
+  for (const char* shown : {"J. Smith", "41", "-27"}) EXPECT_NE(text.find(shown), std::string::npos) << shown << text;
 }
 
 TEST(PdfModulePortTest, AModuleThatCannotBeLoadedFailsEveryPrintAndSaysWhy) {
@@ -62,6 +74,7 @@ TEST(PdfModulePortTest, AModuleThatCannotBeLoadedFailsEveryPrintAndSaysWhy) {
     PdfModulePort port(path, kPaperLetter, c.places);
     EXPECT_EQ(PrintBytes(port, "page\r\n"), PrinterStatus::IOError) << c.reason;
     EXPECT_EQ(port.Send('x'), PrinterStatus::IOError);
+    EXPECT_EQ(port.Graph(AlignmentGraph{}), PrinterStatus::IOError);
     EXPECT_EQ(PrintBytes(port, "again\r\n"), PrinterStatus::IOError);
     const std::string note = port.EndOfRunNote();
     EXPECT_EQ(note.rfind("korva: " + path + ": no PDF printed", 0), 0u) << note;

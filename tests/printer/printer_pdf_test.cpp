@@ -2,11 +2,11 @@
 // frames drawn as joined lines, faults that keep nothing half-written.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "printer/printer_pdf.h"
+#include "support/pdf_picture.h"
 #include "support/printer_test_files.h"
 
 namespace korva::test {
@@ -19,42 +19,6 @@ void PrintBytes(PdfPrinterPort& pdf, const std::string& bytes, PrinterStatus clo
 }
 
 std::string PdfInfo(const std::string& path) { return CommandOutput("pdfinfo '" + path + "' 2>&1"); }
-
-// A grey picture of page 1 from pdftoppm, 2 pixels to the point.
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::string pixels;
-  // The darkest pixel within `reach` pixels of the point (x, y), in points.
-  int Darkest(double x, double y, int reach = 2) const {
-    int darkest = 255;
-    const int px = static_cast<int>(x * 2), py = static_cast<int>(y * 2);
-    for (int dy = -reach; dy <= reach; ++dy)
-      for (int dx = -reach; dx <= reach; ++dx) {
-        const int cx = px + dx, cy = py + dy;
-        if (cx < 0 || cy < 0 || cx >= width || cy >= height) continue;
-        darkest = std::min(darkest, static_cast<int>(static_cast<unsigned char>(pixels[static_cast<std::size_t>(cy * width + cx)])));
-      }
-    return darkest;
-  }
-};
-
-Picture Render(const ScratchFolder& folder, const std::string& pdf) {
-  const std::string base = folder / "page";
-  (void)CommandOutput("pdftoppm -gray -r 144 -f 1 -l 1 '" + pdf + "' '" + base + "'");
-  std::istringstream in(ReadWholeFile(base + "-1.pgm"));
-  std::string magic;
-  int maxValue = 0;
-  Picture picture;
-  in >> magic >> picture.width >> picture.height >> maxValue;
-  in.get();
-  std::ostringstream rest;
-  rest << in.rdbuf();
-  picture.pixels = rest.str();
-  EXPECT_EQ(magic, "P5");
-  EXPECT_EQ(picture.pixels.size(), static_cast<std::size_t>(picture.width * picture.height));
-  return picture;
-}
 
 const std::string kGraphics = "\x1B@\r\n\x1Bt\x01\r\n";
 
@@ -73,6 +37,24 @@ TEST(PrinterPdfTest, EachPrintAddsAPageAndTheFileIsWholeAfterEach) {
   int files = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) ++files;
   EXPECT_EQ(files, 1);
+}
+
+TEST(PrinterPdfTest, AGraphIsAPageAfterItsPrintsOwn) {
+  ScratchFolder folder;
+  const std::string path = folder / "graph.pdf";
+  PdfPrinterPort pdf(path, kPaperLetter);
+  EXPECT_EQ(pdf.Graph(AlignmentGraph{}), PrinterStatus::IOError);  // no print under way
+  ASSERT_EQ(pdf.Open(), PrinterStatus::Ok);
+  for (char ch : kGraphics + "with graph\r\n\x0C\r\n") ASSERT_EQ(pdf.Send(static_cast<std::uint8_t>(ch)), PrinterStatus::Ok);
+  AlignmentGraph graph;
+  graph.d1 = 10, graph.d2 = 8, graph.d3 = 20;
+  graph.project = "Line 3";
+  ASSERT_EQ(pdf.Graph(graph), PrinterStatus::Ok);
+  ASSERT_EQ(pdf.Close(), PrinterStatus::Ok);
+  PrintBytes(pdf, kGraphics + "without\r\n\x0C\r\n");
+  EXPECT_NE(PdfInfo(path).find("Pages:           3"), std::string::npos) << PdfInfo(path);
+  EXPECT_NE(CommandOutput("pdftotext -f 2 -l 2 '" + path + "' -").find("Line 3"), std::string::npos);
+  EXPECT_EQ(CommandOutput("pdftotext -f 3 -l 3 '" + path + "' - | head -1"), "without\n");
 }
 
 TEST(PrinterPdfTest, A4Paper) {
@@ -109,7 +91,7 @@ TEST(PrinterPdfTest, FramesAreJoinedLines) {
                       "\xDA" + std::string(8, '\xC4') + "\xBF" + std::string(10, ' ') + "\xC9" + std::string(8, '\xCD') + "\xBB\r\n" +
                       "\xB3" + std::string(8, ' ') + "\xB3" + std::string(10, ' ') + "\xBA" + std::string(8, ' ') + "\xBA\r\n" +
                       "\xC0" + std::string(8, '\xC4') + "\xD9" + std::string(10, ' ') + "\xC8" + std::string(8, '\xCD') + "\xBC\r\n\x0C\r\n");
-  const Picture page = Render(folder, path);
+  const PagePicture page = RenderPage(folder, path);
   ASSERT_GT(page.width, 0);
   constexpr int kInk = 128;
   // Every point along the single lines is inked: no gap between two characters.

@@ -173,7 +173,7 @@ TEST_F(PrintReportTest, KeysTypedWhileThePagePrintsDoNotCloseTheErrorWindow) {
   EXPECT_EQ(WindowLevel(), 0);
 }
 
-TEST_F(PrintReportTest, NoPrinterFailsOnTheFirstByteAndASpoolerFailureAtTheEnd) {
+TEST_F(PrintReportTest, NoPrinterFailsOnTheFirstByteAndASpoolerOrGraphFailureAtTheEnd) {
   std::string errorLine;
   printer.openStatus = PrinterStatus::TimeOut;
   AtFirstWait([&] { errorLine = Span(6, 12, 20); }, " ");
@@ -186,6 +186,15 @@ TEST_F(PrintReportTest, NoPrinterFailsOnTheFirstByteAndASpoolerFailureAtTheEnd) 
   AtFirstWait([&] { errorLine = Span(6, 12, 20); }, " ");
   Print("y");
   EXPECT_EQ(errorLine, "An Error of Type  57");
+  EXPECT_EQ(WindowLevel(), 0);
+
+  // A destination that cannot take the graph fails the print as it would a byte.
+  printer.closeStatus = PrinterStatus::Ok;
+  printer.graphStatus = PrinterStatus::OutOfPaper;
+  AtFirstWait([&] { errorLine = Span(6, 12, 20); }, " ");
+  Print("y");
+  EXPECT_EQ(errorLine, "An Error of Type  27");
+  EXPECT_FALSE(printer.isOpen);
   EXPECT_EQ(WindowLevel(), 0);
 }
 

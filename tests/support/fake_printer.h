@@ -1,6 +1,7 @@
 #pragma once
 // The report tests' printer: records every byte it accepts, one page per print (Open to
-// Close), and can refuse byte N of the run, the opening, or the closing with any fault.
+// Close), and each graph it is handed, and can refuse byte N of the run, the opening, the
+// graph or the closing with any fault.
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -28,6 +29,12 @@ class FakePrinter : public PrinterPort {
     pages.back() += static_cast<char>(byte);
     return PrinterStatus::Ok;
   }
+  PrinterStatus Graph(const AlignmentGraph& graph) override {
+    if (!isOpen) return PrinterStatus::IOError;
+    if (graphStatus != PrinterStatus::Ok) return graphStatus;
+    graphs.push_back(graph);
+    return PrinterStatus::Ok;
+  }
   PrinterStatus Close() override {
     ++closes;
     const bool wasOpen = isOpen;
@@ -42,6 +49,7 @@ class FakePrinter : public PrinterPort {
   }
 
   std::vector<std::string> pages;  // the bytes accepted by each print
+  std::vector<AlignmentGraph> graphs;
   std::size_t sent = 0;            // bytes accepted over the run
   int opens = 0;
   int closes = 0;
@@ -49,6 +57,7 @@ class FakePrinter : public PrinterPort {
   std::optional<std::size_t> failAt;
   PrinterStatus failWith = PrinterStatus::Ok;
   PrinterStatus openStatus = PrinterStatus::Ok;
+  PrinterStatus graphStatus = PrinterStatus::Ok;
   PrinterStatus closeStatus = PrinterStatus::Ok;
   std::function<void(std::size_t)> onSend;  // before each byte, with the count so far
 };

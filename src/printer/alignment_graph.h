@@ -1,0 +1,40 @@
+#pragma once
+// What the graph page of a print shows: the two shaft centre lines of each plane along the
+// machine, to scale, and the moves at the moveable machine's feet. x is the distance along
+// the shafts in inches, 0 at the stationary dial's plane, D1 at the moveable dial's, the
+// front foot at D1 + D2 and the rear foot at D1 + D2 + D3. Values are mils in the plane's
+// own sense (Up = (+), Right = (+)), relative to the stationary centre line.
+#include <string>
+
+namespace korva {
+
+struct GraphLine {
+  double at0 = 0;      // mils at x = 0
+  double perInch = 0;  // mils per inch along x
+  double At(double x) const { return at0 + perInch * x; }
+};
+
+struct GraphPlane {
+  GraphLine measured;      // the moveable shaft's centre line as the dials read it
+  bool hasTarget = false;  // desired readings or foot offsets put the target off zero
+  GraphLine target;        // where the moveable centre line is to be
+  double frontMove = 0;    // the result fields, as the result screens show them
+  double rearMove = 0;
+};
+
+struct AlignmentGraph {
+  double d1 = 0;
+  double d2 = 0;
+  double d3 = 0;
+  GraphPlane vertical;
+  GraphPlane horizontal;
+  // The project texts for the page's heading, code page 437 as the job holds them.
+  std::string company;
+  std::string engineer;
+  std::string project;
+  std::string stationary;
+  std::string moveable;
+  std::string date;
+};
+
+}  // namespace korva

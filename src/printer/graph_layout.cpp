@@ -1,0 +1,122 @@
+#include "printer/graph_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
+
+#include "job/format_number.h"
+
+namespace korva {
+
+namespace {
+
+// Beyond this a value (mils or inches) is not a machine's: the page says so rather than
+// draw a picture of rounding noise.
+constexpr double kLargestDrawn = 1e9;
+
+double FrontX(const AlignmentGraph& g) { return g.d1 + g.d2; }
+double RearX(const AlignmentGraph& g) { return g.d1 + g.d2 + g.d3; }
+
+bool Drawable(double value) { return std::isfinite(value) && std::fabs(value) <= kLargestDrawn; }
+
+FootArrow ArrowAt(double x, const GraphLine& measured, double move) {
+  FootArrow arrow;
+  arrow.x = x;
+  arrow.fromMils = measured.At(x);
+  arrow.toMils = arrow.fromMils + move;
+  arrow.up = move > 0;
+  arrow.label = FormatNumber("#####", move);
+  arrow.label.erase(0, arrow.label.find_first_not_of(' '));
+  return arrow;
+}
+
+}  // namespace
+
+std::vector<double> GraphAxis::Ticks() const {
+  std::vector<double> ticks;
+  if (!(step > 0) || !(high >= low)) return ticks;
+  for (double n = std::ceil(low / step - 1e-9); n * step <= high + step * 1e-9 && ticks.size() < 100; ++n)
+    ticks.push_back(n * step == 0 ? 0 : n * step);
+  return ticks;
+}
+
+std::string GraphAxis::Label(double value) const {
+  // Steps of 2.5 need one decimal more than their power of ten.
+  int decimals = static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
+  const double scaled = step * std::pow(10.0, decimals);
+  if (std::fabs(scaled - std::round(scaled)) > 1e-6) ++decimals;
+  decimals = std::clamp(decimals, 0, 6);
+  char text[48];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  std::string label = text;
+  if (label.find_first_not_of("-0.") == std::string::npos && label.front() == '-') label.erase(0, 1);
+  return label;
+}
+
+GraphAxis RoundAxis(double low, double high, double margin, int maxTicks) {
+  if (!(high > low)) {
+    low -= 1;
+    high += 1;
+  }
+  const double room = (high - low) * margin;
+  GraphAxis axis;
+  axis.low = low - room;
+  axis.high = high + room;
+  const double span = axis.high - axis.low;
+  const int most = std::max(maxTicks, 2);
+  double power = std::pow(10.0, std::floor(std::log10(span / most)));
+  for (;;) {
+    for (double factor : {1.0, 2.0, 2.5, 5.0}) {
+      axis.step = factor * power;
+      if (span / axis.step <= most) return axis;
+    }
+    power *= 10;
+  }
+}
+
+std::string GraphProblem(const AlignmentGraph& g) {
+  if (!(g.d1 > 0) || !(g.d2 > 0) || !(g.d3 > 0)) return "D1, D2 and D3 must each be more than 0";
+  bool drawable = Drawable(RearX(g));
+  for (const GraphPlane* plane : {&g.vertical, &g.horizontal}) {
+    for (const GraphLine* line : {&plane->measured, &plane->target}) {
+      for (double x : {0.0, g.d1, FrontX(g), RearX(g)}) drawable = drawable && Drawable(line->At(x));
+    }
+    drawable = drawable && Drawable(plane->frontMove) && Drawable(plane->rearMove);
+    drawable = drawable && Drawable(plane->measured.At(FrontX(g)) + plane->frontMove);
+    drawable = drawable && Drawable(plane->measured.At(RearX(g)) + plane->rearMove);
+  }
+  return drawable ? "" : "the values are too large to draw";
+}
+
+GraphAxis DistanceAxis(const AlignmentGraph& g) { return RoundAxis(0, RearX(g), 0.04, 10); }
+
+GraphAxis MilsAxis(const AlignmentGraph& g) {
+  double low = 0, high = 0;
+  auto take = [&](double value) {
+    low = std::min(low, value);
+    high = std::max(high, value);
+  };
+  for (const GraphPlane* plane : {&g.vertical, &g.horizontal}) {
+    for (double x : {0.0, g.d1, FrontX(g), RearX(g)}) {
+      take(plane->measured.At(x));
+      if (plane->hasTarget) take(plane->target.At(x));
+    }
+    take(FrontFootArrow(g, *plane).toMils);
+    take(RearFootArrow(g, *plane).toMils);
+  }
+  // Less than a mil either way would make rounding noise look like misalignment.
+  low = std::min(low, -1.0);
+  high = std::max(high, 1.0);
+  return RoundAxis(low, high, 0.12, 8);
+}
+
+FootArrow FrontFootArrow(const AlignmentGraph& g, const GraphPlane& plane) {
+  return ArrowAt(FrontX(g), plane.measured, plane.frontMove);
+}
+
+FootArrow RearFootArrow(const AlignmentGraph& g, const GraphPlane& plane) {
+  return ArrowAt(RearX(g), plane.measured, plane.rearMove);
+}
+
+}  // namespace korva

@@ -1,0 +1,48 @@
+#include "printer/pdf_document.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include "printer/escp_layout.h"
+#include "printer/escp_renderer.h"
+#include "printer/graph_renderer.h"
+
+namespace korva {
+
+namespace {
+
+cairo_status_t WriteThrough(void* closure, const unsigned char* data, unsigned int length) {
+  return (*static_cast<const PdfWrite*>(closure))(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
+
+}  // namespace
+
+bool WritePdfDocument(const std::vector<PdfPrint>& prints, PdfPaper paper, const PdfWrite& write) {
+  cairo_surface_t* surface =
+      cairo_pdf_surface_create_for_stream(WriteThrough, const_cast<PdfWrite*>(&write), paper.widthPt, paper.heightPt);
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, "KORVA alignment report");
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "KORVA " KORVA_VERSION);
+  cairo_t* cr = cairo_create(surface);
+  std::vector<std::uint8_t> ignored;  // the note counts each print once, as it comes
+  for (const PdfPrint& print : prints) {
+    for (const PrintedPage& page : LayOutEscp(print.bytes, EscpLinesPerPage(paper.heightPt), ignored)) {
+      DrawPrintedPage(cr, page, paper.widthPt);
+      cairo_show_page(cr);
+    }
+    if (print.graph) {
+      DrawGraphPage(cr, *print.graph, paper.widthPt, paper.heightPt);
+      cairo_show_page(cr);
+    }
+  }
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  const bool drawn = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(surface);
+  return drawn;
+}
+
+void NoteUnknownBytes(const PdfPrint& print, PdfPaper paper, std::vector<std::uint8_t>& unknown) {
+  (void)LayOutEscp(print.bytes, EscpLinesPerPage(paper.heightPt), unknown);
+}
+
+}  // namespace korva

@@ -1,0 +1,35 @@
+#pragma once
+// The PDF of a run's prints: each print's pages as the printer would lay them out, then
+// its graph page when it brought a graph. Shared by the PDF file and the CUPS printer.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "printer/alignment_graph.h"
+
+namespace korva {
+
+struct PdfPaper {
+  double widthPt;
+  double heightPt;
+};
+constexpr PdfPaper kPaperLetter{612, 792};
+constexpr PdfPaper kPaperA4{595.276, 841.890};
+
+struct PdfPrint {
+  std::vector<std::uint8_t> bytes;
+  std::optional<AlignmentGraph> graph;
+};
+
+// Answers false to stop the document: the bytes could not be written.
+using PdfWrite = std::function<bool(const unsigned char* data, std::size_t length)>;
+
+// Writes the whole document through write; false when it could not be drawn or written.
+bool WritePdfDocument(const std::vector<PdfPrint>& prints, PdfPaper paper, const PdfWrite& write);
+
+// The bytes of a print that its pages show without understanding them, added to unknown.
+void NoteUnknownBytes(const PdfPrint& print, PdfPaper paper, std::vector<std::uint8_t>& unknown);
+
+}  // namespace korva
