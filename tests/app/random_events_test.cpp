@@ -1,4 +1,5 @@
-// The whole program under random keys, mouse reports, resizes and printer faults: a short
+// The whole program under random keys, mouse reports, resizes, printer faults and saves
+// that fail: a short
 // run of the driver that bench/random_events.sh runs for millions of events.
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@ TEST(RandomEvents, WholeProgramSurvivesRandomInputAndCanAlwaysBeLeft) {
     options.events = 12000;
     options.exitCheckEvery = 1500;
     options.printerFaultRate = 0.002;
+    options.saveFaultRate = 0.02;
     const RandomEventsReport report = PlayRandomEvents(options);
 
     std::string failures;
@@ -30,6 +32,7 @@ TEST(RandomEvents, WholeProgramSurvivesRandomInputAndCanAlwaysBeLeft) {
     total.handlerCalls += report.handlerCalls;
     total.printedBytes += report.printedBytes;
     total.printerFaults += report.printerFaults;
+    total.saveFaults += report.saveFaults;
   }
 
   // The input is random enough to matter only if it went everywhere.
@@ -38,6 +41,7 @@ TEST(RandomEvents, WholeProgramSurvivesRandomInputAndCanAlwaysBeLeft) {
   EXPECT_GT(total.handlerCalls, 100u);
   EXPECT_GT(total.printedBytes, 0u);
   EXPECT_GT(total.printerFaults, 0u);
+  EXPECT_GT(total.saveFaults, 0u);
 }
 
 }  // namespace

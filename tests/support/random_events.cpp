@@ -14,11 +14,13 @@
 #include <utility>
 
 #include "app/function_key_handlers.h"
+#include "app/job_keeping.h"
 #include "app/program.h"
 #include "forms/tolerance_window.h"
 #include "input/function_keys.h"
 #include "job/fault.h"
 #include "job/job.h"
+#include "job/job_keeper.h"
 #include "job/program_state.h"
 #include "platform/console.h"
 #include "platform/platform.h"
@@ -26,6 +28,7 @@
 #include "report/print_handler.h"
 #include "screen/screen.h"
 #include "screen/window.h"
+#include "store/job_store.h"
 #include "support/fixed_clock.h"
 #include "support/render.h"
 #include "support/scripted_console.h"
@@ -183,6 +186,37 @@ std::vector<Step> PurposefulSteps(Rng& rng, int screen) {
 const Step kWayOut[] = {KeyStep(27), KeyStep(27), ExtendedStep(kScanF10), KeyStep(27), KeyStep('y'), KeyStep(13)};
 constexpr int kWayOutTries = 12;
 
+// A job store that keeps what it is given and now and then refuses, as a full disk does:
+// the program must show its window and go on, wherever it stands.
+class FlakyStore : public JobStore {
+ public:
+  FlakyStore(Rng& rng, double faultRate) : rng_(rng), faultRate_(faultRate) {}
+  const std::string& Path() const override { return path_; }
+  AlignmentJob Job() const override { return held_; }
+  SaveResult SaveJob(const AlignmentJob& job) override { return Keep(job); }
+  SaveResult AppendPass(const PassRecord& pass) override { return Keep(pass.job); }
+  SaveResult AddPrintNote(const PrintNote&) override { return Keep(held_); }
+
+  std::uint64_t saves = 0;
+  std::uint64_t faults = 0;
+
+ private:
+  SaveResult Keep(const AlignmentJob& job) {
+    ++saves;
+    if (Chance(rng_, faultRate_)) {
+      ++faults;
+      return {false, "database or disk is full"};
+    }
+    held_ = job;
+    return {};
+  }
+
+  Rng& rng_;
+  double faultRate_;
+  std::string path_ = "/var/lib/korva/random.korva";
+  AlignmentJob held_;
+};
+
 struct Landmark {
   const char* name;
   const char* text;
@@ -205,6 +239,7 @@ constexpr Landmark kLandmarks[] = {
     {"print window", "[ PRINT WINDOW ]"},
     {"quit prompt", "EXIT NOW (Y/N)"},
     {"program error", " Program Error Window "},
+    {"save failure", " Job Not Saved "},
 };
 constexpr char kBannerLandmark[] = "title banner";
 constexpr char kSmallLandmark[] = "too-small terminal";
@@ -216,13 +251,14 @@ class Driver {
  public:
   Driver(const RandomEventsOptions& options)
       : options_(options), rng_(options.seed), printer_(rng_, options.printerFaultRate),
-        clock_(CalendarDate{1990, 3, 15}) {}
+        store_(rng_, options.saveFaultRate), keeper_(store_, "/dev/lp0", true), clock_(CalendarDate{1990, 3, 15}) {}
 
   RandomEventsReport Run() {
     activeDriver = this;
     ResetProgramState();  // each start as a new process would have it
     ThePlatform() = Platform{&console_, &clock_};
     ThePrinter() = &printer_;
+    TheJobKeeper() = &keeper_;
     console_.onExhausted = [this] { OnWait(); };
     std::thread watchdog([this] { Watch(); });
 
@@ -275,10 +311,13 @@ class Driver {
     console_.onExhausted = nullptr;
     ThePlatform() = Platform{};
     ThePrinter() = nullptr;
+    TheJobKeeper() = nullptr;
     activeDriver = nullptr;
     report_.events = played_;
     report_.printedBytes = printer_.bytes;
     report_.printerFaults = printer_.faults;
+    report_.saves = store_.saves;
+    report_.saveFaults = store_.faults;
     report_.resizes = static_cast<std::uint64_t>(console_.resizes);
     return report_;
   }
@@ -453,6 +492,8 @@ class Driver {
   Rng rng_;
   ScriptedConsole console_;
   FlakyPrinter printer_;
+  FlakyStore store_;
+  JobStoreKeeper keeper_;
   FixedClock clock_;
   RandomEventsReport report_;
   std::uint64_t played_ = 0;

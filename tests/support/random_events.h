@@ -1,7 +1,7 @@
 #pragma once
 // The random-event driver: plays seeded random keys, mouse reports and terminal resizes
-// into the whole program (RunProgram on a scripted console, a fixed clock and a printer
-// that fails at random) and checks, at every wait for input, what must always hold:
+// into the whole program (RunProgram on a scripted console, a fixed clock, a printer
+// that fails at random and a job store whose saves fail at random) and checks, at every wait for input, what must always hold:
 // nothing escapes, nothing hangs, every function-key handler leaves the window stack and
 // the screen as it found them, what is shown is what the grid holds, and from wherever
 // the program stands Esc, F10 and "y" still lead out of it. Shared by the CI test and
@@ -21,6 +21,7 @@ struct RandomEventsOptions {
   // A run that asks for no event for this long has hung: the driver reports it and aborts.
   int hangSeconds = 120;
   double printerFaultRate = 0.001;  // per byte sent
+  double saveFaultRate = 0.01;      // per save of the job, a pass or a print note
   // Stop at the first failure (the long run) or collect up to maxFailures (the test).
   std::size_t maxFailures = 20;
 };
@@ -33,6 +34,8 @@ struct RandomEventsReport {
   std::uint64_t handlerCalls = 0;   // function-key handlers that returned and were checked
   std::uint64_t printedBytes = 0;
   std::uint64_t printerFaults = 0;
+  std::uint64_t saves = 0;  // saves the job store was asked for
+  std::uint64_t saveFaults = 0;
   std::uint64_t resizes = 0;
   int deepestWindowLevel = 0;
   std::set<std::string> reached;  // screens and windows seen while the program waited
