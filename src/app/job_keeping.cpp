@@ -25,7 +25,7 @@ bool MakeFolders(const std::string& file) {
 }  // namespace
 
 JobStoreKeeper::JobStoreKeeper(JobStore& store, std::string printerDestination, bool reloadAtRestart,
-                             std::function<std::time_t()> now)
+                               std::function<std::time_t()> now)
     : store_(store),
       printerDestination_(std::move(printerDestination)),
       reloadAtRestart_(reloadAtRestart),

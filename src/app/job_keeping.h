@@ -20,7 +20,7 @@ class JobStoreKeeper : public JobKeeper {
   // reloadAtRestart: the file holds the job (--job, --resume), so the restart point gives
   // it back; otherwise a restart empties the job as it always has, and the file follows.
   JobStoreKeeper(JobStore& store, std::string printerDestination, bool reloadAtRestart,
-                std::function<std::time_t()> now = [] { return std::time(nullptr); });
+                 std::function<std::time_t()> now = [] { return std::time(nullptr); });
 
   void FieldStored() override;
   void PassComplete() override;
