@@ -10,8 +10,8 @@ namespace korva {
 namespace {
 
 constexpr int kKeys = 10;
-constexpr std::size_t kLabelKept = 15;   // characters of a label that are kept
-constexpr std::size_t kLabelShown = 6;   // characters of a label on the soft-key line
+// Only the soft-key line reads a label, so no more of it is kept than the line shows.
+constexpr std::size_t kLabelShown = 6;
 
 struct FunctionKeyEntry {
   std::string label;
@@ -48,7 +48,7 @@ class RunningGuard {
 
 void SetFunctionKeyLabel(int key, const std::string& label) {
   if (!ValidKey(key)) return;
-  Entry(key).label = label.substr(0, kLabelKept);
+  Entry(key).label = label.substr(0, kLabelShown);
   if (Table().softKeyLineOn) DrawSoftKeyLine();
 }
 
@@ -61,11 +61,6 @@ void SetFunctionKeyHandler(int key, FunctionKeyHandler handler) {
 }
 
 bool FunctionKeyTrapped(int key) { return ValidKey(key) && Entry(key).trapped; }
-
-const std::string& FunctionKeyLabel(int key) {
-  static const std::string none;
-  return ValidKey(key) ? Entry(key).label : none;
-}
 
 int FunctionKeyNumber(unsigned scan) {
   if (scan >= kScanF1 && scan <= kScanF10) return static_cast<int>(scan - kScanF1) + 1;
@@ -105,8 +100,6 @@ void SetSoftKeyLine(bool on) {
   Table().softKeyLineOn = on;
   if (on) DrawSoftKeyLine();
 }
-
-bool SoftKeyLineOn() { return Table().softKeyLineOn; }
 
 // Row 25, columns 1 to 79: per key a blank (all but the first), its number (0 for F10)
 // and six label cells. The line takes the print colours current when it is drawn; the

@@ -7,11 +7,11 @@ namespace korva {
 
 using FunctionKeyHandler = void (*)();
 
-void SetFunctionKeyLabel(int key, const std::string& label);  // redraws the line when on
+// Keeps the six characters the soft-key line shows; redraws the line when it is on.
+void SetFunctionKeyLabel(int key, const std::string& label);
 void SetFunctionKeyTrapping(int key, bool on);
 void SetFunctionKeyHandler(int key, FunctionKeyHandler handler);
 bool FunctionKeyTrapped(int key);
-const std::string& FunctionKeyLabel(int key);
 
 // Key number 1-10 for a scan code (F1..F10), 0 for any other.
 int FunctionKeyNumber(unsigned scan);
@@ -22,7 +22,6 @@ void RunFunctionKeyHandler(int key);
 bool FunctionKeyHandlerRunning(int key);
 
 void SetSoftKeyLine(bool on);
-bool SoftKeyLineOn();
 void DrawSoftKeyLine();
 
 }  // namespace korva

@@ -81,8 +81,6 @@ void PrinterGraph(const AlignmentGraph& graph) {
   if (status != PrinterStatus::Ok) RaiseFault(status);
 }
 
-int PrinterColumn() { return State().column; }
-
 void FinishPrinterJob() {
   PrinterOutputState& state = State();
   PrinterPort* port = state.openPort;

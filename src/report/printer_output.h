@@ -23,9 +23,6 @@ void PrinterEndLine();
 // refusal raises PrinterFault as a byte's would.
 void PrinterGraph(const AlignmentGraph& graph);
 
-// Printable bytes sent since the last line end; it lives across prints.
-int PrinterColumn();
-
 // Ends the print: closes the port, raising the fault it reports (a spooler that failed,
 // a file that could not be written).
 void FinishPrinterJob();

@@ -348,7 +348,13 @@ TEST_F(ProgramTest, ResetBringsEveryProgramWideValueBackToStartUp) {
   EXPECT_EQ(WindowLevel(), 0);
   EXPECT_EQ(KeyEsc, "");
   for (int key = 1; key <= 10; ++key) EXPECT_FALSE(FunctionKeyTrapped(key)) << key;
-  EXPECT_FALSE(SoftKeyLineOn());
+  // The soft-key line is off: a new label is not drawn. Switched on, the line shows none
+  // of the labels given before the reset.
+  const std::string row25 = Row(25);
+  SetFunctionKeyLabel(6, " SIX");
+  EXPECT_EQ(Row(25), row25);
+  SetSoftKeyLine(true);
+  EXPECT_EQ(SoftKeyLine(), "1       2       3       4       5       6 SIX   7       8       9       0      ");
   EXPECT_EQ(PrintAttr(), MakeAttr(7, 1));
   EXPECT_EQ(TheProgramState().printConfirmed, 0);
 }

@@ -17,7 +17,7 @@ TEST_F(DimensionsScreenTest, FirstCallShowsTheDrawingAndZerosWithTheFirstFieldOp
   Run(DimensionsScreen, {[&] {
         picture = Picture(5, 1, 20, 80);
         EXPECT_EQ(TheProgramState().helpContext, 2);
-        EXPECT_TRUE(SoftKeyLineOn());
+        EXPECT_EQ(SoftKeyLine(), kUnlabelledSoftKeyLine);
         EXPECT_EQ(AttrAt(5, 30), MakeAttr(15, 1));
         EXPECT_EQ(AttrAt(24, 29), MakeAttr(31, 1));
         // Field 1 open: blanks, the point and 00 in the editing colours, cursor on the point.

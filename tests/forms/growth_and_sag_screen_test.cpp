@@ -18,7 +18,7 @@ TEST_F(GrowthAndSagScreenTest, ShowsTheTextsTheDrawingAndTheSagHelp) {
   Run(GrowthAndSagScreen, {[&] {
         picture = Picture(5, 1, 20, 80);
         EXPECT_EQ(TheProgramState().helpContext, 4);
-        EXPECT_TRUE(SoftKeyLineOn());
+        EXPECT_EQ(SoftKeyLine(), kUnlabelledSoftKeyLine);
         EXPECT_EQ(AttrAt(5, 6), MakeAttr(15, 1));
         EXPECT_EQ(AttrAt(12, 14), MakeAttr(31, 1));
         for (int col = 30; col <= 35; ++col) EXPECT_EQ(AttrAt(7, col), kEdit) << col;

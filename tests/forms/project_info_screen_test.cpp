@@ -17,7 +17,7 @@ TEST_F(ProjectInfoScreenTest, FirstCallShowsEmptyFieldsTodaysDateAndCriterionZer
   Run(ProjectInfoScreen, {[&] {
         picture = Picture(5, 1, 20, 80);
         EXPECT_EQ(TheProgramState().helpContext, 1);
-        EXPECT_TRUE(SoftKeyLineOn());
+        EXPECT_EQ(SoftKeyLine(), kUnlabelledSoftKeyLine);
         EXPECT_EQ(AttrAt(5, 16), MakeAttr(15, 1));  // title
         EXPECT_EQ(AttrAt(14, 14), MakeAttr(31, 1));  // blinking way out
         EXPECT_EQ(AttrAt(5, 60), MakeAttr(15, 1));  // help window title

@@ -23,7 +23,7 @@ TEST_F(ReadingsScreensTest, ActualReadingsShowTheDialsWithThePresentTexts) {
   Run(ActualReadingsScreen, {[&] {
         picture = Picture(5, 1, 20, 80);
         EXPECT_EQ(TheProgramState().helpContext, 5);
-        EXPECT_TRUE(SoftKeyLineOn());
+        EXPECT_EQ(SoftKeyLine(), kUnlabelledSoftKeyLine);
         EXPECT_EQ(AttrAt(5, 28), MakeAttr(15, 1));
         EXPECT_EQ(AttrAt(19, 35), MakeAttr(15, 1));
         EXPECT_EQ(AttrAt(24, 29), MakeAttr(31, 1));
@@ -61,6 +61,8 @@ TEST_F(ReadingsScreensTest, DesiredReadingsDifferOnlyInCaptionHelpAndTexts) {
   Run(ActualReadingsScreen, {[&] { dials = Picture(6, 1, 13, 80); }});
   dials.replace(dials.find("│9    │"), std::string("│9    │").size(), "│     │");
   dials.replace(dials.find("Right│     │   ║"), std::string("Right│     │").size(), "Right│3    │");
+  SetSoftKeyLine(false);  // and row 25 blank, so that the line shows only if this screen draws it
+  FillBox(25, 1, 1, 80, 0, MakeAttr(7, 1));
   std::string caption;
   std::string desiredDials;
   std::string help;
@@ -69,7 +71,7 @@ TEST_F(ReadingsScreensTest, DesiredReadingsDifferOnlyInCaptionHelpAndTexts) {
         desiredDials = Picture(6, 1, 13, 80);
         help = Picture(19, 1, 6, 80);
         EXPECT_EQ(TheProgramState().helpContext, 3);
-        EXPECT_TRUE(SoftKeyLineOn());
+        EXPECT_EQ(SoftKeyLine(), kUnlabelledSoftKeyLine);
       }});
   EXPECT_EQ(caption, "╔═════════════════════════ Desired Indicator Readings ═════════════════════════╗");
   EXPECT_EQ(desiredDials, dials);

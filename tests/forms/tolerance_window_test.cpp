@@ -61,7 +61,7 @@ TEST_F(ToleranceWindowTest, EditsBothValuesInPlaceAndEscKeepsWhatWasTyped) {
   EXPECT_TRUE(SameRows(Screen(), before.image, 1, 24));
   EXPECT_EQ(WindowLevel(), 0);
   EXPECT_EQ(TheProgramState().helpContext, 1);
-  EXPECT_TRUE(SoftKeyLineOn());
+  EXPECT_EQ(SoftKeyLine(), kUnlabelledSoftKeyLine);
 }
 
 TEST_F(ToleranceWindowTest, UpAndDownBothSwitchToTheOtherField) {

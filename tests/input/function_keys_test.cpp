@@ -50,9 +50,8 @@ TEST_F(SoftKeyLineTest, ALabelChangeRedrawsTheLineOnlyWhileItIsOn) {
   EXPECT_EQ(CellAt(25, 51).attr, MakeAttr(7, 1));
 }
 
-TEST_F(SoftKeyLineTest, LongLabelsAreKeptToFifteenAndShownToSix) {
+TEST_F(SoftKeyLineTest, LongLabelsAreShownToSix) {
   SetFunctionKeyLabel(9, "ABCDEFGHIJKLMNOPQRST");
-  EXPECT_EQ(FunctionKeyLabel(9), "ABCDEFGHIJKLMNO");
   SetSoftKeyLine(true);
   EXPECT_EQ(RowText(25, 64, 9), " 9ABCDEF ");
 }

@@ -102,13 +102,17 @@ TEST_F(PrintReportTest, ScreenComesBackExactlyWhateverTheReply) {
 TEST_F(PrintReportTest, TwoPrintsSendTwoIdenticalPagesFromColumnZero) {
   KnownJob(2);
   const std::string first = Print();
-  EXPECT_EQ(PrinterColumn(), 0);
+  // The head is back at the start of a line: a tab to column 10 sends nine blanks.
+  PrinterTab(10);
+  PrinterEndLine();
+  FinishPrinterJob();
+  EXPECT_EQ(printer.pages.back(), std::string(9, ' ') + "\r\n");
   const std::string second = Print();
   EXPECT_EQ(first, second);
   EXPECT_EQ(first.substr(0, 9), "\x1B@\r\n\x1Bt\x01\r\n");
   EXPECT_EQ(first.substr(first.size() - 3), "\x0C\r\n");
-  EXPECT_EQ(printer.opens, 2);
-  EXPECT_EQ(printer.closes, 2);
+  EXPECT_EQ(printer.opens, 3);  // the two prints and the tab between them
+  EXPECT_EQ(printer.closes, 3);
 }
 
 TEST_F(PrintReportTest, F7HandlerIsThePrintFlow) {

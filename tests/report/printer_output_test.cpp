@@ -40,15 +40,25 @@ class PrinterOutputTest : public ::testing::Test {
     PrinterWrite(std::string(static_cast<std::size_t>(n), 'x'));
   }
   std::string Sent() const { return printer.pages.empty() ? "" : printer.pages.back(); }
+  // The column count as the printer's bytes show it: a tab to the last column sends one
+  // blank for each column still before it, and no line end. Leaves the count at 79.
+  int Column() {
+    const std::size_t before = printer.sent;
+    PrinterTab(kPrinterLineWidth);
+    const std::size_t blanks = printer.sent - before;
+    EXPECT_EQ(Sent().substr(Sent().size() - blanks), std::string(blanks, ' '));
+    return kPrinterLineWidth - 1 - static_cast<int>(blanks);
+  }
   FakePrinter printer;
 };
 
 TEST_F(PrinterOutputTest, OnlyPrintableBytesTakeAColumn) {
   PrinterWrite(std::string("\x1B" "t" "\x01" "\x0C" "\xC4" "A", 6));
-  EXPECT_EQ(PrinterColumn(), 3);  // t, the box line and A
+  EXPECT_EQ(Sent(), std::string("\x1Bt\x01\x0C\xC4" "A", 6));
+  EXPECT_EQ(Column(), 3);  // t, the box line and A
   PrinterEndLine();
-  EXPECT_EQ(PrinterColumn(), 0);
-  EXPECT_EQ(Sent(), std::string("\x1Bt\x01\x0C\xC4" "A\r\n", 8));
+  EXPECT_EQ(Sent().substr(Sent().size() - 2), "\r\n");
+  EXPECT_EQ(Column(), 0);
 }
 
 TEST_F(PrinterOutputTest, LineEndsBeforeATextThatDoesNotFitAndAtColumn80) {
@@ -72,7 +82,7 @@ TEST_F(PrinterOutputTest, LineEndsBeforeATextThatDoesNotFitAndAtColumn80) {
     const std::size_t before = Sent().size();
     PrinterWrite(std::string(c.length, 'x'));
     EXPECT_EQ(Sent().substr(before), c.bytesAfterTheStart) << c.column << " + " << c.length;
-    EXPECT_EQ(PrinterColumn(), c.columnAfter) << c.column << " + " << c.length;
+    EXPECT_EQ(Column(), c.columnAfter) << c.column << " + " << c.length;
   }
 }
 
@@ -93,7 +103,7 @@ TEST_F(PrinterOutputTest, TabSendsBlanksOrEndsTheLineFirst) {
     const std::size_t before = Sent().size();
     PrinterTab(c.tab);
     EXPECT_EQ(Sent().substr(before), c.bytes) << "at " << c.column << " tab " << c.tab;
-    EXPECT_EQ(PrinterColumn(), c.tab - 1);
+    EXPECT_EQ(Column(), c.tab - 1) << "at " << c.column << " tab " << c.tab;
   }
 }
 

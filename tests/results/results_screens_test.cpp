@@ -97,7 +97,7 @@ TEST_F(ResultsScreensTest, VerticalScreenOfTheExampleJob) {
       ASSERT_EQ(CellAt(row, col), before.cells[static_cast<std::size_t>((row - 1) * 80 + col - 1)])
           << row << "," << col;
   EXPECT_TRUE(FunctionKeyTrapped(7));
-  EXPECT_EQ(FunctionKeyLabel(7), " PRINT");
+  EXPECT_EQ(Span(25, 49, 8), "7 PRINT ");  // the line is on: a cleared label would show here
 }
 
 TEST_F(ResultsScreensTest, HorizontalScreenOfTheExampleJobThenF7Disarmed) {
@@ -133,7 +133,6 @@ TEST_F(ResultsScreensTest, HorizontalScreenOfTheExampleJobThenF7Disarmed) {
   EXPECT_EQ(softKeys, "1       2       3       4       5       6       7 PRINT 8       9       0      ");
   EXPECT_EQ(WindowLevel(), 0);
   EXPECT_FALSE(FunctionKeyTrapped(7));
-  EXPECT_EQ(FunctionKeyLabel(7), "");
   EXPECT_EQ(Span(25, 49, 8), "7       ");  // the line redrawn without the label
 }
 
@@ -219,7 +218,7 @@ TEST_F(ResultsScreensTest, LeftByAnExceptionClosesTheWindowAndDisarmsF7) {
     EXPECT_THROW(screen(), ProgramExit);
     EXPECT_EQ(WindowLevel(), 1);
     EXPECT_FALSE(FunctionKeyTrapped(7));
-    EXPECT_EQ(FunctionKeyLabel(7), "");
+    EXPECT_EQ(Span(25, 49, 8), "7       ");  // the label cleared, the line redrawn
     CloseWindow();
   }
 }

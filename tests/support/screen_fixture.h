@@ -79,6 +79,12 @@ class ScreenTest : public ::testing::Test {
                                   static_cast<std::uint8_t>((r * 3 + c) % 128)};
   }
 
+  // Row 25, columns 1 to 79, with the soft-key line on and no key labelled. The line is
+  // the only thing that draws there, so a screen that switched it on shows this.
+  static constexpr const char* kUnlabelledSoftKeyLine =
+      "1       2       3       4       5       6       7       8       9       0      ";
+  static std::string SoftKeyLine() { return ScreenSpanText(kScreenRows, 1, kScreenCols - 1); }
+
   static std::string Row(int row) { return ScreenRowText(row); }
   static std::string Span(int row, int col, int length) { return ScreenSpanText(row, col, length); }
   static std::uint8_t CharAt(int row, int col) { return CellAt(row, col).ch; }
