@@ -60,7 +60,9 @@ int RunOnTerminal(const korva::Options& options, korva::KeptJob& kept, std::stri
   if (!kept.file) kept = korva::OpenLastJob();
   std::unique_ptr<korva::JobStoreKeeper> keeper;
   if (kept.file) {
-    keeper = std::make_unique<korva::JobStoreKeeper>(*kept.file, options.printer, kept.reloadAtRestart);
+    // No --printer is the default destination, which each print chooses anew.
+    const std::string destination = options.printer.empty() ? "(default)" : options.printer;
+    keeper = std::make_unique<korva::JobStoreKeeper>(*kept.file, destination, kept.reloadAtRestart);
     korva::TheJobKeeper() = keeper.get();
   }
 

@@ -9,9 +9,11 @@ namespace korva {
 enum class PaperSize { Letter, A4 };
 
 struct Options {
-  // A device file, "|COMMAND" for a pipe into a spooler, a name ending in .pdf for a PDF,
-  // any other path a plain file.
-  std::string printer = "/dev/lp0";
+  // Empty for the default destination (/dev/lp0 when it exists, else the CUPS default
+  // when there is one, else /dev/lp0), "cups" or "cups:NAME" for CUPS, a device file,
+  // "|COMMAND" for a pipe into a spooler, a name ending in .pdf for a PDF, any other path
+  // a plain file.
+  std::string printer;
   PaperSize paper = PaperSize::Letter;
   std::string jobFile;  // --job FILE; empty: the last-job file, started afresh
   bool resume = false;  // --resume: the last-job file, as it was left

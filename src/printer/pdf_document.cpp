@@ -2,6 +2,7 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include "printer/escp_layout.h"
 #include "printer/escp_renderer.h"
@@ -39,6 +40,11 @@ bool WritePdfDocument(const std::vector<PdfPrint>& prints, PdfPaper paper, const
   const bool drawn = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);
   return drawn;
+}
+
+void ReleasePdfFonts() {
+  cairo_debug_reset_static_data();
+  FcFini();
 }
 
 void NoteUnknownBytes(const PdfPrint& print, PdfPaper paper, std::vector<std::uint8_t>& unknown) {

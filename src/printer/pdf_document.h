@@ -29,6 +29,11 @@ using PdfWrite = std::function<bool(const unsigned char* data, std::size_t lengt
 // Writes the whole document through write; false when it could not be drawn or written.
 bool WritePdfDocument(const std::vector<PdfPrint>& prints, PdfPaper paper, const PdfWrite& write);
 
+// Gives back what cairo and fontconfig keep for the fonts; only when no cairo object is
+// left (every one is made and destroyed within WritePdfDocument). A later document
+// builds them again.
+void ReleasePdfFonts();
+
 // The bytes of a print that its pages show without understanding them, added to unknown.
 void NoteUnknownBytes(const PdfPrint& print, PdfPaper paper, std::vector<std::uint8_t>& unknown);
 

@@ -1,7 +1,7 @@
 #pragma once
 // The C interface between korva and its PDF printer module, korva_pdf.so. The module
-// carries cairo and fontconfig (and the twenty-odd libraries they load), so that the
-// program maps none of them unless it prints to a PDF. Only C types cross this line: no
+// carries cairo, fontconfig and libcups (and the forty-odd libraries they load), so that
+// the program maps none of them unless it prints to a PDF or through CUPS. Only C types cross this line: no
 // C++ object, ownership of an allocation or exception changes sides.
 #include <cstdint>
 
@@ -11,7 +11,7 @@ struct KorvaPdfPrinter;
 extern "C" {
 
 // Raised whenever the table below changes, so that a stale installed module is refused.
-constexpr int kKorvaPdfModuleAbi = 2;
+constexpr int kKorvaPdfModuleAbi = 3;
 
 // What open, send and close answer: a korva::PrinterStatus as an int, or this.
 constexpr int kKorvaPdfOutOfMemory = -1;
@@ -47,6 +47,11 @@ struct KorvaPdfModule {
   int abi;
   // A printer for the PDF at path on paper of that size; null when out of memory.
   KorvaPdfPrinter* (*create)(const char* path, double widthPt, double heightPt);
+  // A printer that submits each print, drawn on paper of that size, to the CUPS
+  // destination ("NAME" or "NAME/INSTANCE", "" the default); null when out of memory.
+  KorvaPdfPrinter* (*createCups)(const char* destination, double widthPt, double heightPt);
+  // 1 when CUPS names a default destination (asked within the printer deadline), else 0.
+  int (*cupsHasDefault)(void);
   void (*destroy)(KorvaPdfPrinter* printer);
   int (*open)(KorvaPdfPrinter* printer);
   int (*send)(KorvaPdfPrinter* printer, std::uint8_t byte);

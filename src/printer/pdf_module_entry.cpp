@@ -1,14 +1,17 @@
-// The module's side of the PDF printer interface: each call runs a PdfPrinterPort and
-// keeps every C++ exception on this side of the line. Built into korva_pdf.so only.
+// The module's side of the PDF printer interface: each call runs a PdfPrinterPort or a
+// CupsPrinterPort and keeps every C++ exception on this side of the line. Built into
+// korva_pdf.so only.
+#include <memory>
 #include <new>
 #include <string>
 
 #include "printer/pdf_module_abi.h"
+#include "printer/printer_cups.h"
 #include "printer/printer_pdf.h"
 
 struct KorvaPdfPrinter {
-  KorvaPdfPrinter(const char* path, korva::PdfPaper paper) : port(path, paper) {}
-  korva::PdfPrinterPort port;
+  explicit KorvaPdfPrinter(std::unique_ptr<korva::PrinterPort> printer) : port(std::move(printer)) {}
+  std::unique_ptr<korva::PrinterPort> port;
   std::string note;  // the last end-of-run note handed out
 };
 
@@ -41,20 +44,37 @@ extern "C" {
 
 static KorvaPdfPrinter* Create(const char* path, double widthPt, double heightPt) {
   try {
-    return new KorvaPdfPrinter(path, korva::PdfPaper{widthPt, heightPt});
+    return new KorvaPdfPrinter(std::make_unique<korva::PdfPrinterPort>(path, korva::PdfPaper{widthPt, heightPt}));
   } catch (...) {
     return nullptr;
+  }
+}
+
+static KorvaPdfPrinter* CreateCups(const char* destination, double widthPt, double heightPt) {
+  try {
+    return new KorvaPdfPrinter(
+        std::make_unique<korva::CupsPrinterPort>(TextOf(destination), korva::PdfPaper{widthPt, heightPt}));
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+static int CupsHasDefault() {
+  try {
+    return korva::CupsHasDefaultDestination() ? 1 : 0;
+  } catch (...) {
+    return 0;
   }
 }
 
 static void Destroy(KorvaPdfPrinter* printer) { delete printer; }
 
 static int Open(KorvaPdfPrinter* printer) {
-  return Guarded([printer] { return printer->port.Open(); });
+  return Guarded([printer] { return printer->port->Open(); });
 }
 
 static int Send(KorvaPdfPrinter* printer, std::uint8_t byte) {
-  return Guarded([printer, byte] { return printer->port.Send(byte); });
+  return Guarded([printer, byte] { return printer->port->Send(byte); });
 }
 
 static int Graph(KorvaPdfPrinter* printer, const KorvaPdfGraph* graph) {
@@ -70,17 +90,17 @@ static int Graph(KorvaPdfPrinter* printer, const KorvaPdfGraph* graph) {
                                TextOf(graph->stationary),
                                TextOf(graph->moveable),
                                TextOf(graph->date)};
-    return printer->port.Graph(copy);
+    return printer->port->Graph(copy);
   });
 }
 
 static int Close(KorvaPdfPrinter* printer) {
-  return Guarded([printer] { return printer->port.Close(); });
+  return Guarded([printer] { return printer->port->Close(); });
 }
 
 static const char* EndOfRunNote(KorvaPdfPrinter* printer) {
   try {
-    printer->note = printer->port.EndOfRunNote();
+    printer->note = printer->port->EndOfRunNote();
     return printer->note.c_str();
   } catch (...) {
     return nullptr;
@@ -88,6 +108,6 @@ static const char* EndOfRunNote(KorvaPdfPrinter* printer) {
 }
 
 __attribute__((visibility("default"))) extern const KorvaPdfModule korvaPdfModule = {
-    kKorvaPdfModuleAbi, Create, Destroy, Open, Send, Graph, Close, EndOfRunNote};
+    kKorvaPdfModuleAbi, Create, CreateCups, CupsHasDefault, Destroy, Open, Send, Graph, Close, EndOfRunNote};
 
 }  // extern "C"

@@ -31,8 +31,9 @@ KorvaPdfGraphPlane PlaneOf(const GraphPlane& plane) {
 
 }  // namespace
 
-PdfModulePort::PdfModulePort(std::string path, PdfPaper paper, std::vector<std::string> modules)
-    : path_(std::move(path)), paper_(paper), modules_(std::move(modules)) {}
+PdfModulePort::PdfModulePort(ModulePrinter kind, std::string target, PdfPaper paper,
+                             std::vector<std::string> modules)
+    : kind_(kind), target_(std::move(target)), paper_(paper), modules_(std::move(modules)) {}
 
 // The module stays loaded: cairo and fontconfig have released their caches when the
 // printer went (see PdfPrinterPort), and the libraries they brought are not all safe to
@@ -41,10 +42,10 @@ PdfModulePort::~PdfModulePort() {
   if (printer_ != nullptr) module_->destroy(printer_);
 }
 
-bool PdfModulePort::Load() {
-  if (printer_ != nullptr) return true;
+bool PdfModulePort::LoadModule() {
+  if (module_ != nullptr) return true;
   if (!loadError_.empty()) return false;  // tried once; the reason is the note
-  if (module_ == nullptr) {
+  {
     if (modules_.empty()) loadError_ = "the program's own folder is unknown (/proc/self/exe)";
     void* handle = nullptr;
     bool foundOne = false;
@@ -72,10 +73,19 @@ bool PdfModulePort::Load() {
     }
     module_ = module;
   }
-  printer_ = module_->create(path_.c_str(), paper_.widthPt, paper_.heightPt);
+  return true;
+}
+
+bool PdfModulePort::Load() {
+  if (printer_ != nullptr) return true;
+  if (!LoadModule()) return false;
+  printer_ = kind_ == ModulePrinter::Cups ? module_->createCups(target_.c_str(), paper_.widthPt, paper_.heightPt)
+                                          : module_->create(target_.c_str(), paper_.widthPt, paper_.heightPt);
   if (printer_ == nullptr) throw std::bad_alloc();
   return true;
 }
+
+bool PdfModulePort::CupsHasDefault() { return LoadModule() && module_->cupsHasDefault() == 1; }
 
 PrinterStatus PdfModulePort::Open() {
   if (!Load()) return PrinterStatus::IOError;
@@ -109,7 +119,12 @@ PrinterStatus PdfModulePort::Close() {
 }
 
 std::string PdfModulePort::EndOfRunNote() const {
-  if (!loadError_.empty()) return "korva: " + path_ + ": no PDF printed, its printer could not be loaded: " + loadError_;
+  if (!loadError_.empty()) {
+    if (kind_ == ModulePrinter::PdfFile)
+      return "korva: " + target_ + ": no PDF printed, its printer could not be loaded: " + loadError_;
+    const std::string name = target_.empty() ? "the default CUPS destination" : "CUPS destination " + target_;
+    return "korva: " + name + ": nothing printed, its printer could not be loaded: " + loadError_;
+  }
   if (printer_ == nullptr) return "";
   const char* note = module_->endOfRunNote(printer_);
   return note != nullptr ? note : "";

@@ -1,7 +1,7 @@
 #pragma once
-// FILE.pdf as the printer, through the PDF printer module (korva_pdf.so), which is loaded
-// at the first print. A module that cannot be loaded makes every print an I/O error, and
-// the reason is the end-of-run note.
+// FILE.pdf or a CUPS destination as the printer, through the PDF printer module
+// (korva_pdf.so), which is loaded at the first print. A module that cannot be loaded
+// makes every print an I/O error, and the reason is the end-of-run note.
 #include <string>
 #include <vector>
 
@@ -11,10 +11,16 @@
 
 namespace korva {
 
+// What the module prints to.
+enum class ModulePrinter { PdfFile, Cups };
+
 class PdfModulePort : public PrinterPort {
  public:
-  // modules: where to look for the module, in order.
-  PdfModulePort(std::string path, PdfPaper paper, std::vector<std::string> modules);
+  // target: the PDF's path, or the CUPS destination ("" the default one). modules: where
+  // to look for the module, in order.
+  PdfModulePort(ModulePrinter kind, std::string target, PdfPaper paper, std::vector<std::string> modules);
+  PdfModulePort(std::string path, PdfPaper paper, std::vector<std::string> modules)
+      : PdfModulePort(ModulePrinter::PdfFile, std::move(path), paper, std::move(modules)) {}
   ~PdfModulePort() override;
   PdfModulePort(const PdfModulePort&) = delete;
   PdfModulePort& operator=(const PdfModulePort&) = delete;
@@ -25,10 +31,17 @@ class PdfModulePort : public PrinterPort {
   PrinterStatus Close() override;
   std::string EndOfRunNote() const override;
 
+  // Whether CUPS names a default destination; false when the module cannot be loaded.
+  bool CupsHasDefault();
+
+  ModulePrinter Kind() const { return kind_; }
+
  private:
+  bool LoadModule();
   bool Load();
 
-  std::string path_;
+  ModulePrinter kind_;
+  std::string target_;
   PdfPaper paper_;
   std::vector<std::string> modules_;
   const KorvaPdfModule* module_ = nullptr;

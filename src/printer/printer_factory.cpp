@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "printer/pdf_module_port.h"
+#include "printer/printer_default.h"
 #include "printer/printer_device.h"
 #include "printer/printer_file.h"
 #include "printer/printer_pdf.h"
@@ -30,10 +31,20 @@ bool IsDevice(const std::string& path) {
 }  // namespace
 
 std::unique_ptr<PrinterPort> MakePrinterPort(const std::string& dest, const std::string& paper) {
+  const PdfPaper pdfPaper = Lower(paper) == "a4" ? kPaperA4 : kPaperLetter;
+  if (dest.empty()) {
+    auto cups = std::make_unique<PdfModulePort>(ModulePrinter::Cups, "", pdfPaper, PdfModulePlaces(ProgramFolder()));
+    PdfModulePort* asked = cups.get();
+    return std::make_unique<DefaultPrinterPort>(kDefaultPrinterDevice,
+                                                std::make_unique<DevicePrinterPort>(kDefaultPrinterDevice),
+                                                std::move(cups), [asked] { return asked->CupsHasDefault(); });
+  }
+  if (dest == "cups" || dest.starts_with("cups:"))
+    return std::make_unique<PdfModulePort>(ModulePrinter::Cups, dest.substr(std::min<std::size_t>(dest.size(), 5)),
+                                           pdfPaper, PdfModulePlaces(ProgramFolder()));
   if (dest.starts_with("|")) return std::make_unique<PipePrinterPort>(dest.substr(1));
   if (Lower(dest).ends_with(".pdf"))
-    return std::make_unique<PdfModulePort>(dest, Lower(paper) == "a4" ? kPaperA4 : kPaperLetter,
-                                           PdfModulePlaces(ProgramFolder()));
+    return std::make_unique<PdfModulePort>(dest, pdfPaper, PdfModulePlaces(ProgramFolder()));
   if (IsDevice(dest)) return std::make_unique<DevicePrinterPort>(dest);
   return std::make_unique<FilePrinterPort>(dest);
 }

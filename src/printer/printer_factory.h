@@ -1,8 +1,9 @@
 #pragma once
-// The printer destination named on the command line: "|COMMAND" a spooler command, a
-// name ending in .pdf (any case) a PDF (drawn by the PDF printer module), a character
-// device or FIFO (and anything under /dev/, present or not) a printer device, any other
-// path a plain file.
+// The printer destination named on the command line: "" (no --printer) the default
+// destination (DefaultPrinterPort), "cups" the default CUPS destination and "cups:NAME"
+// a named one, "|COMMAND" a spooler command, a name ending in .pdf (any case) a PDF (the
+// CUPS and PDF printers are in the PDF printer module), a character device or FIFO (and
+// anything under /dev/, present or not) a printer device, any other path a plain file.
 #include <memory>
 #include <string>
 
@@ -12,5 +13,8 @@ namespace korva {
 
 // paper is "letter" or "a4" (any case) and matters only for a PDF; Letter otherwise.
 std::unique_ptr<PrinterPort> MakePrinterPort(const std::string& dest, const std::string& paper);
+
+// The default destination's device.
+constexpr const char* kDefaultPrinterDevice = "/dev/lp0";
 
 }  // namespace korva

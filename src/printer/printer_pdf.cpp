@@ -1,8 +1,6 @@
 #include "printer/printer_pdf.h"
 
-#include <cairo.h>
 #include <fcntl.h>
-#include <fontconfig/fontconfig.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,10 +34,7 @@ PdfPrinterPort::PdfPrinterPort(std::string path, PdfPaper paper) : path_(std::mo
 
 PdfPrinterPort::~PdfPrinterPort() {
   if (!drewPages_) return;
-  // Every cairo object is gone by now (each is made and destroyed within WriteFile), so
-  // the font caches can go too; a later PDF would build them again.
-  cairo_debug_reset_static_data();
-  FcFini();
+  ReleasePdfFonts();
 }
 
 PrinterStatus PdfPrinterPort::Open() {

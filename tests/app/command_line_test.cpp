@@ -10,7 +10,7 @@ using Action = CommandLine::Action;
 TEST(CommandLine, NoArgumentsRunWithTheDefaults) {
   const CommandLine c = ParseCommandLine({});
   EXPECT_EQ(c.action, Action::Run);
-  EXPECT_EQ(c.options.printer, "/dev/lp0");
+  EXPECT_EQ(c.options.printer, "");  // the default destination, chosen at each print
   EXPECT_EQ(c.options.paper, PaperSize::Letter);
 }
 
@@ -24,7 +24,8 @@ TEST(CommandLine, OptionsInBothSpellingsAreKept) {
       {{"--printer", "/dev/usb/lp0"}, "/dev/usb/lp0", PaperSize::Letter},
       {{"--printer=report.pdf", "--paper=a4"}, "report.pdf", PaperSize::A4},
       {{"--paper", "A4", "--printer", "|lp -o raw"}, "|lp -o raw", PaperSize::A4},
-      {{"--paper", "a4", "--paper", "letter"}, "/dev/lp0", PaperSize::Letter},  // last wins
+      {{"--paper", "a4", "--paper", "letter"}, "", PaperSize::Letter},  // last wins
+      {{"--printer=cups:office"}, "cups:office", PaperSize::Letter},
       {{"--printer", "--paper"}, "--paper", PaperSize::Letter},  // a value may look like an option
       {{"--printer=a=b"}, "a=b", PaperSize::Letter},
   };
@@ -62,7 +63,7 @@ TEST(CommandLine, HelpAndVersion) {
   EXPECT_EQ(ParseCommandLine({"--printer", "x", "--help"}).action, Action::Help);
   EXPECT_EQ(VersionText(), std::string("korva ") + KORVA_VERSION + "\n");
   const std::string usage = UsageText();
-  for (const char* part : {"Usage: korva", "--printer DEST", "/dev/lp0", "|COMMAND", ".pdf", "--paper", "letter",
+  for (const char* part : {"Usage: korva", "--printer DEST", "/dev/lp0", "cups:NAME", "|COMMAND", ".pdf", "--paper", "letter",
                            "a4", "--help", "--version", "reverse-indicator", "--job FILE", "--resume",
                            "--history FILE", "--csv", "$XDG_STATE_HOME/korva/last.korva",
                            "~/.local/state/korva/last.korva"})

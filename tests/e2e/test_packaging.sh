@@ -22,7 +22,7 @@ if [ -f "$build/cmake_install.cmake" ]; then
   "$prefix/bin/korva" --version >/dev/null || e2e_fail "the installed korva does not run"
   modules=$(find "$prefix" -path "*/lib*/korva/korva_pdf.so")
   [ -n "$modules" ] || e2e_fail "cmake --install put no korva_pdf.so in lib*/korva/"
-  ldd "$prefix/bin/korva" | grep -qE "libcairo|libfontconfig" && e2e_fail "korva itself links cairo or fontconfig"
+  ldd "$prefix/bin/korva" | grep -qE "libcairo|libfontconfig|libcups" && e2e_fail "korva itself links cairo, fontconfig or libcups"
   # The installed program finds its module: a print becomes a page of the PDF.
   korva_built=$E2E_KORVA
   E2E_KORVA="$prefix/bin/korva"

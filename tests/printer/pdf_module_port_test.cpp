@@ -52,6 +52,25 @@ TEST(PdfModulePortTest, TheBuiltModulePrintsPagesAndPassesItsNoteOn) {
   for (const char* shown : {"J. Smith", "41", "-27"}) EXPECT_NE(text.find(shown), std::string::npos) << shown << text;
 }
 
+// The module's CUPS printer: a scheduler that is not there (CUPS_SERVER names a socket
+// nobody listens on) is error 24, and the module says why at the end.
+TEST(PdfModulePortTest, TheBuiltModulesCupsPrinterReportsAMissingScheduler) {
+  ScratchFolder folder;
+  const std::string server = folder / "none.sock";
+  ASSERT_EQ(setenv("CUPS_SERVER", server.c_str(), 1), 0);
+  PdfModulePort port(ModulePrinter::Cups, "office", kPaperLetter, {KORVA_PDF_MODULE_FILE});
+  EXPECT_FALSE(port.CupsHasDefault());
+  EXPECT_EQ(PrintBytes(port, "page\r\n\x0C"), PrinterStatus::TimeOut);
+  EXPECT_EQ(port.EndOfRunNote(), "korva: CUPS destination office: 1 print(s) failed, the last because no scheduler at " + server);
+  unsetenv("CUPS_SERVER");
+
+  PdfModulePort missing(ModulePrinter::Cups, "", kPaperLetter, {folder / "missing.so"});
+  EXPECT_FALSE(missing.CupsHasDefault());
+  EXPECT_EQ(PrintBytes(missing, "page\r\n"), PrinterStatus::IOError);
+  EXPECT_EQ(missing.EndOfRunNote().rfind("korva: the default CUPS destination: nothing printed, its printer could not be loaded: ", 0), 0u)
+      << missing.EndOfRunNote();
+}
+
 TEST(PdfModulePortTest, AModuleThatCannotBeLoadedFailsEveryPrintAndSaysWhy) {
   ScratchFolder folder;
   const std::string missing = folder / "missing.so";

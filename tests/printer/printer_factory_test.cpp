@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "printer/pdf_module_port.h"
+#include "printer/printer_default.h"
 #include "printer/printer_device.h"
 #include "printer/printer_factory.h"
 #include "printer/printer_file.h"
@@ -12,11 +13,13 @@
 namespace korva::test {
 namespace {
 
-enum class Kind { Device, Pipe, File, Pdf };
+enum class Kind { Default, Device, Pipe, File, Pdf, Cups };
 
 Kind KindOf(const PrinterPort& port) {
   if (dynamic_cast<const PipePrinterPort*>(&port) != nullptr) return Kind::Pipe;
-  if (dynamic_cast<const PdfModulePort*>(&port) != nullptr) return Kind::Pdf;
+  if (const auto* module = dynamic_cast<const PdfModulePort*>(&port))
+    return module->Kind() == ModulePrinter::Cups ? Kind::Cups : Kind::Pdf;
+  if (dynamic_cast<const DefaultPrinterPort*>(&port) != nullptr) return Kind::Default;
   if (dynamic_cast<const DevicePrinterPort*>(&port) != nullptr) return Kind::Device;
   return Kind::File;
 }
@@ -26,13 +29,18 @@ TEST(PrinterFactoryTest, DestinationKinds) {
   const std::string fifo = folder / "printer-fifo";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const std::pair<std::string, Kind> cases[] = {
-      {"/dev/lp0", Kind::Device},         // the default, present or not
+      {"", Kind::Default},
+      {"/dev/lp0", Kind::Device},  // present or not
       {"/dev/usb/lp0", Kind::Device},
       {"/dev/full", Kind::Device},
       {fifo, Kind::Device},
       {"|lp -o raw", Kind::Pipe},
       {"report.pdf", Kind::Pdf},
       {folder / "Report.PDF", Kind::Pdf},
+      {"cups", Kind::Cups},
+      {"cups:office", Kind::Cups},
+      {"cups:office/duplex", Kind::Cups},
+      {"./cups", Kind::File},
       {"report.prn", Kind::File},
       {folder / "pdf", Kind::File},
   };
