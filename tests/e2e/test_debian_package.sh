@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The Debian package: `cpack -G DEB` in the build folder makes korva_VERSION_ARCH.deb with
+# the program, its PDF printer module, the manual page and the copyright file, and
+# dependencies that dpkg-shlibdeps found; unpacked into a scratch root, its korva runs,
+# finds its module (a print makes the report and its graph page) and man finds its page.
+. "$(dirname "$0")/lib.sh" "$@"
+. "$(dirname "$0")/print_helpers.sh"
+
+build=$(dirname "$E2E_KORVA")
+skip() {
+  e2e_log "SKIP: $*"
+  e2e_pass
+  exit 0
+}
+[ -f "$build/CPackConfig.cmake" ] || skip "$build is not a CMake build folder with a package configuration"
+for tool in cpack dpkg-deb dpkg-shlibdeps man; do
+  command -v "$tool" >/dev/null 2>&1 || skip "$tool is missing (scripts/deps.sh installs cmake, dpkg-dev, man)"
+done
+
+# ---- Make it --------------------------------------------------------------------------
+version=$("$E2E_KORVA" --version | awk '{ print $2 }')
+arch=$(dpkg --print-architecture)
+(cd "$build" && cpack -G DEB -B "$E2E_DIR/package") >"$E2E_DIR/cpack.log" 2>&1 ||
+  e2e_fail "cpack -G DEB failed: $(tail -20 "$E2E_DIR/cpack.log")"
+deb="$E2E_DIR/package/korva_${version}_${arch}.deb"
+[ -f "$deb" ] || e2e_fail "no $(basename "$deb"): $(ls "$E2E_DIR/package")"
+
+dpkg-deb -f "$deb" Package Version Architecture Depends >"$E2E_DIR/fields"
+grep -qx "Version: $version" "$E2E_DIR/fields" || e2e_fail "not version $version: $(cat "$E2E_DIR/fields")"
+depends=$(sed -n 's/^Depends: //p' "$E2E_DIR/fields")
+# From the shared libraries: of korva (libc, ncurses) and of its module (cairo, libcups).
+for library in libc6 libncursesw6 libcairo2 libcups2 fonts-dejavu-core; do
+  grep -qE "(^|, )$library( |,|$)" <<<"$depends" || e2e_fail "Depends lacks $library: $depends"
+done
+dpkg-deb -c "$deb" | awk '{ print $6 }' >"$E2E_DIR/contents"
+for file in ./usr/bin/korva ./usr/lib/korva/korva_pdf.so ./usr/share/man/man1/korva.1 ./usr/share/doc/korva/copyright; do
+  grep -qxF "$file" "$E2E_DIR/contents" || e2e_fail "the package lacks $file: $(cat "$E2E_DIR/contents")"
+done
+
+# ---- Unpack it into a scratch root and run it ----------------------------------------
+root="$E2E_DIR/root"
+dpkg-deb -x "$deb" "$root"
+[ "$("$root/usr/bin/korva" --version)" = "korva $version" ] || e2e_fail "the packaged korva does not tell its version"
+page=$(MANPATH="$root/usr/share/man" man -w korva) || e2e_fail "man -w korva finds no page in the package"
+[ "$page" = "$root/usr/share/man/man1/korva.1" ] || e2e_fail "man -w korva found $page"
+E2E_KORVA="$root/usr/bin/korva"
+print_start_example_job --printer "$E2E_DIR/packaged.pdf"
+print_and_return
+print_quit
+pdfinfo "$E2E_DIR/packaged.pdf" | grep -q "^Pages: *2$" || e2e_fail "the packaged korva printed no report with its graph page"
+[ ! -s "$E2E_DIR/stderr" ] || e2e_fail "the packaged korva wrote to standard error: $(cat "$E2E_DIR/stderr")"
+e2e_pass
