@@ -7,7 +7,7 @@ a job file that holds a job, beside a start without it), CPU used while idle for
 seconds on a screen waiting for a key (from the scheduler's nanosecond count, since the
 tick count's 10 ms step is 0.1 % of 10 s), bytes written to the terminal per character
 typed into a text field, and peak resident memory; for korva also the bytes for opening
-and closing the help window.
+and closing the help window and the CPU used by a 100 KB paste into a text field.
 """
 import fcntl
 import os
@@ -91,6 +91,30 @@ class Pty:
         os.close(self.fd)
 
 
+PASTE_BYTES = 100 * 1024
+
+
+def paste_cpu_seconds(p, size=PASTE_BYTES):
+    """Pastes `size` bytes of text (bracketed, as a terminal does) into the field being
+    edited and returns the CPU the program used until its output went quiet. The pty is
+    read while the paste is written, so that neither side waits for the other."""
+    text = (b"Northfield Paper Mill " * (size // 22 + 1))[:size]
+    data = b"\x1b[200~" + text + b"\x1b[201~"
+    cpu0 = p.cpu_seconds()
+    sent = 0
+    while sent < len(data):
+        ready_r, ready_w, _ = select.select([p.fd], [p.fd], [], 5.0)
+        if ready_r:
+            try:
+                os.read(p.fd, 65536)
+            except OSError:
+                break
+        if ready_w:
+            sent += os.write(p.fd, data[sent:sent + 1024])
+    p.read_burst(timeout=60.0)
+    return p.cpu_seconds() - cpu0
+
+
 def first_frame_ms(argv, env, text):
     times = []
     for _ in range(FIRST_FRAME_RUNS):
@@ -104,7 +128,7 @@ def first_frame_ms(argv, env, text):
 
 
 def measure(argv, first_frame_text, field_ready_text, before_typing=b"", help_keys=None, env_extra=None,
-            idle=True):
+            idle=True, paste=False):
     env = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8", LC_ALL="C.UTF-8", **(env_extra or {}))
     env.pop("NO_COLOR", None)
     result = {"first frame [ms]": first_frame_ms(argv, env, first_frame_text)}
@@ -132,6 +156,8 @@ def measure(argv, first_frame_text, field_ready_text, before_typing=b"", help_ke
             p.send(help_keys[2])
             data, _ = p.read_burst(timeout=1.0)
             result["bytes to close help"] = len(data)
+        if paste:
+            result["CPU for a 100 KB paste [s]"] = paste_cpu_seconds(p)
         result["peak memory [MiB]"] = p.peak_kib() / 1024
     finally:
         p.stop()
@@ -155,6 +181,7 @@ def main():
             before_typing=b" ",
             help_keys=(b"\x1bOP", b"Main Menu Help Screen", b" "),
             env_extra=state,
+            paste=True,
         )
         # A job file that holds a job: one start types a company and leaves the field.
         p = Pty([korva, "--job", job], dict(os.environ, TERM="xterm-256color", **state))
@@ -184,7 +211,8 @@ def main():
             v = rows[prog].get(name)
             cells.append(f"{v:12.3f}" if v is not None else f"{'-':>12}")
         print(f"{name:36} " + " ".join(cells))
-    print("targets: idle CPU < 0.1 %, <= 12 bytes per typed character, first frame < 15 ms, peak memory < 5 MB")
+    print("targets: idle CPU < 0.1 %, <= 12 bytes per typed character, first frame < 15 ms, peak memory < 5 MB,"
+          " a 100 KB paste < 0.5 s of CPU")
 
 
 if __name__ == "__main__":

@@ -34,6 +34,8 @@ constexpr char kMouseOff[] = "\033[?1006l\033[?1003l\033[?1000l";
 
 using SteadyClock = std::chrono::steady_clock;
 
+constexpr int kBellGapMs = 100;
+
 // A terminfo string without its padding delays ("$<5>"), or "" when absent.
 std::string Capability(const char* name) {
   const char* s = tigetstr(name);
@@ -218,33 +220,55 @@ void NcursesConsole::DrawSurround() {
   for (int r = 0; r < getmaxy(stdscr); ++r) mvwhline(stdscr, r, 0, blank, getmaxx(stdscr));
 }
 
-void NcursesConsole::DrawImage() {
-  for (int r = 0; r < kScreenRows; ++r) {
-    for (int c = 0; c < kScreenCols; ++c) {
-      const ScreenCell& cell = last_.cells[static_cast<std::size_t>(r * kScreenCols + c)];
-      const TerminalStyle style = StyleForAttr(cell.attr, depth_);
-      attr_t attrs = A_NORMAL;
-      if (style.bold) attrs |= A_BOLD;
-      if (style.blink) attrs |= A_BLINK;
-      if (style.reverse) attrs |= A_REVERSE;
-      const short pair = depth_ == ColourDepth::Mono ? 0 : PairFor(style.fg, style.bg);
-      const std::uint8_t ch = style.invisible ? std::uint8_t{' '} : cell.ch;
+void NcursesConsole::DrawCell(int r, int c, const ScreenCell& cell) {
+  const TerminalStyle style = StyleForAttr(cell.attr, depth_);
+  attr_t attrs = A_NORMAL;
+  if (style.bold) attrs |= A_BOLD;
+  if (style.blink) attrs |= A_BLINK;
+  if (style.reverse) attrs |= A_REVERSE;
+  const short pair = depth_ == ColourDepth::Mono ? 0 : PairFor(style.fg, style.bg);
+  const std::uint8_t ch = style.invisible ? std::uint8_t{' '} : cell.ch;
 
-      if (wideGlyph_[ch]) {
-        wchar_t text[2] = {static_cast<wchar_t>(WideGlyphFor(ch)), L'\0'};
-        cchar_t cc;
-        setcchar(&cc, text, attrs, pair, nullptr);
-        mvwadd_wch(stdscr, r, c, &cc);
-      } else {
-        // The line-drawing set where the terminal has one; ncurses itself falls back to
-        // + - | where it has not.
-        const NarrowGlyph narrow = NarrowGlyphFor(ch);
-        chtype glyph = narrow.acs != 0 ? NCURSES_ACS(narrow.acs)
-                                       : static_cast<chtype>(static_cast<unsigned char>(narrow.ascii));
-        mvwaddch(stdscr, r, c, glyph | attrs | static_cast<chtype>(COLOR_PAIR(pair)));
-      }
+  if (wideGlyph_[ch]) {
+    wchar_t text[2] = {static_cast<wchar_t>(WideGlyphFor(ch)), L'\0'};
+    cchar_t cc;
+    setcchar(&cc, text, attrs, pair, nullptr);
+    mvwadd_wch(stdscr, r, c, &cc);
+  } else {
+    // The line-drawing set where the terminal has one; ncurses itself falls back to
+    // + - | where it has not.
+    const NarrowGlyph narrow = NarrowGlyphFor(ch);
+    chtype glyph = narrow.acs != 0 ? NCURSES_ACS(narrow.acs)
+                                   : static_cast<chtype>(static_cast<unsigned char>(narrow.ascii));
+    mvwaddch(stdscr, r, c, glyph | attrs | static_cast<chtype>(COLOR_PAIR(pair)));
+  }
+}
+
+void NcursesConsole::DrawImage() {
+  for (int r = 0; r < kScreenRows; ++r)
+    for (int c = 0; c < kScreenCols; ++c) DrawCell(r, c, last_.cells[static_cast<std::size_t>(r * kScreenCols + c)]);
+  drawn_ = last_;
+  drawnValid_ = true;
+}
+
+bool NcursesConsole::DrawChanges() {
+  // A typed key changes a cell or two: only the cells that differ from what the window
+  // holds are given to ncurses, so that a key costs what it changes, not the screen.
+  static_assert(sizeof(ScreenCell) == 2, "cells are compared as bytes");
+  constexpr std::size_t kRowBytes = sizeof(ScreenCell) * kScreenCols;
+  bool changed = false;
+  for (int r = 0; r < kScreenRows; ++r) {
+    const std::size_t first = static_cast<std::size_t>(r * kScreenCols);
+    if (std::memcmp(&last_.cells[first], &drawn_.cells[first], kRowBytes) == 0) continue;
+    for (int c = 0; c < kScreenCols; ++c) {
+      const std::size_t i = first + static_cast<std::size_t>(c);
+      if (last_.cells[i] == drawn_.cells[i]) continue;
+      DrawCell(r, c, last_.cells[i]);
+      drawn_.cells[i] = last_.cells[i];
+      changed = true;
     }
   }
+  return changed;
 }
 
 void NcursesConsole::DrawNotice() {
@@ -271,6 +295,7 @@ void NcursesConsole::Redraw() {
   clearok(curscr, TRUE);  // the terminal may show anything after a resize
   UseRestingColours(!tooSmall_);  // the notice in the terminal's own colours
   werase(stdscr);
+  drawnValid_ = false;
   if (tooSmall_) {
     DrawNotice();
   } else {
@@ -286,7 +311,17 @@ void NcursesConsole::Show(const ScreenImage& image) {
   haveImage_ = true;
   Settle();
   if (tooSmall_ || inBackground_) return;  // the notice stays until the terminal is large enough
-  DrawImage();
+  if (drawnValid_) {
+    const bool cursorSame = drawn_.cursorRow == last_.cursorRow && drawn_.cursorCol == last_.cursorCol &&
+                            drawn_.cursorVisible == last_.cursorVisible;
+    // Nothing to send (a refused key): ncurses is not even asked.
+    if (!DrawChanges() && cursorSame) return;
+    drawn_.cursorRow = last_.cursorRow;
+    drawn_.cursorCol = last_.cursorCol;
+    drawn_.cursorVisible = last_.cursorVisible;
+  } else {
+    DrawImage();
+  }
   PlaceCursor();
   wrefresh(stdscr);
 }
@@ -422,7 +457,13 @@ void NcursesConsole::DiscardInput() {
 
 void NcursesConsole::Beep() {
   Settle();
-  if (!inBackground_) beep();
+  if (inBackground_) return;
+  // One bell for a run of refused keys (a paste into a full field): a terminal rings no
+  // faster than this, and each bell is a write.
+  const SteadyClock::time_point now = SteadyClock::now();
+  if (lastBell_ && now - *lastBell_ < std::chrono::milliseconds(kBellGapMs)) return;
+  lastBell_ = now;
+  beep();
 }
 
 void NcursesConsole::Pause(int milliseconds) {

@@ -2,8 +2,10 @@
 // The real terminal, on ncursesw. The one class that owns ncurses: it starts the terminal
 // in its constructor and gives it back exactly as it was in its destructor (signals and
 // crashes are covered by terminal_restore.h).
+#include <chrono>
 #include <cstdio>
 #include <deque>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -55,7 +57,9 @@ class NcursesConsole : public Console {
   // After a stop and continue: the modes ncurses does not restore, and a full redraw.
   void SwitchModesOn();
   void Redraw();
+  void DrawCell(int r, int c, const ScreenCell& cell);
   void DrawImage();
+  bool DrawChanges();  // whether any cell changed
   void DrawNotice();
   void PlaceCursor();
   short PairFor(int fg, int bg);
@@ -78,6 +82,8 @@ class NcursesConsole : public Console {
   TerminalStyle resting_{};  // pair 0's colours outside the size notice
   short surroundPair_ = 0;   // black, beside and below the grid
   ScreenImage last_{};
+  ScreenImage drawn_{};      // what the ncurses window holds, when drawnValid_
+  bool drawnValid_ = false;
   bool haveImage_ = false;
   KeyDecoder decoder_;
   std::deque<InputEvent> pending_;
@@ -85,7 +91,8 @@ class NcursesConsole : public Console {
   std::uint8_t lockState_ = 0x20;  // Num Lock on: the keypad types digits
   std::string modesOn_;   // keypad, mouse and paste modes, switched on after the screen
   std::string modesOff_;
-  bool inBackground_ = false;  // continued in the background: the terminal is not ours
+  bool inBackground_ = false;
+  std::optional<std::chrono::steady_clock::time_point> lastBell_;  // continued in the background: the terminal is not ours
 };
 
 // The notice shown while the terminal is smaller than 80 x 25, fitted to its size.
