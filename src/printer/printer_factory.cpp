@@ -22,10 +22,14 @@ std::string Lower(std::string text) {
   return text;
 }
 
+// A character device (a printer port) or a FIFO (a reader that stands for one) takes the
+// bytes as a printer does; anything else that exists, a regular file in /dev/shm
+// included, is a plain file. A name under /dev/ that does not exist is a printer that is
+// not connected: it is never created as a file.
 bool IsDevice(const std::string& path) {
-  if (path.starts_with("/dev/")) return true;
   struct stat info {};
-  return stat(path.c_str(), &info) == 0 && (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode));
+  if (stat(path.c_str(), &info) == 0) return S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode);
+  return path.starts_with("/dev/");
 }
 
 }  // namespace

@@ -1,15 +1,18 @@
 #pragma once
 // A plain file as the printer: each confirmed print appends one more page of printer
-// bytes, what the paper would hold (a print stopped by a fault leaves its part page).
+// bytes, what the paper would hold (a print stopped by a fault leaves its part page). The
+// file is locked (flock) for the length of a page, so that two programs printing to one
+// file never mix their bytes; a lock not given within the deadline is a time-out.
 #include <string>
 
+#include "printer/printer_fd_write.h"
 #include "printer/printer_port.h"
 
 namespace korva {
 
 class FilePrinterPort : public PrinterPort {
  public:
-  explicit FilePrinterPort(std::string path);
+  explicit FilePrinterPort(std::string path, int timeoutMs = kPrinterByteTimeoutMs);
   ~FilePrinterPort() override;
   FilePrinterPort(const FilePrinterPort&) = delete;
   FilePrinterPort& operator=(const FilePrinterPort&) = delete;
@@ -22,6 +25,7 @@ class FilePrinterPort : public PrinterPort {
 
  private:
   std::string path_;
+  int timeoutMs_;
   int fd_ = -1;
 };
 

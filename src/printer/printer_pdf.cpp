@@ -71,6 +71,17 @@ PrinterStatus PdfPrinterPort::Close() {
 }
 
 PrinterStatus PdfPrinterPort::WriteFile() {
+  // A PDF that is there already keeps its mode, and one the user may not write is refused
+  // as a plain file is, although the rename could replace it.
+  mode_t mode = NewFileMode();
+  struct stat existing {};
+  if (stat(path_.c_str(), &existing) == 0) {
+    const int probe = OpenPrinterFile(path_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (probe < 0) return StatusOfWriteError(errno);
+    close(probe);
+    mode = existing.st_mode & 07777;
+  }
+
   std::string temporary = FolderOf(path_) + "/.korva-pdf-XXXXXX";
   const int fd = mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) return StatusOfWriteError(errno);
@@ -92,7 +103,7 @@ PrinterStatus PdfPrinterPort::WriteFile() {
   const bool drawn = WritePdfDocument(prints_, paper_, write);
 
   if (error == 0 && !drawn) error = EIO;
-  if (error == 0 && fchmod(fd, NewFileMode()) != 0) error = errno;
+  if (error == 0 && fchmod(fd, mode) != 0) error = errno;
   if (error == 0 && fsync(fd) != 0) error = errno;
   if (close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
   if (error == 0 && rename(temporary.c_str(), path_.c_str()) != 0) error = errno;

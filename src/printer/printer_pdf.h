@@ -25,7 +25,8 @@ class PdfPrinterPort : public PrinterPort {
   PrinterStatus Send(std::uint8_t byte) override;
   PrinterStatus Graph(const AlignmentGraph& graph) override;
   // Writes the file with the new page. A file that cannot be written (no such folder, no
-  // permission) is an I/O error, a full disk out of paper; the page is then not kept.
+  // permission) is an I/O error, a full disk out of paper; the page is then not kept. A
+  // file rewritten keeps its mode.
   PrinterStatus Close() override;
   // What the pages show without understanding it, for the end of the run.
   std::string EndOfRunNote() const override;

@@ -1,6 +1,10 @@
 // Which destination --printer names.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
 
 #include "printer/pdf_module_port.h"
 #include "printer/printer_default.h"
@@ -28,6 +32,8 @@ TEST(PrinterFactoryTest, DestinationKinds) {
   ScratchFolder folder;
   const std::string fifo = folder / "printer-fifo";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string shm = "/dev/shm/korva-factory-test-" + std::to_string(getpid());
+  std::ofstream(shm).put('x');
   const std::pair<std::string, Kind> cases[] = {
       {"", Kind::Default},
       {"/dev/lp0", Kind::Device},  // present or not
@@ -43,8 +49,10 @@ TEST(PrinterFactoryTest, DestinationKinds) {
       {"./cups", Kind::File},
       {"report.prn", Kind::File},
       {folder / "pdf", Kind::File},
+      {shm, Kind::File},  // a regular file, wherever it lies
   };
   for (const auto& [dest, kind] : cases) EXPECT_EQ(KindOf(*MakePrinterPort(dest, "letter")), kind) << dest;
+  unlink(shm.c_str());
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // A plain file as the printer: each print appends a page; a file that cannot be made is
 // an I/O error.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -57,6 +60,50 @@ TEST(PrinterFileTest, FilesThatCannotBeWritten) {
     EXPECT_EQ(port.Close(), PrinterStatus::Ok);
   }
   EXPECT_EQ(ReadWholeFile(folder / "plain"), "a plain file");
+}
+
+}  // namespace
+}  // namespace korva::test
+
+namespace korva::test {
+namespace {
+
+TEST(PrinterFileTest, TwoProgramsPrintingToOneFileNeverMixTheirPages) {
+  ScratchFolder folder;
+  const std::string path = folder / "shared.prn";
+  const std::string pages[] = {std::string(3000, 'A'), std::string(3000, 'B')};
+  pid_t children[2];
+  for (int i = 0; i < 2; ++i) {
+    children[i] = fork();
+    if (children[i] == 0) {
+      FilePrinterPort port(path);
+      bool ok = port.Open() == PrinterStatus::Ok;
+      for (char ch : pages[i]) ok = ok && port.Send(static_cast<std::uint8_t>(ch)) == PrinterStatus::Ok;
+      ok = port.Close() == PrinterStatus::Ok && ok;
+      _exit(ok ? 0 : 3);
+    }
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  const std::string file = ReadWholeFile(path);
+  EXPECT_TRUE(file == pages[0] + pages[1] || file == pages[1] + pages[0]) << file.substr(0, 80) << "...";
+}
+
+TEST(PrinterFileTest, AFileLockedForLongerThanTheDeadlineIsATimeOut) {
+  ScratchFolder folder;
+  const std::string path = folder / "held.prn";
+  const int holder = open(path.c_str(), O_WRONLY | O_CREAT, 0600);
+  ASSERT_GE(holder, 0);
+  ASSERT_EQ(flock(holder, LOCK_EX), 0);
+  FilePrinterPort port(path, 100);
+  EXPECT_EQ(port.Open(), PrinterStatus::TimeOut);
+  EXPECT_EQ(port.Close(), PrinterStatus::Ok);
+  close(holder);  // given back: the next print goes out
+  PrintText(port, "page");
+  EXPECT_EQ(ReadWholeFile(path), "page");
 }
 
 }  // namespace

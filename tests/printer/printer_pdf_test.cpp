@@ -1,6 +1,9 @@
 // The PDF destination: a page per print, the file whole after each one, the paper size,
 // frames drawn as joined lines, faults that keep nothing half-written.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -76,6 +79,37 @@ TEST(PrinterPdfTest, PdfThatCannotBeWrittenIsAnIOErrorAndKeepsNoPage) {
   std::filesystem::remove(folder / "taken.pdf");
   PrintBytes(taken, "kept\r\n");
   EXPECT_NE(PdfInfo(folder / "taken.pdf").find("Pages:           1"), std::string::npos);
+}
+
+TEST(PrinterPdfTest, ARewrittenPdfKeepsItsModeAndOneThatMayNotBeWrittenIsRefused) {
+  ScratchFolder folder;
+  const std::string path = folder / "kept.pdf";
+  for (const mode_t mode : {mode_t{0640}, mode_t{0604}}) {
+    PdfPrinterPort pdf(path, kPaperLetter);
+    PrintBytes(pdf, "first\r\n");
+    ASSERT_EQ(chmod(path.c_str(), mode), 0);
+    PrintBytes(pdf, "second\r\n");
+    struct stat info {};
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, mode);
+  }
+
+  // Read-only, in a folder anyone may write to; root tries as an ordinary user.
+  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+  ASSERT_EQ(chmod(folder.path().c_str(), 0777), 0);
+  const std::string before = ReadWholeFile(path);
+  const pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0 && setuid(65534) != 0) _exit(4);
+    PdfPrinterPort pdf(path, kPaperLetter);
+    bool ok = pdf.Open() == PrinterStatus::Ok;
+    for (char ch : std::string("refused\r\n")) ok = ok && pdf.Send(static_cast<std::uint8_t>(ch)) == PrinterStatus::Ok;
+    _exit(ok && pdf.Close() == PrinterStatus::IOError ? 0 : 3);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(ReadWholeFile(path), before);
 }
 
 // Row 0, column 0 is at (18, 36) points on Letter: columns 7.2 points wide, lines 12 high.
