@@ -55,6 +55,8 @@ int main(int argc, char** argv) {
     total.printerFaults += r.printerFaults;
     total.saveFaults += r.saveFaults;
     total.resizes += r.resizes;
+    total.printFaultsChecked += r.printFaultsChecked;
+    total.keysWhilePrinting += r.keysWhilePrinting;
     total.reached.insert(r.reached.begin(), r.reached.end());
     std::printf("seed %llu: %llu events, %llu program ends, %llu ways out checked, %llu handlers checked, "
                 "%llu printer faults, deepest window stack %d\n",
@@ -72,13 +74,15 @@ int main(int argc, char** argv) {
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::printf("random events: %llu events played in %.1f s, %llu program ends, %llu ways out checked, "
-              "%llu handlers checked, %llu bytes printed, %llu printer faults, %llu failed saves, %llu resizes, "
-              "0 failures\n",
+              "%llu handlers checked, %llu bytes printed, %llu printer faults (%llu with the job compared), "
+              "%llu keys typed while printing, %llu failed saves, %llu resizes, 0 failures\n",
               static_cast<unsigned long long>(played), seconds, static_cast<unsigned long long>(total.quits),
               static_cast<unsigned long long>(total.exitChecks),
               static_cast<unsigned long long>(total.handlerCalls),
               static_cast<unsigned long long>(total.printedBytes),
               static_cast<unsigned long long>(total.printerFaults),
+              static_cast<unsigned long long>(total.printFaultsChecked),
+              static_cast<unsigned long long>(total.keysWhilePrinting),
               static_cast<unsigned long long>(total.saveFaults),
               static_cast<unsigned long long>(total.resizes));
   std::string missing;

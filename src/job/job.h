@@ -55,6 +55,8 @@ struct AlignmentJob {
   // The clear key: dimensions to 0, the reading texts and the growth and sag texts
   // emptied; everything else (numbers included) kept.
   void ClearEntries();
+
+  friend bool operator==(const AlignmentJob&, const AlignmentJob&) = default;
 };
 
 // The job of the program-wide state (job/program_state.h): every text empty, every

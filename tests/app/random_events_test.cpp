@@ -33,6 +33,8 @@ TEST(RandomEvents, WholeProgramSurvivesRandomInputAndCanAlwaysBeLeft) {
     total.printedBytes += report.printedBytes;
     total.printerFaults += report.printerFaults;
     total.saveFaults += report.saveFaults;
+    total.printFaultsChecked += report.printFaultsChecked;
+    total.keysWhilePrinting += report.keysWhilePrinting;
   }
 
   // The input is random enough to matter only if it went everywhere.
@@ -42,6 +44,8 @@ TEST(RandomEvents, WholeProgramSurvivesRandomInputAndCanAlwaysBeLeft) {
   EXPECT_GT(total.printedBytes, 0u);
   EXPECT_GT(total.printerFaults, 0u);
   EXPECT_GT(total.saveFaults, 0u);
+  EXPECT_GT(total.printFaultsChecked, 0u);
+  EXPECT_GT(total.keysWhilePrinting, 0u);
 }
 
 }  // namespace

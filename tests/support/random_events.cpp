@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <deque>
 #include <exception>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -42,25 +44,41 @@ using Rng = std::mt19937_64;
 int Uniform(Rng& rng, int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); }
 bool Chance(Rng& rng, double p) { return std::uniform_real_distribution<double>(0.0, 1.0)(rng) < p; }
 
-// A printer that takes every byte and now and then fails one with a random fault.
+// A printer that takes every byte and now and then fails one with a random fault, or the
+// close of a page (a spooler's exit status, a PDF that could not be written). onByte runs
+// before each byte (keys typed while the page prints), onFault at each fault.
 class FlakyPrinter : public PrinterPort {
  public:
   FlakyPrinter(Rng& rng, double faultRate) : rng_(rng), faultRate_(faultRate) {}
-  PrinterStatus Open() override { return Maybe(faultRate_ * 20); }
+  PrinterStatus Open() override {
+    open_ = true;
+    return Maybe(faultRate_ * 20);
+  }
   PrinterStatus Send(std::uint8_t) override {
+    if (onByte) onByte();
     const PrinterStatus status = Maybe(faultRate_);
     if (status == PrinterStatus::Ok) ++bytes;
     return status;
   }
-  PrinterStatus Close() override { return PrinterStatus::Ok; }
+  PrinterStatus Close() override {
+    const bool wasOpen = open_;
+    open_ = false;
+    if (!wasOpen) return PrinterStatus::Ok;
+    ++closes;
+    return Maybe(faultRate_ * 50);
+  }
 
   std::uint64_t bytes = 0;
   std::uint64_t faults = 0;
+  std::uint64_t closes = 0;
+  std::function<void()> onByte;
+  std::function<void()> onFault;
 
  private:
   PrinterStatus Maybe(double p) {
     if (!Chance(rng_, p)) return PrinterStatus::Ok;
     ++faults;
+    if (onFault) onFault();
     switch (Uniform(rng_, 0, 2)) {
       case 0: return PrinterStatus::OutOfPaper;
       case 1: return PrinterStatus::IOError;
@@ -69,6 +87,7 @@ class FlakyPrinter : public PrinterPort {
   }
   Rng& rng_;
   double faultRate_;
+  bool open_ = false;
 };
 
 // One scripted input: an event or a resize.
@@ -260,6 +279,12 @@ class Driver {
     ThePrinter() = &printer_;
     TheJobKeeper() = &keeper_;
     console_.onExhausted = [this] { OnWait(); };
+    printer_.onByte = [this] { TypeWhilePrinting(); };
+    printer_.onFault = [this] {
+      // The job as the fault found it: the print flow must give it back unchanged.
+      faultJob_ = TheJob();
+      handlersAtFault_ = report_.handlerCalls;
+    };
     std::thread watchdog([this] { Watch(); });
 
     bool stop = false;
@@ -309,6 +334,8 @@ class Driver {
     watchdog.join();
 
     console_.onExhausted = nullptr;
+    printer_.onByte = nullptr;
+    printer_.onFault = nullptr;
     ThePlatform() = Platform{};
     ThePrinter() = nullptr;
     TheJobKeeper() = nullptr;
@@ -327,8 +354,17 @@ class Driver {
   void CheckedHandler(int key, void (*handler)()) {
     const int level = WindowLevel();
     const ScreenImage before = Screen();
+    if (key == 7) faultJob_.reset();
     handler();
     ++report_.handlerCalls;
+    // After a printer fault the job is as it was, unless another handler (F2 at the
+    // error window) changed it meanwhile.
+    if (key == 7 && faultJob_) {
+      ++report_.printFaultsChecked;
+      if (report_.handlerCalls == handlersAtFault_ + 1 && !(TheJob() == *faultJob_))
+        Fail("the job changed after a printer fault");
+      faultJob_.reset();
+    }
     if (WindowLevel() != level) {
       Fail("F" + std::to_string(key) + " returned with " + std::to_string(WindowLevel()) +
            " windows open, " + std::to_string(level) + " before it");
@@ -340,6 +376,18 @@ class Driver {
 
  private:
   bool Full() const { return report_.failures.size() >= options_.maxFailures; }
+
+  // Now and then a key typed while a page prints: read afterwards, or thrown away before
+  // a printer's error window.
+  void TypeWhilePrinting() {
+    if (exitMode_ || played_ >= options_.events || !Chance(rng_, 0.002)) return;
+    const Step s = RandomStep(rng_, false);
+    if (s.resizeRows > 0) return;
+    console_.PushTypedAhead(s.event);
+    ++played_;
+    ++report_.keysWhilePrinting;
+    Remember(s);
+  }
 
   void Fail(const std::string& what) {
     if (Full()) return;
@@ -504,6 +552,8 @@ class Driver {
   std::uint64_t exitStartedAt_ = 0;
   std::string exitScreen_;
   int stopping_ = 0;
+  std::optional<AlignmentJob> faultJob_;
+  std::uint64_t handlersAtFault_ = 0;
 
   std::atomic<std::uint64_t> progress_{0};
   std::mutex watchMutex_;

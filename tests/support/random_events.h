@@ -1,11 +1,13 @@
 #pragma once
 // The random-event driver: plays seeded random keys, mouse reports and terminal resizes
-// into the whole program (RunProgram on a scripted console, a fixed clock, a printer
-// that fails at random and a job store whose saves fail at random) and checks, at every wait for input, what must always hold:
-// nothing escapes, nothing hangs, every function-key handler leaves the window stack and
-// the screen as it found them, what is shown is what the grid holds, and from wherever
-// the program stands Esc, F10 and "y" still lead out of it. Shared by the CI test and
-// the long run of bench/random_events.sh. A run is reproduced exactly by its seed.
+// into the whole program (RunProgram on a scripted console, a fixed clock, a printer that
+// fails at random, at a byte or at the close of a page, with keys typed while it prints,
+// and a job store whose saves fail at random) and checks, at every wait for input, what
+// must always hold: nothing escapes, nothing hangs, every function-key handler leaves the
+// window stack and the screen as it found them, a printer fault leaves the job as it was,
+// what is shown is what the grid holds, and from wherever the program stands Esc, F10 and
+// "y" still lead out of it. Shared by the CI test and the long run of
+// bench/random_events.sh. A run is reproduced exactly by its seed.
 #include <cstdint>
 #include <set>
 #include <string>
@@ -36,6 +38,8 @@ struct RandomEventsReport {
   std::uint64_t printerFaults = 0;
   std::uint64_t saves = 0;  // saves the job store was asked for
   std::uint64_t saveFaults = 0;
+  std::uint64_t printFaultsChecked = 0;  // prints after whose fault the job was compared
+  std::uint64_t keysWhilePrinting = 0;
   std::uint64_t resizes = 0;
   int deepestWindowLevel = 0;
   std::set<std::string> reached;  // screens and windows seen while the program waited
