@@ -2,14 +2,27 @@
 
 #include <cmath>
 
+#include "compute/exact_number.h"
 #include "job/job.h"
 
 namespace korva {
 
-bool IsAcceptable(double offset, double slope) {
+namespace {
+
+// |result| <= tolerance / divisor. What has no exact value (an infinity or NaN set
+// directly) is compared as a double: NaN is never within.
+bool Within(const ResultValue& result, double tolerance, int divisor) {
+  if ((result.exact.empty() && !std::isfinite(result.value)) || !std::isfinite(tolerance))
+    return std::fabs(result.value) <= tolerance / divisor;
+  return abs(ExactOf(result)) * divisor <= ExactDecimal(tolerance);
+}
+
+}  // namespace
+
+bool IsAcceptable(const ResultValue& offset, const ResultValue& slope) {
   const AlignmentJob& job = TheJob();
-  if (!(std::fabs(offset) <= job.offsetTolerance)) return false;
-  return std::fabs(slope) <= job.angularTolerance / 1000;
+  if (!Within(offset, job.offsetTolerance, 1)) return false;
+  return Within(slope, job.angularTolerance, 1000);
 }
 
 }  // namespace korva

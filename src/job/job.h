@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "job/result_value.h"
+
 namespace korva {
 
 enum Shaft { stationary = 0, moveable = 1 };
@@ -43,14 +45,15 @@ struct AlignmentJob {
   double offsetTolerance = 0;
   double angularTolerance = 0;  // mils per inch
 
-  double verticalFrontFootMove = 0;
-  double verticalRearFootMove = 0;
-  double verticalShaftEndOffset = 0;
-  double verticalSlope = 0;
-  double horizontalFrontFootMove = 0;
-  double horizontalRearFootMove = 0;
-  double horizontalShaftEndOffset = 0;
-  double horizontalSlope = 0;
+  // The results of the last computation (see result_value.h).
+  ResultValue verticalFrontFootMove;
+  ResultValue verticalRearFootMove;
+  ResultValue verticalShaftEndOffset;
+  ResultValue verticalSlope;
+  ResultValue horizontalFrontFootMove;
+  ResultValue horizontalRearFootMove;
+  ResultValue horizontalShaftEndOffset;
+  ResultValue horizontalSlope;
 
   // The clear key: dimensions to 0, the reading texts and the growth and sag texts
   // emptied; everything else (numbers included) kept.

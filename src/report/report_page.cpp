@@ -47,7 +47,7 @@ void FramedLine(std::initializer_list<Item> items = {}) {
   PrinterEndLine();
 }
 
-std::string Verdict(double offset, double slope) { return IsAcceptable(offset, slope) ? "ACCEPTABLE" : "NOT ACCEPTABLE"; }
+std::string Verdict(const ResultValue& offset, const ResultValue& slope) { return IsAcceptable(offset, slope) ? "ACCEPTABLE" : "NOT ACCEPTABLE"; }
 
 // The four lines of a dial table: the label, then the stationary and moveable texts in
 // columns 39 and 52.

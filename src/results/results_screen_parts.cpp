@@ -1,6 +1,7 @@
 #include "results/results_screen_parts.h"
 
 #include "compute/acceptance.h"
+#include "compute/move_direction.h"
 #include "input/function_keys.h"
 #include "job/cp437.h"
 #include "job/format_number.h"
@@ -42,16 +43,16 @@ void DrawMachines(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) WindowText(row++, 15, Cp437Text(line));
 }
 
-std::string MoveArrows(double move) { return move > 0 ? "/\\" : "\\/"; }
+std::string MoveArrows(const ResultValue& move) { return IsPositiveMove(move) ? "/\\" : "\\/"; }
 
-void PrintFootMove(int firstRow, int arrowCol, double move) {
+void PrintFootMove(int firstRow, int arrowCol, const ResultValue& move) {
   const std::string arrows = MoveArrows(move);
   PrintAt(firstRow, arrowCol, arrows);
   PrintAt(firstRow + 1, arrowCol, arrows);
   PrintAt(firstRow + 2, arrowCol - 3, FormatNumber("#####", move));
 }
 
-void DrawPlaneSummary(double offset, double slope) {
+void DrawPlaneSummary(const ResultValue& offset, const ResultValue& slope) {
   WindowText(14, 5, "Shaft End Misalignment [mils]");
   PrintAt(20, 10, FormatNumber("#####", offset));
   WindowText(16, 5, "Shaft Misalignment Slope [in/in]");

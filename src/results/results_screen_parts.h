@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "job/result_value.h"
+
 namespace korva {
 
 // Arms F7 (" PRINT"; its handler is wired at start-up) and switches the soft-key line on. On leaving by an
@@ -31,14 +33,14 @@ void OpenResultsWindow(const std::string& caption);
 void DrawMachines(const std::vector<std::string>& lines);
 
 // "/\" (up) for a positive move, "\/" (down) otherwise, 0 included.
-std::string MoveArrows(double move);
+std::string MoveArrows(const ResultValue& move);
 
 // Two rows of arrows from firstRow in column arrowCol (the middle of the foot), and the
 // amount in mils on the row below them, its right edge under the foot's right edge.
-void PrintFootMove(int firstRow, int arrowCol, double move);
+void PrintFootMove(int firstRow, int arrowCol, const ResultValue& move);
 
 // Shaft-end offset and slope with their labels, then the verdict of the tolerances:
 // ACCEPTABLE on the offset's row, NOT ACCEPTABLE on the slope's row.
-void DrawPlaneSummary(double offset, double slope);
+void DrawPlaneSummary(const ResultValue& offset, const ResultValue& slope);
 
 }  // namespace korva

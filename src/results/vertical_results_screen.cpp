@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "compute/move_direction.h"
 #include "input/key_wait.h"
 #include "job/job.h"
 #include "job/program_state.h"
@@ -29,8 +30,8 @@ constexpr int kFrontFootCol = 51;  // middle of the foot
 constexpr int kRearFootCol = 63;
 
 // ADD starts over the foot's middle, REMOVE two columns to the left, SHIMS one.
-void PrintShimWords(int footCol, double move) {
-  if (move > 0) {
+void PrintShimWords(int footCol, const ResultValue& move) {
+  if (IsPositiveMove(move)) {
     PrintAt(17, footCol, "ADD");
   } else {
     PrintAt(17, footCol - 2, "REMOVE");

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "compute/dial_sum.h"
 #include "job/job.h"
 #include "job/program_state.h"
 #include "job/text_to_number.h"
@@ -21,11 +22,6 @@ bool TablesWithin(const DialTable<double>& readings, double limit) {
     for (double reading : dial)
       if (!Within(reading, limit)) return false;
   return true;
-}
-
-// ((top - right) + bottom) - left, the two side readings against the two vertical ones.
-bool DialSumsMatch(const std::array<double, 4>& dial) {
-  return Within(((dial[top] - dial[right]) + dial[bottom]) - dial[left], 2);
 }
 
 // Sag and offsets have no limits of their own, but a typed exponent ("9e99") could make the
@@ -66,8 +62,8 @@ ValidationOutcome CheckJob() {
     return ValidationOutcome::ranges;
   }
 
-  if (!DialSumsMatch(job.desiredReading[stationary]) || !DialSumsMatch(job.desiredReading[moveable]) ||
-      !DialSumsMatch(job.actualReading[stationary]) || !DialSumsMatch(job.actualReading[moveable])) {
+  if (!DialSumWithinLimit(job.desiredReading[stationary]) || !DialSumWithinLimit(job.desiredReading[moveable]) ||
+      !DialSumWithinLimit(job.actualReading[stationary]) || !DialSumWithinLimit(job.actualReading[moveable])) {
     inputErrorLines[0] = "Error with Indicator Readings";
     inputErrorLines[1] = "Sum of side readings must equal";
     inputErrorLines[2] = "sum of vertical readings.";

@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "compute/acceptance.h"
+#include "compute/move_direction.h"
+#include "job/format_number.h"
 #include "job/fault.h"
 #include "job/job.h"
 #include "job/program_state.h"
@@ -132,6 +134,49 @@ TEST_F(ComputeAlignmentTest, NonFiniteResultsRaiseARunTimeFault) {
   }
 }
 
+// Jobs whose results land exactly on a decision's edge, where the same steps in doubles
+// carry a last-place error (noted for each) that decided wrongly.
+TEST_F(ComputeAlignmentTest, DecisionsAndDigitsAtTheEdgesAreExact) {
+  AlignmentJob& job = TheJob();
+
+  // The vertical shaft-end offset is exactly the offset tolerance (3.0000000000000004).
+  job.d1CouplingSpan = 22;
+  job.d2HubToFrontFoot = 2;
+  job.d3FootToFoot = 6;
+  job.actualReading[stationary] = {0, 6, 0, -6};
+  job.actualReading[moveable] = {0, 6, 6, 0};
+  job.offsetTolerance = 3;
+  job.angularTolerance = 50;
+  ComputeAlignment();
+  EXPECT_EQ(job.verticalShaftEndOffset.exact, "3");
+  EXPECT_EQ(job.verticalShaftEndOffset.value, 3);
+  EXPECT_TRUE(IsAcceptable(job.verticalShaftEndOffset, job.verticalSlope));
+  EXPECT_FALSE(IsAcceptable(job.horizontalShaftEndOffset, job.horizontalSlope));  // -3.5
+
+  // A front-foot move of exactly 0 (2.220446049250313e-16): no shims to add.
+  job = AlignmentJob{};
+  job.d1CouplingSpan = 3;
+  job.d2HubToFrontFoot = 3;
+  job.d3FootToFoot = 5;
+  job.actualReading[stationary] = {1, 0, -2.8, 0};
+  job.actualReading[moveable] = {-5.3, 0, -3.4, 0};
+  ComputeAlignment();
+  EXPECT_EQ(job.verticalFrontFootMove.exact, "0");
+  EXPECT_EQ(job.verticalFrontFootMove.value, 0);
+  EXPECT_FALSE(IsPositiveMove(job.verticalFrontFootMove));
+
+  // A front-foot move of exactly 1.5 (1.4999999999999998) shows as 2.
+  job = AlignmentJob{};
+  job.d1CouplingSpan = 1.5;
+  job.d2HubToFrontFoot = 10.5;
+  job.d3FootToFoot = 10;
+  job.actualReading[stationary] = {2.4, 0, 1, 0};
+  job.actualReading[moveable] = {1.7, 0, 3.3, 0};
+  ComputeAlignment();
+  EXPECT_EQ(job.verticalFrontFootMove.exact, "3/2");
+  EXPECT_EQ(FormatNumber("#####", job.verticalFrontFootMove), "    2");
+}
+
 TEST(IsAcceptable, BothBoundsIncludedAgainstTheJobTolerances) {
   struct AcceptCase {
     double offsetTolerance, angularTolerance, offset, slope;
@@ -156,6 +201,17 @@ TEST(IsAcceptable, BothBoundsIncludedAgainstTheJobTolerances) {
     TheJob().angularTolerance = c.angularTolerance;
     EXPECT_EQ(IsAcceptable(c.offset, c.slope), c.acceptable) << c.offset << " " << c.slope;
   }
+  // The exact value decides, not the double that is shown: a shade above 3 shows as 3.
+  TheJob().offsetTolerance = 3;
+  TheJob().angularTolerance = 1;
+  ResultValue offset = 3;
+  offset.exact = "1000000000000000001/333333333333333333";
+  EXPECT_FALSE(IsAcceptable(offset, 0));
+  offset.exact = "3";
+  EXPECT_TRUE(IsAcceptable(offset, 0));
+  ResultValue slope = 0.001;
+  slope.exact = "1/1000";  // exactly 1 mil/in
+  EXPECT_TRUE(IsAcceptable(0, slope));
   TheJob() = AlignmentJob{};
 }
 

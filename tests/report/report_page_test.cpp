@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "compute/compute_alignment.h"
 #include "report/report_page.h"
 #include "report_fixture.h"
 
@@ -147,6 +148,20 @@ TEST_F(ReportPageTest, FieldsThatStretchTheirFormat) {
       {"a dimension of 1000 outgrows its mask, the border stays",
        [](AlignmentJob& j) { j.d1CouplingSpan = 1000; }, 13,
        "         │      Hub-to-Hub, D1:       %1000.00                                │"},
+      {"a shaft-end offset exactly at its tolerance is acceptable",
+       [](AlignmentJob& j) {
+         j.d1CouplingSpan = 22;
+         j.d2HubToFrontFoot = 2;
+         j.d3FootToFoot = 6;
+         j.actualReading[stationary] = {0, 6, 0, -6};
+         j.actualReading[moveable] = {0, 6, 6, 0};
+         j.desiredReading = {};
+         j.bracketSag = 0;
+         j.offsetTolerance = 3;
+         j.angularTolerance = 50;
+         ComputeAlignment();
+       },
+       36, "         │      Vertical Shaft End:      3       ACCEPTABLE                   │"},
       {"both tolerances 0: any misalignment is not acceptable",
        [](AlignmentJob& j) { j.offsetTolerance = j.angularTolerance = 0; }, 39,
        "         │      Horizontal Shaft End:   -1       NOT ACCEPTABLE               │"},

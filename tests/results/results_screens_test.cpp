@@ -209,6 +209,39 @@ TEST_F(ResultsScreensTest, VerdictRowFollowsTheTolerances) {
   }
 }
 
+// Jobs whose results are exactly 0 or exactly on the tolerance: the same steps in doubles
+// give 2.2e-16 (up arrows, ADD) and 3.0000000000000004 (NOT ACCEPTABLE).
+TEST_F(ResultsScreensTest, ExactZeroMoveAndOffsetOnItsTolerance) {
+  AlignmentJob& job = TheJob();
+  job.d1CouplingSpan = 3;
+  job.d2HubToFrontFoot = 3;
+  job.d3FootToFoot = 5;
+  job.actualReading[stationary] = {1, 0, -2.8, 0};
+  job.actualReading[moveable] = {-5.3, 0, -3.4, 0};
+  ComputeAlignment();
+  Show(VerticalResultsScreen, [&] {
+    EXPECT_EQ(Span(14, 51, 2), "\\/");
+    EXPECT_EQ(Span(15, 51, 2), "\\/");
+    EXPECT_EQ(Span(16, 48, 5), "    0");
+    EXPECT_EQ(Span(17, 49, 6), "REMOVE");
+  });
+
+  job.Reset();
+  job.d1CouplingSpan = 22;
+  job.d2HubToFrontFoot = 2;
+  job.d3FootToFoot = 6;
+  job.actualReading[stationary] = {0, 6, 0, -6};
+  job.actualReading[moveable] = {0, 6, 6, 0};
+  job.offsetTolerance = 3;
+  job.angularTolerance = 50;
+  ComputeAlignment();
+  Show(VerticalResultsScreen, [&] {
+    EXPECT_EQ(Span(20, 10, 5), "    3");
+    EXPECT_EQ(Span(20, 50, 14), "ACCEPTABLE    ");
+    EXPECT_EQ(Span(22, 50, 14), "              ");
+  });
+}
+
 // A transfer of control or a fault that passes through a result screen takes its window
 // with it and leaves F7 disarmed, whichever of the two screens it was.
 TEST_F(ResultsScreensTest, LeftByAnExceptionClosesTheWindowAndDisarmsF7) {

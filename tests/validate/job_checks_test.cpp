@@ -90,6 +90,10 @@ TEST_F(CheckJobTest, FirstFailedCheckWinsWithItsMessage) {
       {"sum off by -2 passes",
        [](AlignmentJob& j) { j.actualReadingText[moveable] = DialTexts{"0", "5", "6", "3"}; },
        ValidationOutcome::none, kNoMessage},
+      // ((0 - 0) + 2.4) - 4.4 is -2.0000000000000004 in doubles.
+      {"sum off by exactly -2 in decimals passes",
+       [](AlignmentJob& j) { j.actualReadingText[stationary] = DialTexts{"0", "0", "2.4", "4.4"}; },
+       ValidationOutcome::none, kNoMessage},
       {"sum off by 3", [](AlignmentJob& j) { j.actualReadingText[stationary] = DialTexts{"0", "5", "10", "2"}; },
        ValidationOutcome::sums, kSumMessage},
       {"sum off by -2.5", [](AlignmentJob& j) { j.actualReadingText[moveable] = DialTexts{"0", "5", "5.5", "3"}; },

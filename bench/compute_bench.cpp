@@ -1,0 +1,68 @@
+// Prints how long one alignment computation takes in exact arithmetic, with and without
+// the decisions the result screens take on it (two verdicts, four directions).
+// Usage: korva_compute_bench [RUNS]
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "compute/acceptance.h"
+#include "compute/compute_alignment.h"
+#include "compute/move_direction.h"
+#include "job/job.h"
+
+namespace {
+
+using korva::AlignmentJob;
+
+// The example job under the growth and sag criterion, with typed decimals that have no
+// exact double (a sag of 2.5 mils and offsets of 0.3 and 1.7).
+void LoadJob() {
+  AlignmentJob& job = korva::TheJob();
+  job = AlignmentJob{};
+  job.alignmentCriteria = 2;
+  job.d1CouplingSpan = 10.25;
+  job.d2HubToFrontFoot = 8.1;
+  job.d3FootToFoot = 20.35;
+  job.actualReading[korva::stationary] = {0, -6.2, -10.4, -4.3};
+  job.actualReading[korva::moveable] = {0, 8.1, 14.7, 6.6};
+  job.bracketSag = 2.5;
+  job.frontFootOffset = 0.3;
+  job.rearFootOffset = 1.7;
+  job.offsetTolerance = 2;
+  job.angularTolerance = 0.5;
+}
+
+template <typename Work>
+double MicrosecondsPerRun(long runs, Work work) {
+  const auto start = std::chrono::steady_clock::now();
+  for (long i = 0; i < runs; ++i) work();
+  const std::chrono::duration<double, std::micro> elapsed = std::chrono::steady_clock::now() - start;
+  return elapsed.count() / static_cast<double>(runs);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const long runs = argc > 1 ? std::atol(argv[1]) : 20000;
+  if (runs <= 0) {
+    std::fprintf(stderr, "usage: %s [RUNS]\n", argv[0]);
+    return 2;
+  }
+  LoadJob();
+  const AlignmentJob& job = korva::TheJob();
+  volatile bool sink = false;
+  for (int i = 0; i < 1000; ++i) korva::ComputeAlignment();  // warm the caches and the allocator
+  const double compute = MicrosecondsPerRun(runs, [] { korva::ComputeAlignment(); });
+  const double withDecisions = MicrosecondsPerRun(runs, [&] {
+    korva::ComputeAlignment();
+    sink = korva::IsAcceptable(job.verticalShaftEndOffset, job.verticalSlope) &&
+           korva::IsAcceptable(job.horizontalShaftEndOffset, job.horizontalSlope) &&
+           korva::IsPositiveMove(job.verticalFrontFootMove) && korva::IsPositiveMove(job.verticalRearFootMove) &&
+           korva::IsPositiveMove(job.horizontalFrontFootMove) && korva::IsPositiveMove(job.horizontalRearFootMove);
+  });
+  (void)sink;
+  std::printf("one computation (exact):            %8.2f us\n", compute);
+  std::printf("one computation and its decisions: %8.2f us\n", withDecisions);
+  std::printf("(mean of %ld runs; a millisecond is 1000 us)\n", runs);
+  return 0;
+}

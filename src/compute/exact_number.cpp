@@ -1,0 +1,90 @@
+#include "compute/exact_number.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <string>
+
+namespace korva {
+
+namespace {
+
+mpz_class PowerOfTen(unsigned long exponent) {
+  mpz_class power;
+  mpz_ui_pow_ui(power.get_mpz_t(), 10, exponent);
+  return power;
+}
+
+long BitLength(const mpz_class& n) { return static_cast<long>(mpz_sizeinbase(n.get_mpz_t(), 2)); }
+
+mpz_class ShiftedLeft(const mpz_class& n, long bits) {
+  mpz_class shifted;
+  mpz_mul_2exp(shifted.get_mpz_t(), n.get_mpz_t(), static_cast<mp_bitcnt_t>(bits));
+  return shifted;
+}
+
+}  // namespace
+
+mpq_class ExactDecimal(double value) {
+  // "d.dddde-xx": the digits without the point, scaled by the exponent less the digits
+  // after the point.
+  char buffer[64];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+  const std::string text(buffer, end);
+  const std::size_t e = text.find('e');
+  std::string digits;
+  for (char c : text.substr(0, e))
+    if (c != '.' && c != '-') digits += c;
+  const int exponent = std::stoi(text.substr(e + 1)) - static_cast<int>(digits.size()) + 1;
+
+  mpq_class exact(mpz_class(digits, 10));
+  if (exponent >= 0) {
+    exact *= PowerOfTen(static_cast<unsigned long>(exponent));
+  } else {
+    exact /= PowerOfTen(static_cast<unsigned long>(-exponent));
+  }
+  return value < 0 ? mpq_class(-exact) : exact;
+}
+
+double NearestDouble(const mpq_class& value) {
+  const int sign = sgn(value);
+  if (sign == 0) return 0.0;
+  const mpz_class numerator = abs(value.get_num());
+  const mpz_class& denominator = value.get_den();
+
+  // The binary exponent: 2^power <= |value| < 2^(power + 1).
+  const long estimate = BitLength(numerator) - BitLength(denominator);
+  const bool atLeast = estimate >= 0 ? numerator >= ShiftedLeft(denominator, estimate)
+                                     : ShiftedLeft(numerator, -estimate) >= denominator;
+  const long power = atLeast ? estimate : estimate - 1;
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  if (power > std::numeric_limits<double>::max_exponent - 1) return sign < 0 ? -kInfinity : kInfinity;
+
+  // The significand counts units of 2^-scale: 53 bits for a normal double, fewer below
+  // the smallest normal one, whose units are all 2^-1074.
+  constexpr long kSubnormalScale = 1074;
+  const long scale = power < std::numeric_limits<double>::min_exponent - 1 ? kSubnormalScale : 52 - power;
+  const mpz_class scaledNumerator = scale >= 0 ? ShiftedLeft(numerator, scale) : numerator;
+  const mpz_class scaledDenominator = scale >= 0 ? denominator : ShiftedLeft(denominator, -scale);
+  mpz_class significand;
+  mpz_class remainder;
+  mpz_fdiv_qr(significand.get_mpz_t(), remainder.get_mpz_t(), scaledNumerator.get_mpz_t(),
+              scaledDenominator.get_mpz_t());
+  const int half = cmp(ShiftedLeft(remainder, 1), scaledDenominator);
+  if (half > 0 || (half == 0 && mpz_odd_p(significand.get_mpz_t()) != 0)) ++significand;
+
+  // At most 2^53, so the conversion is exact; ldexp gives the infinity when rounding up
+  // carried past the largest double.
+  const double magnitude = std::ldexp(significand.get_d(), static_cast<int>(-scale));
+  return sign < 0 ? -magnitude : magnitude;
+}
+
+mpq_class ExactOf(const ResultValue& result) {
+  if (result.exact.empty()) return ExactDecimal(result.value);
+  mpq_class exact(result.exact, 10);
+  exact.canonicalize();
+  return exact;
+}
+
+}  // namespace korva
