@@ -13,11 +13,21 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // keeps the arithmetic below far from overflow for any length of text.
 constexpr long long kExponentLimit = 100000000;
 
-}  // namespace
+struct Reading {
+  double value = 0;
+  std::size_t end = 0;  // where reading stopped
+  bool anyDigit = false;
+};
 
-double TextToNumber(const std::string& text) {
+Reading Read(const std::string& text) {
+  Reading reading;
   const std::size_t n = text.size();
   std::size_t i = 0;
+  const auto stop = [&](double value) {
+    reading.value = value;
+    reading.end = i;
+    return reading;
+  };
   while (i < n && text[i] == ' ') ++i;
 
   bool negative = false;
@@ -48,7 +58,8 @@ double TextToNumber(const std::string& text) {
       significant += text[i];
     }
   }
-  if (!anyDigit) return 0;
+  reading.anyDigit = anyDigit;
+  if (!anyDigit) return stop(0);
 
   // The exponent counts only when at least one digit follows E and its sign.
   if (i < n && (text[i] == 'E' || text[i] == 'e')) {
@@ -63,24 +74,36 @@ double TextToNumber(const std::string& text) {
       for (; j < n && IsDigit(text[j]); ++j)
         if (typed < kExponentLimit) typed = typed * 10 + (text[j] - '0');
       exponent += expNegative ? -typed : typed;
+      i = j;
     }
   }
 
   while (!significant.empty() && significant.back() == '0') significant.pop_back();
-  if (significant.empty()) return 0;
+  if (significant.empty()) return stop(0);
 
   const double infinity = negative ? -std::numeric_limits<double>::infinity()
                                    : std::numeric_limits<double>::infinity();
-  if (exponent > 400) return infinity;
-  if (exponent < -400) return 0;
+  if (exponent > 400) return stop(infinity);
+  if (exponent < -400) return stop(0);
 
   std::string clean = "0." + significant + "e" + std::to_string(exponent);
   double value = 0;
   const auto [end, error] = std::from_chars(clean.data(), clean.data() + clean.size(), value);
   (void)end;
-  if (error == std::errc::result_out_of_range) return exponent > 0 ? infinity : 0;
-  if (error != std::errc{}) return 0;
-  return negative ? -value : value;
+  if (error == std::errc::result_out_of_range) return stop(exponent > 0 ? infinity : 0);
+  if (error != std::errc{}) return stop(0);
+  return stop(negative ? -value : value);
+}
+
+}  // namespace
+
+double TextToNumber(const std::string& text) { return Read(text).value; }
+
+bool IsNumberText(const std::string& text) {
+  const Reading reading = Read(text);
+  const std::size_t rest = text.find_first_not_of(' ', reading.end);
+  if (rest != std::string::npos) return false;
+  return reading.anyDigit || text.find_first_not_of(' ') == std::string::npos;
 }
 
 }  // namespace korva

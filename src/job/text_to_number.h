@@ -9,4 +9,8 @@ namespace korva {
 // large for a double gives an infinity of its sign; the result is never NaN.
 double TextToNumber(const std::string& text);
 
+// Whether the text is wholly one number of that form, with blanks before and after it
+// allowed; an empty or all-blank text counts (as 0). "0-3", "1e" and "." do not.
+bool IsNumberText(const std::string& text);
+
 }  // namespace korva

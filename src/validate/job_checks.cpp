@@ -35,6 +35,40 @@ bool GrowthAndSagWithin(const AlignmentJob& job) {
   return Within(job.frontFootOffset, kGrowthAndSagLimit) && Within(job.rearFootOffset, kGrowthAndSagLimit);
 }
 
+constexpr std::array<const char*, 2> kShaftNames = {"STAT", "MOVE"};
+constexpr std::array<const char*, 4> kPositionNames = {"Top", "Right", "Bottom", "Left"};
+
+// Names the first text that is not wholly a number, in the order the screens take them:
+// the desired readings or the growth and sag entries, then the actual readings. The
+// message is the screen's title and "box: text is not a number"; with a five- or
+// six-character text it fits the window's 48 columns.
+bool AllTextsAreNumbers(const AlignmentJob& job) {
+  const auto refuse = [](const std::string& screen, const std::string& box, const std::string& text) {
+    std::array<std::string, 4>& inputErrorLines = TheProgramState().inputErrorLines;
+    inputErrorLines[0] = screen;
+    inputErrorLines[1] = box + ": " + text + " is not a number";
+    return false;
+  };
+  const auto dialTexts = [&refuse](const char* screen, const DialTable<std::string>& texts) {
+    for (std::size_t shaft = 0; shaft < 2; ++shaft)
+      for (std::size_t position = 0; position < 4; ++position)
+        if (!IsNumberText(texts[shaft][position]))
+          return refuse(screen, std::string(kShaftNames[shaft]) + " " + kPositionNames[position],
+                        texts[shaft][position]);
+    return true;
+  };
+  if (!dialTexts("Desired Indicator Readings", job.desiredReadingText)) return false;
+  const char* growthAndSag = "Desired Growth and Measured Bracket Sag";
+  if (!IsNumberText(job.bracketSagText)) return refuse(growthAndSag, "Bracket Sag", job.bracketSagText);
+  if (job.alignmentCriteria == 2) {
+    if (!IsNumberText(job.frontFootOffsetText))
+      return refuse(growthAndSag, "Front Foot Vert Offset", job.frontFootOffsetText);
+    if (!IsNumberText(job.rearFootOffsetText))
+      return refuse(growthAndSag, "Rear Foot Vert Offset", job.rearFootOffsetText);
+  }
+  return dialTexts("Actual Indicator Readings", job.actualReadingText);
+}
+
 }  // namespace
 
 ValidationOutcome CheckJob() {
@@ -56,6 +90,8 @@ ValidationOutcome CheckJob() {
     inputErrorLines[1] = "Input values cannot be <= 0";
     return ValidationOutcome::dimensions;
   }
+
+  if (!AllTextsAreNumbers(job)) return ValidationOutcome::notANumber;
 
   if (!TablesWithin(job.desiredReading, 99) || !TablesWithin(job.actualReading, 999) || !GrowthAndSagWithin(job)) {
     inputErrorLines[0] = "Readings out of Range";

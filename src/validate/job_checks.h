@@ -5,12 +5,13 @@
 namespace korva {
 
 // Which check failed first.
-enum class ValidationOutcome { none, dimensions, ranges, sums };
+enum class ValidationOutcome { none, dimensions, notANumber, ranges, sums };
 
 // Converts the sixteen reading texts of TheJob() into their numbers, then checks the
-// dimensions, the ranges (desired readings before actual ones) and the per-dial sums, in
-// this order. The first failure fills TheProgramState().inputErrorLines and is
-// returned. When every check passes, empty reading texts become "0".
+// dimensions, that every reading, sag and offset text is wholly a number, the ranges
+// (desired readings before actual ones) and the per-dial sums, in this order. The first
+// failure fills TheProgramState().inputErrorLines and is returned. When every check
+// passes, empty reading texts become "0".
 ValidationOutcome CheckJob();
 
 }  // namespace korva

@@ -17,7 +17,7 @@ TEST(RandomEvents, WholeProgramSurvivesRandomInputAndCanAlwaysBeLeft) {
   for (std::uint64_t seed : {1u, 2u, 3u}) {
     RandomEventsOptions options;
     options.seed = seed;
-    options.events = 12000;
+    options.events = 16000;  // enough for every landmark: texts that are not numbers stop many passes
     options.exitCheckEvery = 1500;
     options.printerFaultRate = 0.002;
     options.saveFaultRate = 0.02;

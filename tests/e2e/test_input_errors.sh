@@ -55,4 +55,19 @@ e2e_send Enter
 e2e_type "3"
 e2e_send Escape
 e2e_wait_for " Vertical Adjustments "
+
+# The pass left "0" in the empty boxes: -3 typed into one gives "0-3", which is refused.
+e2e_send x
+e2e_wait_for " Horizontal Adjustments "
+e2e_send x
+e2e_wait_for " Project Information "
+e2e_send Escape
+e2e_wait_for " Equipment Dimensions "
+to_readings
+e2e_wait_row 17 "│0    │"
+e2e_send Down Down
+e2e_type "-3"
+e2e_wait_row 17 "│0-3  │"
+e2e_send Escape
+expect_error "Actual Indicator Readings" "STAT Bottom: 0-3 is not a number"
 e2e_pass

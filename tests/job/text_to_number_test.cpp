@@ -29,6 +29,15 @@ TEST(TextToNumber, ReadsTheNumberAtTheStartOfTheText) {
   for (const auto& c : cases) EXPECT_EQ(TextToNumber(c.text), c.expected) << '"' << c.text << '"';
 }
 
+TEST(IsNumberText, WhollyOneNumberWithBlanksAroundIt) {
+  for (const char* text : {"", "   ", "0", "-3", "+.5", "5.", " 12 ", "-1.5e+2", "2E3", "1e999", "007", "-0"})
+    EXPECT_TRUE(IsNumberText(text)) << '"' << text << '"';
+  // A reading typed after the "0" left in its box, or over an old one; a number cut short.
+  for (const char* text : {"0-3", "-6-8", "12abc", "abc", ".", "-", "+", "1e", "1e+", "1.2.3", "- 3", "12 34",
+                           "\t1", "1\t", "inf", "0x10", "1d5"})
+    EXPECT_FALSE(IsNumberText(text)) << '"' << text << '"';
+}
+
 TEST(TextToNumber, ConvertsExactlyLikeTheDecimalText) {
   // The correctly rounded double of the decimal text, not an accumulation of digit steps.
   EXPECT_EQ(TextToNumber("0.1"), 0.1);

@@ -226,7 +226,7 @@ TEST_F(ResultsScreensTest, ExactZeroMoveAndOffsetOnItsTolerance) {
     EXPECT_EQ(Span(17, 49, 6), "REMOVE");
   });
 
-  job.Reset();
+  job = AlignmentJob{};
   job.d1CouplingSpan = 22;
   job.d2HubToFrontFoot = 2;
   job.d3FootToFoot = 6;

@@ -167,6 +167,13 @@ Step RandomStep(Rng& rng, bool terminalSmall) {
 // the checks to the result screens and the print window, and both criteria are chosen.
 std::vector<Step> PurposefulSteps(Rng& rng, int screen) {
   std::vector<Step> steps;
+  // Emptied fields count as 0 and pass the checks.
+  const auto emptyFields = [&steps] {
+    for (int field = 0; field < 8; ++field) {
+      for (int i = 0; i < 6; ++i) steps.push_back(KeyStep(8));
+      steps.push_back(ExtendedStep(kScanDown));
+    }
+  };
   switch (screen) {
     case 1:  // project information: Up from the first field opens the criterion choice
       steps.push_back(ExtendedStep(kScanUp));
@@ -178,14 +185,23 @@ std::vector<Step> PurposefulSteps(Rng& rng, int screen) {
         for (int i = Uniform(rng, 1, 3); i > 0; --i) steps.push_back(KeyStep(static_cast<std::uint8_t>('0' + Uniform(rng, 1, 9))));
         steps.push_back(ExtendedStep(kScanDown));
       }
+      // Now and then on through both readings screens, which a text that is not a number
+      // left on either would stop.
+      if (Chance(rng, 0.7)) {
+        for (int screenLeft = 0; screenLeft < 2; ++screenLeft) {
+          steps.push_back(KeyStep(27));
+          emptyFields();
+        }
+      }
       break;
     case 3:
-    case 4:
-    case 5:  // readings, sag and offsets: emptied fields count as 0 and pass the checks
-      for (int field = 0; field < 8; ++field) {
-        for (int i = 0; i < 6; ++i) steps.push_back(KeyStep(8));
-        steps.push_back(ExtendedStep(kScanDown));
-      }
+    case 4:  // desired readings, growth and sag: then the actual readings as well
+      emptyFields();
+      steps.push_back(KeyStep(27));
+      emptyFields();
+      break;
+    case 5:
+      emptyFields();
       break;
     case 6:
     case 7:  // results: print

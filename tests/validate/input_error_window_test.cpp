@@ -58,6 +58,32 @@ TEST_F(InputErrorWindowTest, ShowsTheMessageBeepsTwiceAndGoesBackToTheDimensions
   EXPECT_EQ(ScreenState::Capture(), before);
 }
 
+// A reading typed after the "0" a pass left in its box: the box and the text are named.
+TEST_F(InputErrorWindowTest, AReadingThatIsNotANumberIsNamed) {
+  TheJob().d1CouplingSpan = 10;
+  TheJob().d2HubToFrontFoot = 8;
+  TheJob().d3FootToFoot = 20;
+  TheJob().actualReadingText[stationary][right] = "0-3";
+  std::string picture;
+  console.onExhausted = [&] {
+    picture = Picture(8, 15, 10, 50);
+    console.Press(' ');
+    console.onExhausted = nullptr;
+  };
+  EXPECT_THROW(ValidateJob(), DimensionsTransfer);
+  EXPECT_EQ(picture, R"(╔══════════════════ Input Error ═════════════════╗
+║                                                ║
+║       There is a problem with your input.      ║
+║ Please examine your input and edit as required.║
+║                                                ║
+║            Actual Indicator Readings           ║
+║         STAT Right: 0-3 is not a number        ║
+║                                                ║
+║                                                ║
+╚═══════════ Press Any Key to Continue ══════════╝)");
+  EXPECT_EQ(TheJob().actualReadingText[stationary][right], "0-3");  // kept for the user to correct
+}
+
 TEST_F(InputErrorWindowTest, AJobThatPassesGoesOnWithoutWindowOrBell) {
   TheJob().d1CouplingSpan = 10;
   TheJob().d2HubToFrontFoot = 8;

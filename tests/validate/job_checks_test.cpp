@@ -48,7 +48,7 @@ TEST_F(CheckJobTest, FirstFailedCheckWinsWithItsMessage) {
     const char* name;
     std::function<void(AlignmentJob&)> edit;
     ValidationOutcome outcome;
-    const std::array<std::string, 4>& lines;
+    std::array<std::string, 4> lines;
   };
   const double inf = std::numeric_limits<double>::infinity();
   const CheckCase cases[] = {
@@ -104,8 +104,44 @@ TEST_F(CheckJobTest, FirstFailedCheckWinsWithItsMessage) {
          j.desiredReadingText[moveable] = DialTexts{"3", "", "", ""};
        },
        ValidationOutcome::sums, kSumMessage},
-      {"text without a number counts as 0",
-       [](AlignmentJob& j) { j.actualReadingText[stationary] = DialTexts{"abc", "-6", "-10", "-4"}; },
+      // Typed into a box after a pass left "0" in it, or over an old reading.
+      {"actual reading 0-3",
+       [](AlignmentJob& j) { j.actualReadingText[stationary][right] = "0-3"; }, ValidationOutcome::notANumber,
+       {"Actual Indicator Readings", "STAT Right: 0-3 is not a number", "", ""}},
+      {"desired reading -6-8",
+       [](AlignmentJob& j) { j.desiredReadingText[moveable][bottom] = "-6-8"; }, ValidationOutcome::notANumber,
+       {"Desired Indicator Readings", "MOVE Bottom: -6-8 is not a number", "", ""}},
+      {"desired readings are named before actual ones",
+       [](AlignmentJob& j) {
+         j.actualReadingText[stationary][top] = "x";
+         j.desiredReadingText[moveable][left] = "1e";
+       },
+       ValidationOutcome::notANumber, {"Desired Indicator Readings", "MOVE Left: 1e is not a number", "", ""}},
+      {"sag text", [](AlignmentJob& j) { j.bracketSagText = "2..5"; }, ValidationOutcome::notANumber,
+       {"Desired Growth and Measured Bracket Sag", "Bracket Sag: 2..5 is not a number", "", ""}},
+      {"offset text under criterion 2",
+       [](AlignmentJob& j) {
+         j.alignmentCriteria = 2;
+         j.rearFootOffsetText = "12 3";
+       },
+       ValidationOutcome::notANumber,
+       {"Desired Growth and Measured Bracket Sag", "Rear Foot Vert Offset: 12 3 is not a number", "", ""}},
+      {"offset text ignored outside criterion 2", [](AlignmentJob& j) { j.frontFootOffsetText = "1-"; },
+       ValidationOutcome::none, kNoMessage},
+      {"dimensions beat a text that is not a number",
+       [](AlignmentJob& j) {
+         j.d3FootToFoot = 0;
+         j.actualReadingText[stationary][right] = "abc";
+       },
+       ValidationOutcome::dimensions, kDimensionsMessage},
+      {"not a number beats out of range", [](AlignmentJob& j) { j.actualReadingText[moveable][top] = "1000-"; },
+       ValidationOutcome::notANumber, {"Actual Indicator Readings", "MOVE Top: 1000- is not a number", "", ""}},
+      {"every number form, blanks around and blank texts pass",
+       [](AlignmentJob& j) {
+         j.actualReadingText[stationary] = DialTexts{" +0", "-.6E1", "-1e1 ", " -4. "};
+         j.desiredReadingText[stationary] = DialTexts{"   ", "", "", ""};
+         j.bracketSagText = " 2.5";
+       },
        ValidationOutcome::none, kNoMessage},
       // Sag and offsets beyond what their fields hold as plain digits would overflow the
       // computation and lose the job in the run-time error window.
@@ -149,11 +185,11 @@ TEST_F(CheckJobTest, ConvertsEveryTextBeforeAnyCheckAndKeepsTheNumbersOnFailure)
 
 TEST_F(CheckJobTest, EmptyTextsBecomeZeroOnlyWhenEveryCheckPassed) {
   AlignmentJob& job = TheJob();
-  job.actualReadingText[moveable] = DialTexts{"", "abc", "", ""};
+  job.actualReadingText[moveable] = DialTexts{"", " 0 ", "", ""};
   EXPECT_EQ(CheckJob(), ValidationOutcome::none);
   for (const auto& dial : job.desiredReadingText) EXPECT_EQ(dial, (DialTexts{"0", "0", "0", "0"}));
   EXPECT_EQ(job.actualReadingText[stationary], (DialTexts{"0", "-6", "-10", "-4"}));
-  EXPECT_EQ(job.actualReadingText[moveable], (DialTexts{"0", "abc", "0", "0"}));
+  EXPECT_EQ(job.actualReadingText[moveable], (DialTexts{"0", " 0 ", "0", "0"}));
 
   LoadValidJob();
   job.actualReadingText[stationary][right] = "";
