@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "input/function_keys.h"
@@ -67,9 +68,19 @@ void RunPendingHandlers() {
   }
 }
 
-InputEvent NextInputEvent(WaitKind kind) {
+namespace {
+
+// The wait behind NextInputEvent; afterHandler, when given, is called each time a handler
+// run from this wait has returned.
+InputEvent NextEvent(WaitKind kind, const std::function<void()>* afterHandler) {
+  const auto handlerReturned = [afterHandler] {
+    if (afterHandler != nullptr && *afterHandler) (*afterHandler)();
+  };
   for (;;) {
-    if (kind == WaitKind::Boundary) RunPendingHandlers();
+    if (kind == WaitKind::Boundary && !State().pending.empty()) {
+      RunPendingHandlers();
+      handlerReturned();
+    }
     const InputEvent e = RawEvent();
     if (e.kind != InputEvent::Kind::Extended) return e;
     const int key = FunctionKeyNumber(e.scan);
@@ -80,11 +91,16 @@ InputEvent NextInputEvent(WaitKind kind) {
     if (FunctionKeyHandlerRunning(key)) continue;
     if (kind == WaitKind::Boundary) {
       RunFunctionKeyHandler(key);
+      handlerReturned();
     } else {
       NotePending(key);
     }
   }
 }
+
+}  // namespace
+
+InputEvent NextInputEvent(WaitKind kind) { return NextEvent(kind, nullptr); }
 
 InputEvent NextKeyEvent(WaitKind kind) {
   for (;;) {
@@ -94,6 +110,12 @@ InputEvent NextKeyEvent(WaitKind kind) {
 }
 
 void WaitKey() { (void)NextKeyEvent(WaitKind::Boundary); }
+
+void WaitKey(const std::function<void()>& afterHandler) {
+  for (;;) {
+    if (NextEvent(WaitKind::Boundary, &afterHandler).kind != InputEvent::Kind::Mouse) return;
+  }
+}
 
 KeyResult ReadKeyOrMouse(WaitKind kind) {
   Console& console = *ThePlatform().console;

@@ -2,6 +2,7 @@
 // The one key wait every reader goes through. It flushes the screen, blocks, and runs
 // the handlers of trapped function keys (see function_keys.h).
 #include <cstdint>
+#include <functional>
 
 #include "platform/console.h"
 
@@ -23,6 +24,9 @@ void RunPendingHandlers();
 
 // Waits for one key and discards it.
 void WaitKey();
+// The same, calling afterHandler each time a function-key handler run during the wait has
+// returned: a screen that shows what a handler can change (the tolerances) draws it again.
+void WaitKey(const std::function<void()>& afterHandler);
 
 // Result of ReadKeyOrMouse: after an ordinary key, key is its character and scan 0;
 // after an extended key, key 0 and scan its scan code. A mouse gesture sets key to

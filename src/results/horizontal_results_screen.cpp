@@ -44,7 +44,8 @@ void HorizontalResultsScreen() {
   PrintFootMove(kArrowRow, kRearFootCol, job.horizontalRearFootMove);
   DrawPlaneSummary(job.horizontalShaftEndOffset, job.horizontalSlope);
 
-  WaitKey();
+  // The verdict follows the tolerances: F3 may change them while the screen waits.
+  WaitKey([&job] { RedrawPlaneSummary(job.horizontalShaftEndOffset, job.horizontalSlope); });
   CloseWindow();
 }
 

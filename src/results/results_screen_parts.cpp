@@ -5,6 +5,7 @@
 #include "input/function_keys.h"
 #include "job/cp437.h"
 #include "job/format_number.h"
+#include "screen/primitives.h"
 #include "screen/screen.h"
 #include "screen/window.h"
 
@@ -50,6 +51,12 @@ void PrintFootMove(int firstRow, int arrowCol, const ResultValue& move) {
   PrintAt(firstRow, arrowCol, arrows);
   PrintAt(firstRow + 1, arrowCol, arrows);
   PrintAt(firstRow + 2, arrowCol - 3, FormatNumber("#####", move));
+}
+
+void RedrawPlaneSummary(const ResultValue& offset, const ResultValue& slope) {
+  for (int row : {20, 22}) FillBox(row, 2, 1, 78, ' ', MakeAttr(7, 1));
+  SetPrintColours(7, 1, 1);
+  DrawPlaneSummary(offset, slope);
 }
 
 void DrawPlaneSummary(const ResultValue& offset, const ResultValue& slope) {

@@ -43,4 +43,9 @@ void PrintFootMove(int firstRow, int arrowCol, const ResultValue& move);
 // ACCEPTABLE on the offset's row, NOT ACCEPTABLE on the slope's row.
 void DrawPlaneSummary(const ResultValue& offset, const ResultValue& slope);
 
+// The same drawn again over itself, after a function-key handler (the tolerance window may
+// have changed the verdict, which then moves to the other row): the two rows of the
+// numbers and the verdict are blanked inside the frame first.
+void RedrawPlaneSummary(const ResultValue& offset, const ResultValue& slope);
+
 }  // namespace korva

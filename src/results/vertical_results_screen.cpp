@@ -56,7 +56,8 @@ void VerticalResultsScreen() {
   PrintFootMove(kArrowRow, kRearFootCol, job.verticalRearFootMove);
   DrawPlaneSummary(job.verticalShaftEndOffset, job.verticalSlope);
 
-  WaitKey();
+  // The verdict follows the tolerances: F3 may change them while the screen waits.
+  WaitKey([&job] { RedrawPlaneSummary(job.verticalShaftEndOffset, job.verticalSlope); });
   CloseWindow();
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "compute/compute_alignment.h"
+#include "forms/tolerance_window.h"
+#include "input/function_keys.h"
 #include "job/fault.h"
 #include "job/job.h"
 #include "results/horizontal_results_screen.h"
@@ -240,6 +242,47 @@ TEST_F(ResultsScreensTest, ExactZeroMoveAndOffsetOnItsTolerance) {
     EXPECT_EQ(Span(20, 50, 14), "ACCEPTABLE    ");
     EXPECT_EQ(Span(22, 50, 14), "              ");
   });
+}
+
+// F3 over a result screen: when the tolerance window closes, the screen is as if drawn
+// afresh with the new tolerances, so that it agrees with the printed page.
+TEST_F(ResultsScreensTest, VerdictRedrawnWhenTheToleranceWindowCloses) {
+  // The example job's verdicts are NOT ACCEPTABLE (vertical) and ACCEPTABLE (horizontal).
+  struct Case {
+    void (*screen)();
+    const char* offsetKeys;  // typed over the offset tolerance of 2
+    double offsetTolerance;
+    bool acceptable;  // after
+  };
+  const Case cases[] = {
+      {VerticalResultsScreen, "\b5", 5, true},       // 4.7778 <= 5
+      {HorizontalResultsScreen, "\b.5", 0.5, false},  // 0.5556 > 0.5
+  };
+  SetFunctionKeyHandler(3, ToleranceHandler);
+  SetFunctionKeyTrapping(3, true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.offsetTolerance);
+    ExampleJob();
+    std::string verdict;
+    ScreenImage picture;
+    console.PressExtended(kScanF1 + 2);
+    console.Type(c.offsetKeys);
+    console.Press(27);
+    Show(c.screen, [&] {
+      picture = Screen();
+      verdict = Span(20, 50, 14) + "|" + Span(22, 50, 14);
+    });
+    EXPECT_EQ(TheJob().offsetTolerance, c.offsetTolerance);
+    EXPECT_EQ(verdict, c.acceptable ? "ACCEPTABLE    |              " : "              |NOT ACCEPTABLE");
+
+    ScreenImage fresh;
+    Show(c.screen, [&] { fresh = Screen(); });
+    for (int row = 5; row <= 24; ++row)
+      for (int col = 1; col <= 80; ++col) {
+        const auto cell = static_cast<std::size_t>((row - 1) * 80 + col - 1);
+        ASSERT_EQ(picture.cells[cell], fresh.cells[cell]) << row << "," << col;
+      }
+  }
 }
 
 // A transfer of control or a fault that passes through a result screen takes its window
