@@ -1,7 +1,7 @@
 #include "input/field_editor.h"
 
 #include "input/field_cells.h"
-#include "input/key_wait.h"
+#include "input/field_keys.h"
 #include "input/number_field.h"
 #include "job/job_keeper.h"
 #include "platform/platform.h"
@@ -16,14 +16,6 @@ bool IsLiteral(char maskChar) { return maskChar != '#'; }
 char MaskAt(const std::string& mask, int index) {
   if (index < 0 || index >= static_cast<int>(mask.size())) return '#';
   return mask[static_cast<std::size_t>(index)];
-}
-
-bool Accepted(char ch, const std::string& fieldType, int noPoint) {
-  const bool digit = ch >= '0' && ch <= '9';
-  const bool backspace = KeyBackspace.size() == 1 && ch == KeyBackspace[0];
-  if (fieldType == "R") return digit || backspace || (ch == '.' && noPoint != 1);
-  if (fieldType == "N") return digit || backspace;
-  return true;
 }
 
 void Beep() {
@@ -53,7 +45,7 @@ void ShowTextField(int row, int column, int width, const std::string& mask, cons
 // the next key arrives: the edit then goes on from what the field now holds, so the
 // editor's count of characters never runs out of step with the text.
 void EditTextValue(const std::string& exitKeys, int width, int column, int row, std::string mask,
-                   const std::string& fieldType, std::string& stored, KeyCode& key) {
+                   FieldType fieldType, std::string& stored, KeyCode& key) {
   // A one-character mask stands first in a field of "#" cells; an empty one is all "#".
   if (mask.size() == 1 && width > 1) mask.append(static_cast<std::size_t>(width - 1), '#');
 
@@ -143,46 +135,10 @@ void EditTextValue(const std::string& exitKeys, int width, int column, int row, 
 
 }  // namespace
 
-void SetEditingColours() { SetPrintColours(1, 7, 1); }
-
-void SetFormColours() { SetPrintColours(7, 1, 1); }
-
-void ReadFieldKey(KeyCode& exitKey, KeyCode& key, int& isExit, const std::string& exitKeys,
-                  const std::string& fieldType, int noPoint) {
-  exitKey.clear();
-  key.clear();
-  isExit = 0;
-  for (;;) {
-    const InputEvent e = NextKeyEvent(WaitKind::Boundary);
-    const KeyCode code = KeyCodeOf(e);
-    if (e.kind == InputEvent::Kind::Key) {
-      // Only Enter and Esc among the one-character keys can end a field, so a typed
-      // letter is never taken for the extended key with the same code.
-      if ((code == KeyEsc || code == KeyEnter) && KeyInSet(code, exitKeys) == 1) {
-        isExit = 1;
-        exitKey = code;
-        key = code;
-        return;
-      }
-      if (Accepted(code[0], fieldType, noPoint)) {
-        key = code;
-        return;
-      }
-      continue;  // refused without a sound
-    }
-    if (KeyInSet(code, exitKeys) == 1) {
-      isExit = 1;
-      exitKey = code;
-      key = code;
-      return;
-    }
-  }
-}
-
 void EditField(const std::string& exitKeys, int width, int column, int row, std::string mask,
-               const std::string& fieldType, std::string& text, double& value, KeyCode& key) {
+               FieldType fieldType, std::string& text, double& value, KeyCode& key) {
   SetEditingColours();
-  if (fieldType == "R") {
+  if (fieldType == FieldType::number) {
     EditRealField(exitKeys, width, column, row, value, key);
   } else {
     EditTextValue(exitKeys, width, column, row, std::move(mask), fieldType, text, key);
@@ -195,14 +151,14 @@ KeyCode EditTextField(const std::string& exitKeys, int width, int column, int ro
                       std::string& text, int digitsOnly) {
   double unused = 0;
   KeyCode key;
-  EditField(exitKeys, width, column, row, mask, digitsOnly == 1 ? "N" : "C", text, unused, key);
+  EditField(exitKeys, width, column, row, mask, digitsOnly == 1 ? FieldType::digits : FieldType::text, text, unused, key);
   return key;
 }
 
 KeyCode EditNumberField(const std::string& exitKeys, int width, int column, int row, double& value) {
   std::string unused;
   KeyCode key;
-  EditField(exitKeys, width, column, row, "#", "R", unused, value, key);
+  EditField(exitKeys, width, column, row, "#", FieldType::number, unused, value, key);
   return key;
 }
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "input/field_cells.h"
-#include "input/field_editor.h"
+#include "input/field_keys.h"
 #include "job/format_number.h"
 
 namespace korva {
@@ -79,7 +79,7 @@ void EditRealField(const std::string& exitKeys, int width, int column, int row, 
     KeyCode exitKey;
     KeyCode typed;
     int isExit = 0;
-    ReadFieldKey(exitKey, typed, isExit, exitKeys, "R", decimalPart ? 1 : 0);
+    ReadFieldKey(exitKey, typed, isExit, exitKeys, FieldType::number, decimalPart ? 1 : 0);
     if (isExit == 1) {
       key = exitKey;
       break;

@@ -1,5 +1,5 @@
 #pragma once
-// The number branch (field type "R") of the common field editor.
+// The number field (FieldType::number) of the common field editor.
 #include <string>
 
 #include "input/key_codes.h"

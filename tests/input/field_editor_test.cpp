@@ -75,7 +75,10 @@ TEST_F(TextFieldTest, KeysTextAndExitKey) {
   };
   const std::vector<Case> cases = {
       {"digits only", "", 1, Typed("a1.-2\t9\r"), "129", "\r", nullptr},
-      {"any character", "", 0, Typed("a.-\t \r"), "a.-\t ", "\r", nullptr},
+      {"any character but the control codes", "", 0, Typed("a.-\t \r"), "a.- ", "\r", nullptr},
+      // Ctrl+L, Ctrl+G, Ctrl+A, Ctrl+[ as a key, Del (127): a form feed or a bell would
+      // reach the report as a printer command. Code page 437's letters above 127 are kept.
+      {"control codes refused", "", 0, Typed("a\x0c\x07\x01\x7f\x82" "b\r"), "a\x82" "b", "\r", nullptr},
       {"backspace then type", "", 0, Typed("abc\bd\r"), "abd", "\r", nullptr},
       {"backspace in an empty field", "", 0, Typed("\b\bx\r"), "x", "\r", nullptr},
       {"digits-only backspace", "12", 1, Typed("\b3\r"), "13", "\r", nullptr},
@@ -93,7 +96,7 @@ TEST_F(TextFieldTest, KeysTextAndExitKey) {
        nullptr},
       {"right on a reading screen", "7", 0, {X(kScanRight)}, "7", "M", &readings},
       {"left on a reading screen", "7", 1, {X(kScanLeft)}, "7", "K", &readings},
-      {"enter not listed: a character", "", 0, Typed("a\rb\x1b"), "a\rb", "\x1b", &noEnter},
+      {"enter not listed: dropped as a control code", "", 0, Typed("a\rb\x1b"), "ab", "\x1b", &noEnter},
       {"enter not listed: dropped by digits", "", 1, Typed("1\r2\x1b"), "12", "\x1b", &noEnter},
   };
   for (const Case& c : cases) {
