@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
-# Long and odd input: control characters typed into a text field (shown as their CP437
-# glyphs, printed as their bytes), characters outside CP437 (refused) and inside it
-# (taken as their CP437 codes), a paste of hundreds of keys, and a reply of hundreds of
+# Long and odd input: control characters typed into a text field (refused: never shown,
+# stored or printed), characters outside CP437 (refused) and inside it (taken as their
+# CP437 codes), a paste of hundreds of keys, and a reply of hundreds of
 # characters to the print prompt (nothing printed).
 . "$(dirname "$0")/lib.sh" "$@"
 
 prn="$E2E_DIR/report.prn"
 e2e_start_job --printer "$prn"
 
-# Raw mode: Ctrl+C, Ctrl+Z and Ctrl+\ are characters, not signals.
+# Raw mode: Ctrl+C, Ctrl+Z and Ctrl+\ are keys, not signals; like Ctrl+A, Ctrl+L (form
+# feed), Ctrl+G (bell) and Tab they are control characters, which a text field refuses.
 e2e_type "A"
-e2e_send C-a C-c C-z 'C-\' Tab
+e2e_send C-a C-c C-z 'C-\' C-l C-g Tab
 e2e_type "B"
-e2e_wait_row 6 "Company             A☺♥→∟○B"
+e2e_wait_row 6 "Company             AB "
 e2e_send Enter
 e2e_type "Café 日本 €ñ"
 e2e_wait_row 7 "Engineer            Café  ñ"
@@ -54,6 +55,6 @@ e2e_type "y"
 e2e_send Enter
 e2e_wait_gone "[ PRINT WINDOW ]"
 e2e_poll 10 "the page in $prn" test -s "$prn"
-LC_ALL=C grep -aqF "COMP:  A"$'\x01\x03\x1a\x1c\t'"B" "$prn" || e2e_fail "the company's bytes are not in the report"
+LC_ALL=C grep -aqF "COMP:  AB " "$prn" || e2e_fail "the company is not AB in the report"
 LC_ALL=C grep -aqF "ENGR:  Caf"$'\x82'"  "$'\xa4' "$prn" || e2e_fail "the engineer's CP437 bytes are not in the report"
 e2e_pass
