@@ -9,8 +9,8 @@ namespace korva {
 
 // The decimal a finite double stands for: its shortest form that reads back as the same
 // double. Every number this program stores came from a typed decimal of at most six
-// significant digits (a reading or sag text, a number field), and each such decimal within
-// the double range is its double's shortest form: this is exactly what was typed.
+// significant digits (a reading or sag text, a number field), and each such decimal in the
+// range of normal doubles is its double's shortest form: this is exactly what was typed.
 mpq_class ExactDecimal(double value);
 
 // The double nearest to a rational, ties to even; an infinity of its sign when it lies
