@@ -8,6 +8,7 @@
 #include "screen/primitives.h"
 #include "screen/screen.h"
 #include "screen/window.h"
+#include "screen/window_style.h"
 
 namespace korva {
 
@@ -54,8 +55,8 @@ void PrintFootMove(int firstRow, int arrowCol, const ResultValue& move) {
 }
 
 void RedrawPlaneSummary(const ResultValue& offset, const ResultValue& slope) {
-  for (int row : {20, 22}) FillBox(row, 2, 1, 78, ' ', MakeAttr(7, 1));
-  SetPrintColours(7, 1, 1);
+  for (int row : {20, 22}) FillBox(row, 2, 1, 78, ' ', kFormWindow.fillAttr);
+  SetPrintColours(kLightGrey, kBlue, kBlue);
   DrawPlaneSummary(offset, slope);
 }
 
