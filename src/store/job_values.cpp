@@ -1,5 +1,7 @@
 #include "store/job_values.h"
 
+#include <utility>
+
 namespace korva {
 
 namespace {
@@ -45,15 +47,22 @@ std::vector<JobValueRef> JobValueRefs(AlignmentJob& job) {
                               {"rearFootOffset", &job.rearFootOffset},
                               {"offsetTolerance", &job.offsetTolerance},
                               {"angularTolerance", &job.angularTolerance},
-                              {"verticalFrontFootMove", &job.verticalFrontFootMove},
-                              {"verticalRearFootMove", &job.verticalRearFootMove},
-                              {"verticalShaftEndOffset", &job.verticalShaftEndOffset},
-                              {"verticalSlope", &job.verticalSlope},
-                              {"horizontalFrontFootMove", &job.horizontalFrontFootMove},
-                              {"horizontalRearFootMove", &job.horizontalRearFootMove},
-                              {"horizontalShaftEndOffset", &job.horizontalShaftEndOffset},
-                              {"horizontalSlope", &job.horizontalSlope},
                           });
+  // A result is its double and the exact value the decisions are taken on.
+  const std::pair<const char*, ResultValue*> results[] = {
+      {"verticalFrontFootMove", &job.verticalFrontFootMove},
+      {"verticalRearFootMove", &job.verticalRearFootMove},
+      {"verticalShaftEndOffset", &job.verticalShaftEndOffset},
+      {"verticalSlope", &job.verticalSlope},
+      {"horizontalFrontFootMove", &job.horizontalFrontFootMove},
+      {"horizontalRearFootMove", &job.horizontalRearFootMove},
+      {"horizontalShaftEndOffset", &job.horizontalShaftEndOffset},
+      {"horizontalSlope", &job.horizontalSlope},
+  };
+  for (const auto& [name, result] : results) {
+    refs.push_back({name, &result->value});
+    refs.push_back({std::string(name) + ".exact", &result->exact});
+  }
   return refs;
 }
 
