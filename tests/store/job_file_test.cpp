@@ -30,6 +30,9 @@ AlignmentJob TypedJob() {
   job.bracketSagText = "4";
   job.bracketSag = 4;
   job.angularTolerance = 0.5;
+  // A result's exact value comes back with its double: a shade above the 3 it shows.
+  job.verticalShaftEndOffset.value = 3;
+  job.verticalShaftEndOffset.exact = "1000000000000000001/333333333333333333";
   return job;
 }
 
@@ -38,6 +41,7 @@ void ExpectSameJob(const AlignmentJob& actual, const AlignmentJob& expected) {
   const std::vector<JobValueRef> e = JobValueRefs(expected);
   ASSERT_EQ(a.size(), e.size());
   for (std::size_t i = 0; i < a.size(); ++i) EXPECT_TRUE(SameValue(a[i], e[i])) << a[i].name;
+  EXPECT_EQ(actual.verticalShaftEndOffset.exact, expected.verticalShaftEndOffset.exact);
 }
 
 PassRecord Pass(const char* at, double verticalFrontFootMove, bool acceptable) {
