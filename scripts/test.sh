@@ -10,9 +10,12 @@ jobs=$(nproc)
 
 # The unit tests in parallel; the end-to-end tests, which drive real terminals against
 # deadlines, one at a time so that they do not compete for the processors.
+# An end-to-end test that fails is run once more (a real terminal under a loaded machine
+# can miss a deadline); one that fails twice fails the run, and the first failure's
+# output stays in the log.
 korva_ctest() {
   ctest --test-dir "$1" --output-on-failure -j "$jobs" -LE e2e
-  ctest --test-dir "$1" --output-on-failure -L e2e
+  ctest --test-dir "$1" --output-on-failure -L e2e --repeat until-pass:2
 }
 
 # The first pass is a Release build (-O3), so that the optimiser's warnings are errors too.

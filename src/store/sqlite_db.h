@@ -33,7 +33,6 @@ class Statement {
   void Reset();
 
   // Columns count from 0.
-  bool IsNull(int column) const;
   bool IsText(int column) const;
   bool IsNumber(int column) const;
   std::string Text(int column) const;
