@@ -170,34 +170,13 @@ CupsPrinterPort::~CupsPrinterPort() {
   if (drewPages_) ReleasePdfFonts();
 }
 
-PrinterStatus CupsPrinterPort::Open() {
-  open_ = true;
-  print_ = PdfPrint{};
-  return PrinterStatus::Ok;
-}
-
-PrinterStatus CupsPrinterPort::Send(std::uint8_t byte) {
-  if (!open_) return PrinterStatus::IOError;
-  print_.bytes.push_back(byte);
-  return PrinterStatus::Ok;
-}
-
-PrinterStatus CupsPrinterPort::Graph(const AlignmentGraph& graph) {
-  if (!open_) return PrinterStatus::IOError;
-  print_.graph = graph;
-  return PrinterStatus::Ok;
-}
-
-PrinterStatus CupsPrinterPort::Close() {
-  if (!open_) return PrinterStatus::Ok;
-  open_ = false;
+PrinterStatus CupsPrinterPort::Deliver(PdfPrint print) {
   std::string pdf;
   drewPages_ = true;
-  const bool drawn = WritePdfDocument({print_}, paper_, [&pdf](const unsigned char* data, std::size_t length) {
+  const bool drawn = WritePdfDocument({std::move(print)}, paper_, [&pdf](const unsigned char* data, std::size_t length) {
     pdf.append(reinterpret_cast<const char*>(data), length);
     return true;
   });
-  print_ = PdfPrint{};
   Answer answer{PrinterStatus::IOError, "the page could not be drawn"};
   if (drawn) {
     answer = AskWithin(timeoutMs_, [&] {

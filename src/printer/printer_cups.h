@@ -12,11 +12,11 @@
 
 #include "printer/pdf_document.h"
 #include "printer/printer_fd_write.h"
-#include "printer/printer_port.h"
+#include "printer/whole_print_port.h"
 
 namespace korva {
 
-class CupsPrinterPort : public PrinterPort {
+class CupsPrinterPort : public WholePrintPort {
  public:
   // destination: "NAME" or "NAME/INSTANCE", empty for the default destination. server:
   // the scheduler to ask instead of the one libcups finds (CUPS_SERVER, client.conf).
@@ -26,22 +26,19 @@ class CupsPrinterPort : public PrinterPort {
   CupsPrinterPort(const CupsPrinterPort&) = delete;
   CupsPrinterPort& operator=(const CupsPrinterPort&) = delete;
 
-  PrinterStatus Open() override;
-  PrinterStatus Send(std::uint8_t byte) override;
-  PrinterStatus Graph(const AlignmentGraph& graph) override;
-  // Renders the print and submits it.
-  PrinterStatus Close() override;
   // How many prints failed and why the last one did, in the scheduler's words.
   std::string EndOfRunNote() const override;
+
+ protected:
+  // Renders the print and submits it.
+  PrinterStatus Deliver(PdfPrint print) override;
 
  private:
   std::string destination_;
   PdfPaper paper_;
   int timeoutMs_;
   std::string server_;
-  bool open_ = false;
   bool drewPages_ = false;
-  PdfPrint print_;
   int failures_ = 0;
   std::string lastFailure_;
 };

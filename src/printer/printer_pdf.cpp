@@ -37,29 +37,8 @@ PdfPrinterPort::~PdfPrinterPort() {
   ReleasePdfFonts();
 }
 
-PrinterStatus PdfPrinterPort::Open() {
-  open_ = true;
-  print_ = PdfPrint{};
-  return PrinterStatus::Ok;
-}
-
-PrinterStatus PdfPrinterPort::Send(std::uint8_t byte) {
-  if (!open_) return PrinterStatus::IOError;
-  print_.bytes.push_back(byte);
-  return PrinterStatus::Ok;
-}
-
-PrinterStatus PdfPrinterPort::Graph(const AlignmentGraph& graph) {
-  if (!open_) return PrinterStatus::IOError;
-  print_.graph = graph;
-  return PrinterStatus::Ok;
-}
-
-PrinterStatus PdfPrinterPort::Close() {
-  if (!open_) return PrinterStatus::Ok;
-  open_ = false;
-  prints_.push_back(std::move(print_));
-  print_ = PdfPrint{};
+PrinterStatus PdfPrinterPort::Deliver(PdfPrint print) {
+  prints_.push_back(std::move(print));
   const PrinterStatus status = WriteFile();
   if (status != PrinterStatus::Ok) {
     prints_.pop_back();

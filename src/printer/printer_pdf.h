@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "printer/pdf_document.h"
-#include "printer/printer_port.h"
+#include "printer/whole_print_port.h"
 
 namespace korva {
 
-class PdfPrinterPort : public PrinterPort {
+class PdfPrinterPort : public WholePrintPort {
  public:
   PdfPrinterPort(std::string path, PdfPaper paper);
   // Gives back what cairo and fontconfig keep for the fonts once they are no longer needed.
@@ -21,23 +21,20 @@ class PdfPrinterPort : public PrinterPort {
   PdfPrinterPort(const PdfPrinterPort&) = delete;
   PdfPrinterPort& operator=(const PdfPrinterPort&) = delete;
 
-  PrinterStatus Open() override;
-  PrinterStatus Send(std::uint8_t byte) override;
-  PrinterStatus Graph(const AlignmentGraph& graph) override;
+  // What the pages show without understanding it, for the end of the run.
+  std::string EndOfRunNote() const override;
+
+ protected:
   // Writes the file with the new page. A file that cannot be written (no such folder, no
   // permission) is an I/O error, a full disk out of paper; the page is then not kept. A
   // file rewritten keeps its mode.
-  PrinterStatus Close() override;
-  // What the pages show without understanding it, for the end of the run.
-  std::string EndOfRunNote() const override;
+  PrinterStatus Deliver(PdfPrint print) override;
 
  private:
   PrinterStatus WriteFile();
 
   std::string path_;
   PdfPaper paper_;
-  bool open_ = false;
-  PdfPrint print_;  // the print under way
   std::vector<PdfPrint> prints_;
   std::vector<std::uint8_t> unknown_;  // bytes shown but not understood, over the run
   bool drewPages_ = false;

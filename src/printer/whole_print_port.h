@@ -1,0 +1,28 @@
+#pragma once
+// A destination that draws a print only once it is whole (a PDF file, a CUPS job): it
+// gathers the bytes and the graph of the print under way, and hands the whole print to
+// Deliver when the print is closed.
+#include <cstdint>
+
+#include "printer/pdf_document.h"
+#include "printer/printer_port.h"
+
+namespace korva {
+
+class WholePrintPort : public PrinterPort {
+ public:
+  PrinterStatus Open() final;
+  PrinterStatus Send(std::uint8_t byte) final;
+  PrinterStatus Graph(const AlignmentGraph& graph) final;
+  // Delivers the print gathered since Open; nothing when no print is open.
+  PrinterStatus Close() final;
+
+ protected:
+  virtual PrinterStatus Deliver(PdfPrint print) = 0;
+
+ private:
+  bool open_ = false;
+  PdfPrint print_;
+};
+
+}  // namespace korva
