@@ -95,7 +95,7 @@ KeptJob OpenLastJob() {
 }
 
 std::string LastJobPath() {
-  // The base directory specification ignores a relative XDG_STATE_HOME.
+  // A relative XDG_STATE_HOME is ignored, as the XDG base directory rules say.
   const char* state = std::getenv("XDG_STATE_HOME");
   if (state != nullptr && state[0] == '/') return std::string(state) + "/korva/last.korva";
   const char* home = std::getenv("HOME");
