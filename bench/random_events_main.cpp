@@ -48,16 +48,7 @@ int main(int argc, char** argv) {
     options.maxFailures = 1;
     const korva::test::RandomEventsReport r = korva::test::PlayRandomEvents(options);
     played += r.events;
-    total.quits += r.quits;
-    total.exitChecks += r.exitChecks;
-    total.handlerCalls += r.handlerCalls;
-    total.printedBytes += r.printedBytes;
-    total.printerFaults += r.printerFaults;
-    total.saveFaults += r.saveFaults;
-    total.resizes += r.resizes;
-    total.printFaultsChecked += r.printFaultsChecked;
-    total.keysWhilePrinting += r.keysWhilePrinting;
-    total.reached.insert(r.reached.begin(), r.reached.end());
+    korva::test::AddRunCounts(total, r);
     std::printf("seed %llu: %llu events, %llu program ends, %llu ways out checked, %llu handlers checked, "
                 "%llu printer faults, deepest window stack %d\n",
                 static_cast<unsigned long long>(s), static_cast<unsigned long long>(r.events),

@@ -22,7 +22,6 @@ class KeptJobTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    ResetProgramState();
     ThePlatform().clock = &clock;
   }
   void TearDown() override {

@@ -31,7 +31,6 @@ class ProgramTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    ResetProgramState();
     ThePlatform().clock = &clock;
   }
   void TearDown() override {

@@ -3,7 +3,6 @@
 // run of the driver that bench/random_events.sh runs for millions of events.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
 #include "support/random_events.h"
@@ -12,7 +11,6 @@ namespace korva::test {
 namespace {
 
 TEST(RandomEvents, WholeProgramSurvivesRandomInputAndCanAlwaysBeLeft) {
-  std::set<std::string> reached;
   RandomEventsReport total;
   for (std::uint64_t seed : {1u, 2u, 3u}) {
     RandomEventsOptions options;
@@ -27,18 +25,11 @@ TEST(RandomEvents, WholeProgramSurvivesRandomInputAndCanAlwaysBeLeft) {
     for (const std::string& f : report.failures) failures += f + "\n\n";
     EXPECT_TRUE(report.failures.empty()) << failures;
     EXPECT_EQ(report.events, options.events) << "seed " << seed;
-    reached.insert(report.reached.begin(), report.reached.end());
-    total.exitChecks += report.exitChecks;
-    total.handlerCalls += report.handlerCalls;
-    total.printedBytes += report.printedBytes;
-    total.printerFaults += report.printerFaults;
-    total.saveFaults += report.saveFaults;
-    total.printFaultsChecked += report.printFaultsChecked;
-    total.keysWhilePrinting += report.keysWhilePrinting;
+    AddRunCounts(total, report);
   }
 
   // The input is random enough to matter only if it went everywhere.
-  for (const std::string& name : RandomEventsLandmarks()) EXPECT_TRUE(reached.count(name)) << "never reached: " << name;
+  for (const std::string& name : RandomEventsLandmarks()) EXPECT_TRUE(total.reached.count(name)) << "never reached: " << name;
   EXPECT_GE(total.exitChecks, 6u);
   EXPECT_GT(total.handlerCalls, 100u);
   EXPECT_GT(total.printedBytes, 0u);

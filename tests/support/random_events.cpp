@@ -1,5 +1,6 @@
 #include "support/random_events.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -614,6 +615,23 @@ const std::vector<std::string>& RandomEventsLandmarks() {
 RandomEventsReport PlayRandomEvents(const RandomEventsOptions& options) {
   Driver driver(options);
   return driver.Run();
+}
+
+void AddRunCounts(RandomEventsReport& total, const RandomEventsReport& run) {
+  total.events += run.events;
+  total.programStarts += run.programStarts;
+  total.quits += run.quits;
+  total.exitChecks += run.exitChecks;
+  total.handlerCalls += run.handlerCalls;
+  total.printedBytes += run.printedBytes;
+  total.printerFaults += run.printerFaults;
+  total.saves += run.saves;
+  total.saveFaults += run.saveFaults;
+  total.printFaultsChecked += run.printFaultsChecked;
+  total.keysWhilePrinting += run.keysWhilePrinting;
+  total.resizes += run.resizes;
+  total.deepestWindowLevel = std::max(total.deepestWindowLevel, run.deepestWindowLevel);
+  total.reached.insert(run.reached.begin(), run.reached.end());
 }
 
 }  // namespace korva::test

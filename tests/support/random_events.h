@@ -50,6 +50,10 @@ struct RandomEventsReport {
 // back empty afterwards.
 RandomEventsReport PlayRandomEvents(const RandomEventsOptions& options);
 
+// Adds one run's counts and landmarks to total (the deepest stack is the deeper of the
+// two); the run's failures are left for the caller to report.
+void AddRunCounts(RandomEventsReport& total, const RandomEventsReport& run);
+
 // The names PlayRandomEvents puts in RandomEventsReport::reached, found by the texts
 // that each screen or window shows.
 const std::vector<std::string>& RandomEventsLandmarks();
