@@ -1,0 +1,16 @@
+#pragma once
+// The exact values of what a tool computes from: typed decimals and stored results, and
+// back to a result. Only compute/ includes this header.
+#include "compute/exact_number.h"
+#include "job/result_value.h"
+
+namespace korva {
+
+// A typed decimal or a result exactly; ProgramFault (overflow) for one without a finite size.
+mpq_class ExactInput(double typed);
+mpq_class ExactInput(const ResultValue& result);
+
+// A result from its exact value; ProgramFault (overflow) beyond the double range.
+ResultValue ExactResult(const mpq_class& exact);
+
+}  // namespace korva

@@ -1,0 +1,70 @@
+#include "compute/planned_move.h"
+
+#include <gtest/gtest.h>
+
+#include "compute/acceptance.h"
+#include "compute/compute_alignment.h"
+#include "job/job.h"
+#include "job/program_state.h"
+
+namespace korva {
+namespace {
+
+class PlannedMoveTest : public ::testing::Test {
+ protected:
+  // The example job, tolerances 2 and 0.5: vertical 43/5 and 63/5, NOT ACCEPTABLE.
+  void SetUp() override {
+    ResetProgramState();
+    AlignmentJob& job = TheJob();
+    job.alignmentCriteria = 1;
+    job.d1CouplingSpan = 10;
+    job.d2HubToFrontFoot = 8;
+    job.d3FootToFoot = 20;
+    job.actualReading[stationary] = {0, -6, -10, -4};
+    job.actualReading[moveable] = {0, 8, 14, 6};
+    job.offsetTolerance = 2;
+    job.angularTolerance = 0.5;
+    ComputeAlignment();
+  }
+  void TearDown() override { ResetProgramState(); }
+
+  static RemainingMove Remaining(const ResultValue& front, const ResultValue& rear) {
+    const AlignmentJob& job = TheJob();
+    return RemainingAfter(job.d1CouplingSpan, job.d2HubToFrontFoot, job.verticalFrontFootMove,
+                          job.verticalRearFootMove, front, rear);
+  }
+};
+
+TEST_F(PlannedMoveTest, TodaysAnswerLeavesNothing) {
+  const AlignmentJob& job = TheJob();
+  const RemainingMove left = Remaining(job.verticalFrontFootMove, job.verticalRearFootMove);
+  for (const ResultValue* value : {&left.frontMove, &left.rearMove, &left.shaftEndOffset, &left.slope})
+    EXPECT_EQ(value->exact, "0");
+  EXPECT_TRUE(IsAcceptable(left.shaftEndOffset, left.slope));
+}
+
+TEST_F(PlannedMoveTest, HalfTheAnswerLeavesHalf) {
+  // 4.3 and 6.3 as typed: 43/10 and 63/10 remain, offset 10 x 4.3 / 18 = 43/18 (2.39,
+  // above 2), slope 43/180000: half of each of today's figures.
+  const RemainingMove left = Remaining(4.3, 6.3);
+  EXPECT_EQ(left.frontMove.exact, "43/10");
+  EXPECT_EQ(left.rearMove.exact, "63/10");
+  EXPECT_EQ(left.shaftEndOffset.exact, "43/18");
+  EXPECT_EQ(left.slope.exact, "43/180000");
+  EXPECT_FALSE(IsAcceptable(left.shaftEndOffset, left.slope));
+}
+
+TEST_F(PlannedMoveTest, APartialMoveCanAlreadyBeAcceptable) {
+  // 5.4 at the front leaves 3.2: offset 16/9 (1.78), slope 1/5625 (0.00018).
+  const RemainingMove left = Remaining(5.4, 12.6);
+  EXPECT_EQ(left.frontMove.exact, "16/5");
+  EXPECT_EQ(left.rearMove.exact, "0");
+  EXPECT_EQ(left.shaftEndOffset.exact, "16/9");
+  EXPECT_EQ(left.slope.exact, "1/5625");
+  EXPECT_TRUE(IsAcceptable(left.shaftEndOffset, left.slope));
+  // A move past the answer leaves the other sign.
+  EXPECT_EQ(Remaining(10, 12.6).frontMove.exact, "-7/5");
+}
+
+}  // namespace
+}  // namespace korva
