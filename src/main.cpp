@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/history_json.h"
 #include "app/history_text.h"
 #include "app/job_keeping.h"
 #include "app/program.h"
@@ -37,7 +38,9 @@ int PrintHistory(const korva::CommandLine& commandLine) {
   std::string text;
   try {
     const std::vector<korva::PassRecord> passes = korva::ReadHistory(commandLine.historyFile);
-    text = commandLine.csv ? korva::HistoryCsv(passes) : korva::HistoryTable(commandLine.historyFile, passes);
+    text = commandLine.csv    ? korva::HistoryCsv(passes)
+           : commandLine.json ? korva::HistoryJson(passes)
+                              : korva::HistoryTable(commandLine.historyFile, passes);
   } catch (const korva::JobFileError& e) {
     std::fprintf(stderr, "korva: %s\n", e.what());
     return kExitUsage;

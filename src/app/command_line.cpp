@@ -35,12 +35,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       name = arg.substr(0, eq);
       value = std::string(arg.substr(eq + 1));
     }
-    if (name == "--help" || name == "--version" || name == "--resume" || name == "--csv") {
+    if (name == "--help" || name == "--version" || name == "--resume" || name == "--csv" ||
+        name == "--json") {
       if (value) return Fail("option '" + std::string(name) + "' takes no value");
       if (name == "--help") help = true;
       if (name == "--version") version = true;
       if (name == "--resume") result.options.resume = true;
       if (name == "--csv") result.csv = true;
+      if (name == "--json") result.json = true;
     } else if (name == "--job" || name == "--history") {
       if (!value) {
         if (i + 1 >= args.size()) return Fail("option '" + std::string(name) + "' needs a file");
@@ -80,8 +82,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     return Fail("--job and --resume each choose the job file: give one of them");
   } else if (history && (!result.options.jobFile.empty() || result.options.resume)) {
     return Fail("--history prints a job file's passes: it takes no --job or --resume");
-  } else if (result.csv && !history) {
-    return Fail("--csv goes with --history FILE");
+  } else if ((result.csv || result.json) && !history) {
+    return Fail(std::string(result.csv ? "--csv" : "--json") + " goes with --history FILE");
+  } else if (result.csv && result.json) {
+    return Fail("--csv and --json each choose the history's form: give one of them");
   } else if (history) {
     result.action = CommandLine::Action::History;
   }
@@ -90,7 +94,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
 std::string UsageText() {
   return "Usage: korva [--job FILE | --resume] [--printer DEST] [--paper letter|a4]\n"
-         "       korva --history FILE [--csv]\n"
+         "       korva --history FILE [--csv | --json]\n"
          "       korva --help | --version\n"
          "\n"
          "Shaft alignment by the reverse-indicator method: enter the dial readings and the\n"
@@ -109,7 +113,10 @@ std::string UsageText() {
          "                    unset), started afresh at each start\n"
          "  --history FILE  print the passes of the job in FILE, one line each, the first\n"
          "                    as found and the last as left, and exit\n"
-         "  --csv           with --history: the passes as CSV, with a header line\n"
+         "  --csv           with --history: the passes as CSV, with a header line: every\n"
+         "                    value of each pass, results also exact\n"
+         "  --json          with --history: the passes as JSON, one object per pass with\n"
+         "                    the CSV's columns\n"
          "  --printer DEST  where F7 prints the report:\n"
          "                    a printer device file such as /dev/lp0 or /dev/usb/lp0;\n"
          "                    cups for the default CUPS destination, cups:NAME for a\n"

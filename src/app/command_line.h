@@ -25,6 +25,7 @@ struct CommandLine {
   Options options;
   std::string historyFile;  // for Action::History
   bool csv = false;         // --csv: the history as CSV
+  bool json = false;        // --json: the history as JSON
   std::string error;  // one line, for Action::Error
 };
 

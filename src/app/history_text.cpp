@@ -1,8 +1,8 @@
 #include "app/history_text.h"
 
-#include <charconv>
 #include <cstdio>
 
+#include "app/history_columns.h"
 #include "job/cp437.h"
 #include "job/format_number.h"
 
@@ -11,19 +11,6 @@ namespace korva {
 namespace {
 
 const char* Verdict(bool acceptable) { return acceptable ? "ACCEPTABLE" : "NOT ACCEPTABLE"; }
-
-std::string Record(std::size_t index, std::size_t count) {
-  const bool first = index == 0;
-  const bool last = index + 1 == count;
-  if (first && last) return "as found and left";
-  if (first) return "as found";
-  if (last) return "as left";
-  return "";
-}
-
-std::string PrintText(const PrintNote& note) {
-  return note.faultNumber == 0 ? "printed" : "print error " + std::to_string(note.faultNumber);
-}
 
 std::string RightAligned(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
@@ -39,12 +26,35 @@ std::string DateAndTime(const std::string& iso) {
   return iso.substr(0, 10) + " " + iso.substr(11, 8);
 }
 
-// The shortest text that reads back as the same double; zero without a sign.
-std::string Exact(double value) {
-  if (value == 0) return "0";
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
+// A whole text that is a decimal number ("-3.5", "+2", "1.5E2"): a spreadsheet reads it
+// as that number, never as a formula.
+bool IsPlainNumber(const std::string& text) {
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  std::size_t digits = 0;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+  if (i < text.size() && text[i] == '.') ++i;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+  if (digits == 0) return false;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t exponent = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++exponent;
+    if (exponent == 0) return false;
+  }
+  return i == text.size();
+}
+
+// A text that a spreadsheet would take as a formula (it starts with =, +, -, @, or a tab
+// or carriage return before one) gets an apostrophe in front, so that it stays text.
+std::string CsvText(const std::string& text) {
+  if (text.empty() || IsPlainNumber(text)) return text;
+  const char first = text.front();
+  if (first == '=' || first == '+' || first == '-' || first == '@' || first == '\t' || first == '\r') {
+    return "'" + text;
+  }
+  return text;
 }
 
 std::string CsvField(const std::string& text) {
@@ -110,8 +120,8 @@ std::string HistoryTable(const std::string& file, const std::vector<PassRecord>&
     line += RightAligned(FormatNumber("##.#####", job.horizontalSlope), 9);
     line += "  " + LeftAligned(Verdict(pass.verticalAcceptable), 16);
     line += LeftAligned(Verdict(pass.horizontalAcceptable), 16);
-    std::string notes = Record(i, passes.size());
-    for (const PrintNote& note : pass.prints) notes += (notes.empty() ? "" : ", ") + PrintText(note);
+    std::string notes = PassRecordText(i, passes.size());
+    for (const PrintNote& note : pass.prints) notes += (notes.empty() ? "" : ", ") + PrintOutcomeText(note);
     line += notes;
     line.erase(line.find_last_not_of(' ') + 1);
     out += line + "\n";
@@ -120,28 +130,15 @@ std::string HistoryTable(const std::string& file, const std::vector<PassRecord>&
 }
 
 std::string HistoryCsv(const std::vector<PassRecord>& passes) {
-  std::string out = CsvLine({"pass", "recorded_at", "record", "vertical_front_foot_move", "vertical_rear_foot_move",
-                             "horizontal_front_foot_move", "horizontal_rear_foot_move", "vertical_shaft_end_offset",
-                             "vertical_slope", "horizontal_shaft_end_offset", "horizontal_slope", "vertical_verdict",
-                             "horizontal_verdict", "alignment_criteria", "offset_tolerance", "angular_tolerance",
-                             "company", "engineer", "project_title", "stationary_equipment", "moveable_equipment",
-                             "date", "prints"});
+  std::string out = CsvLine(HistoryColumnNames());
   for (std::size_t i = 0; i < passes.size(); ++i) {
-    const PassRecord& pass = passes[i];
-    const AlignmentJob& job = pass.job;
-    std::string prints;
-    for (const PrintNote& note : pass.prints) {
-      if (!prints.empty()) prints += "; ";
-      prints += note.printedAt + " " + note.destination + " " + PrintText(note);
+    std::vector<std::string> fields;
+    for (const HistoryCell& cell : HistoryRow(passes, i)) {
+      fields.push_back(cell.kind == HistoryCell::Kind::Text || cell.kind == HistoryCell::Kind::Prints
+                           ? CsvText(cell.text)
+                           : cell.text);
     }
-    out += CsvLine({std::to_string(i + 1), pass.recordedAt, Record(i, passes.size()), Exact(job.verticalFrontFootMove),
-                    Exact(job.verticalRearFootMove), Exact(job.horizontalFrontFootMove),
-                    Exact(job.horizontalRearFootMove), Exact(job.verticalShaftEndOffset), Exact(job.verticalSlope),
-                    Exact(job.horizontalShaftEndOffset), Exact(job.horizontalSlope), Verdict(pass.verticalAcceptable),
-                    Verdict(pass.horizontalAcceptable), std::to_string(job.alignmentCriteria),
-                    Exact(job.offsetTolerance), Exact(job.angularTolerance), Cp437TextToUtf8(job.company),
-                    Cp437TextToUtf8(job.engineer), Cp437TextToUtf8(job.projectTitle), Cp437TextToUtf8(job.stationaryEquipment),
-                    Cp437TextToUtf8(job.moveableEquipment), Cp437TextToUtf8(job.date), prints});
+    out += CsvLine(fields);
   }
   return out;
 }

@@ -54,6 +54,10 @@ TEST(CommandLine, JobFileResumeAndHistory) {
   const CommandLine csv = ParseCommandLine({"--csv", "--history=pump7.korva"});
   EXPECT_EQ(csv.action, Action::History);
   EXPECT_TRUE(csv.csv);
+  const CommandLine json = ParseCommandLine({"--history", "pump7.korva", "--json"});
+  EXPECT_EQ(json.action, Action::History);
+  EXPECT_TRUE(json.json);
+  EXPECT_FALSE(json.csv);
   EXPECT_EQ(ParseCommandLine({"--history", "x", "--help"}).action, Action::Help);
 }
 
@@ -65,7 +69,7 @@ TEST(CommandLine, HelpAndVersion) {
   const std::string usage = UsageText();
   for (const char* part : {"Usage: korva", "--printer DEST", "/dev/lp0", "cups:NAME", "|COMMAND", ".pdf", "--paper", "letter",
                            "a4", "--help", "--version", "reverse-indicator", "--job FILE", "--resume",
-                           "--history FILE", "--csv", "$XDG_STATE_HOME/korva/last.korva",
+                           "--history FILE", "--csv", "--json", "$XDG_STATE_HOME/korva/last.korva",
                            "~/.local/state/korva/last.korva"})
     EXPECT_NE(usage.find(part), std::string::npos) << part;
 }
@@ -95,6 +99,9 @@ TEST(CommandLine, MistakesGiveOneLineErrors) {
       {{"--history", "a.korva", "--resume"}, "--history"},
       {{"--csv"}, "--csv"},
       {{"--csv", "--job", "a.korva"}, "--csv"},
+      {{"--json"}, "--json"},
+      {{"--json=yes", "--history", "a.korva"}, "'--json'"},
+      {{"--history", "a.korva", "--csv", "--json"}, "--json"},
   };
   for (const Case& c : cases) {
     const CommandLine parsed = ParseCommandLine(c.args);

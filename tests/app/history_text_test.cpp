@@ -1,9 +1,13 @@
-// --history as a table and as CSV: one line per pass, the first as found and the last as
-// left, prints noted, CSV quoted where a text needs it and numbers exact.
+// --history as a table, as CSV and as JSON: one line (row, object) per pass, the first as
+// found and the last as left, prints noted, CSV quoted where a text needs it and kept from
+// being taken as a formula, results exact.
 #include "app/history_text.h"
+#include "app/history_columns.h"
+#include "app/history_json.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -63,28 +67,143 @@ TEST(HistoryText, ATableLineForEachPassTheFirstAsFoundTheLastAsLeft) {
             std::vector<std::string>{"new.korva: 0 passes (moves and offsets in mils, slopes in in/in)"});
 }
 
+// The fields of one CSV line, quotes undone.
+std::vector<std::string> CsvFields(const std::string& line) {
+  std::vector<std::string> fields(1);
+  bool quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+      fields.back() += '"';
+      ++i;
+    } else if (c == '"') {
+      quoted = !quoted;
+    } else if (c == ',' && !quoted) {
+      fields.emplace_back();
+    } else {
+      fields.back() += c;
+    }
+  }
+  return fields;
+}
+
+// Each data row of a CSV text by column name.
+std::vector<std::map<std::string, std::string>> CsvRows(const std::string& csv) {
+  std::vector<std::vector<std::string>> lines;
+  for (std::size_t start = 0, end; (end = csv.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.push_back(CsvFields(csv.substr(start, end - start)));
+  }
+  std::vector<std::map<std::string, std::string>> rows;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i].size(), lines[0].size()) << "row " << i;
+    std::map<std::string, std::string> row;
+    for (std::size_t c = 0; c < lines[0].size() && c < lines[i].size(); ++c) row[lines[0][c]] = lines[i][c];
+    rows.push_back(row);
+  }
+  return rows;
+}
+
 TEST(HistoryText, CsvWithAHeaderLineExactNumbersAndQuotedTexts) {
   std::vector<PassRecord> passes{Pass("2026-12-22T05:18:46+01:00", 8.6, 12.6, false),
                                  Pass("2026-12-22T05:41:09+01:00", 0, 0, true)};
   passes[0].job.company = "Acme, \"North\" Mill";
   passes[0].job.projectTitle = "Pump \x94";  // code page 437 for ö
+  passes[0].job.d1CouplingSpan = 10.5;
+  passes[0].job.actualReadingText[moveable][left] = "-3.5";
+  passes[0].job.actualReading[moveable][left] = -3.5;
+  passes[0].job.verticalSlope = -1.0 / 3000;
+  passes[0].job.verticalSlope.exact = "-1/3000";  // a decimal that never ends
+  passes[0].job.verticalFrontFootMove.exact = "43/5";
   passes[1].prints = {{"2026-12-22T05:42:00+01:00", "|lp -o raw", 57}};
   const std::string csv = HistoryCsv(passes);
-  std::vector<std::string> lines;
-  for (std::size_t start = 0, end; (end = csv.find("\r\n", start)) != std::string::npos; start = end + 2) {
-    lines.push_back(csv.substr(start, end - start));
+  ASSERT_TRUE(csv.starts_with("pass,recorded_at,record,vertical_front_foot_move,vertical_front_foot_move_exact,"
+                              "vertical_front_foot_move_rational,vertical_rear_foot_move,"))
+      << csv;
+  const std::vector<std::map<std::string, std::string>> rows = CsvRows(csv);
+  ASSERT_EQ(rows.size(), 2u);
+  const std::map<std::string, std::string>& first = rows[0];
+  const std::pair<const char*, const char*> expected[] = {
+      {"pass", "1"},
+      {"record", "as found"},
+      {"vertical_front_foot_move", "8.6"},
+      {"vertical_front_foot_move_exact", "8.6"},
+      {"vertical_front_foot_move_rational", "43/5"},
+      {"vertical_rear_foot_move_exact", "12.6"},  // no exact text: the decimal of the double
+      {"horizontal_rear_foot_move", "-1.25"},
+      {"horizontal_rear_foot_move_exact", "-1.25"},
+      {"vertical_slope", "-0.0003333333333333333"},
+      {"vertical_slope_exact", "'-0.000333333333333333333333333333333..."},
+      {"vertical_slope_rational", "'-1/3000"},
+      {"horizontal_slope", "0"},
+      {"vertical_verdict", "NOT ACCEPTABLE"},
+      {"distance_unit", "in"},
+      {"reading_unit", "mil"},
+      {"company", "Acme, \"North\" Mill"},
+      {"project_title", "Pump ö"},
+      {"d1_coupling_span", "10.5"},
+      {"actual_reading_text_moveable_left", "-3.5"},  // a number stays a number
+      {"actual_reading_moveable_left", "-3.5"},
+      {"alignment_criteria", "0"},
+      {"prints", ""},
+  };
+  for (const auto& [column, value] : expected) {
+    ASSERT_TRUE(first.contains(column)) << column;
+    EXPECT_EQ(first.at(column), value) << column;
   }
-  ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[0],
-            "pass,recorded_at,record,vertical_front_foot_move,vertical_rear_foot_move,horizontal_front_foot_move,"
-            "horizontal_rear_foot_move,vertical_shaft_end_offset,vertical_slope,horizontal_shaft_end_offset,"
-            "horizontal_slope,vertical_verdict,horizontal_verdict,alignment_criteria,offset_tolerance,"
-            "angular_tolerance,company,engineer,project_title,stationary_equipment,moveable_equipment,date,prints");
-  EXPECT_EQ(lines[1],
-            "1,2026-12-22T05:18:46+01:00,as found,8.6,12.6,-1,-1.25,4.777777777777778,0.00047777777777777776,0,0,"
-            "NOT ACCEPTABLE,ACCEPTABLE,0,0,0,\"Acme, \"\"North\"\" Mill\",J. Smith,Pump ö,,,,");
-  EXPECT_TRUE(lines[2].starts_with("2,2026-12-22T05:41:09+01:00,as left,0,0,")) << lines[2];
-  EXPECT_TRUE(lines[2].ends_with(",2026-12-22T05:42:00+01:00 |lp -o raw print error 57")) << lines[2];
+  EXPECT_EQ(rows[1].at("record"), "as left");
+  EXPECT_EQ(rows[1].at("prints"), "2026-12-22T05:42:00+01:00 |lp -o raw print error 57");
+}
+
+TEST(HistoryText, CsvTextsThatASpreadsheetWouldTakeAsAFormulaStayText) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"=HYPERLINK(\"http://x\")", "'=HYPERLINK(\"http://x\")"},
+      {"+1+2", "'+1+2"},
+      {"-2+3", "'-2+3"},
+      {"@SUM(A1)", "'@SUM(A1)"},
+      {"\tcmd", "'\tcmd"},
+      {"-3.5", "-3.5"},
+      {"+2", "+2"},
+      {"1.5E2", "1.5E2"},
+      {"-", "'-"},
+      {"Acme = Mill", "Acme = Mill"},
+  };
+  for (const auto& [typed, written] : cases) {
+    PassRecord pass = Pass("2026-12-22T05:18:46+01:00", 1, 1, true);
+    pass.job.company = typed;
+    pass.job.engineer = typed;
+    const std::vector<std::map<std::string, std::string>> rows = CsvRows(HistoryCsv({pass}));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].at("company"), written) << typed;
+    EXPECT_EQ(rows[0].at("engineer"), written) << typed;
+  }
+}
+
+TEST(HistoryText, JsonHasTheCsvColumnsWithNumbersAsNumbers) {
+  std::vector<PassRecord> passes{Pass("2026-12-22T05:18:46+01:00", 8.6, 12.6, false),
+                                 Pass("2026-12-22T05:41:09+01:00", 0, 0, true)};
+  passes[0].job.company = "=\"Acme\"\\\x01";
+  passes[0].job.verticalFrontFootMove.exact = "43/5";
+  passes[1].prints = {{"2026-12-22T05:42:00+01:00", "|lp -o raw", 57}};
+  const std::string json = HistoryJson(passes);
+  ASSERT_TRUE(json.starts_with("[\n  {\"pass\": 1, \"recorded_at\": \"2026-12-22T05:18:46+01:00\", "
+                               "\"record\": \"as found\", \"vertical_front_foot_move\": 8.6, "
+                               "\"vertical_front_foot_move_exact\": \"8.6\", "
+                               "\"vertical_front_foot_move_rational\": \"43/5\", "))
+      << json;
+  EXPECT_NE(json.find("\"company\": \"=\\\"Acme\\\"\\\\\\u0001\""), std::string::npos) << json;
+  EXPECT_NE(json.find("\"alignment_criteria\": 0, "), std::string::npos) << json;
+  EXPECT_NE(json.find("\"prints\": []}"), std::string::npos) << json;
+  EXPECT_NE(json.find("\"prints\": [{\"printed_at\": \"2026-12-22T05:42:00+01:00\", \"destination\": \"|lp -o raw\", "
+                      "\"fault_number\": 57, \"outcome\": \"print error 57\"}]}\n]\n"),
+            std::string::npos)
+      << json;
+  EXPECT_EQ(HistoryJson({}), "[]\n");
+  // Every column of the CSV, in its order, in each object.
+  std::size_t at = 0;
+  for (const std::string& column : HistoryColumnNames()) {
+    at = json.find("\"" + column + "\": ", at);
+    ASSERT_NE(at, std::string::npos) << column;
+  }
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The job file: half a job typed with --job, the program killed with SIGKILL, and the
 # next start on the same file shows every stored field. Then five passes give five
-# history lines, as a table and as CSV (read back with Python's csv module), the first as
-# found and the last as left.
+# history lines, as a table, as CSV (read back with Python's csv module) and as JSON (read
+# back with its json module, and the same as the CSV), the first as found and the last as
+# left.
 . "$(dirname "$0")/lib.sh" "$@"
 . "$(dirname "$0")/print_helpers.sh"
 
@@ -122,5 +123,30 @@ assert all(last[k] == "0" for k in ("vertical_front_foot_move", "horizontal_rear
 assert last["vertical_verdict"] == last["horizontal_verdict"] == "ACCEPTABLE", last
 assert all(r["offset_tolerance"] == "2" and r["angular_tolerance"] == "0.5" for r in rows)
 assert rows[0]["recorded_at"] <= rows[-1]["recorded_at"]
+assert first["vertical_front_foot_move_exact"] == "8.6" and first["vertical_front_foot_move_rational"] == "43/5", first
+assert first["distance_unit"] == "in" and first["reading_unit"] == "mil", first
+PY
+"$E2E_KORVA" --history "$history" --json >"$E2E_DIR/history.json" || e2e_fail "--history --json failed"
+python3 - "$E2E_DIR/history.json" "$E2E_DIR/history.csv" <<'PY' || e2e_fail "the JSON: $(cat "$E2E_DIR/history.json")"
+import csv, json, sys
+passes = json.load(open(sys.argv[1]))
+with open(sys.argv[2], newline="") as f:
+    reader = csv.reader(f)
+    header = next(reader)
+    rows = list(reader)
+assert len(passes) == len(rows) == 5, (len(passes), len(rows))
+for p, row in zip(passes, rows):
+    assert list(p) == header, (list(p), header)
+    for name, value, text in zip(header, p.values(), row):
+        if isinstance(value, list):
+            assert text == "; ".join(f"{n['printed_at']} {n['destination']} {n['outcome']}" for n in value), (name, text)
+        elif isinstance(value, str):
+            assert text == value or (text == "'" + value and value[0] in "=+-@"), (name, value, text)
+        elif value is None:
+            assert text == "", (name, text)
+        else:
+            assert float(text) == value, (name, value, text)
+assert passes[0]["record"] == "as found" and passes[-1]["record"] == "as left"
+assert passes[0]["vertical_front_foot_move"] == 8.6 and passes[0]["prints"][0]["fault_number"] == 0, passes[0]
 PY
 e2e_pass

@@ -1,0 +1,135 @@
+#include "app/history_columns.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <variant>
+
+#include "compute/exact_text.h"
+#include "job/cp437.h"
+#include "store/job_values.h"
+
+namespace korva {
+
+namespace {
+
+using Kind = HistoryCell::Kind;
+
+const char* Verdict(bool acceptable) { return acceptable ? "ACCEPTABLE" : "NOT ACCEPTABLE"; }
+
+// "actualReadingText[stationary][top]" as "actual_reading_text_stationary_top".
+std::string ColumnName(const std::string& valueName) {
+  std::string column;
+  for (const char c : valueName) {
+    if (c >= 'A' && c <= 'Z') {
+      column += '_';
+      column += static_cast<char>(c - 'A' + 'a');
+    } else if (c == '[') {
+      column += '_';
+    } else if (c != ']') {
+      column += c;
+    }
+  }
+  return column;
+}
+
+// The shortest text that reads back as the same double; zero without a sign.
+std::string NumberText(double value) {
+  if (!std::isfinite(value)) return "";
+  if (value == 0) return "0";
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, result.ptr);
+}
+
+// A result is a number with its exact text beside it, named "NAME" and "NAME.exact".
+bool IsResult(const std::vector<JobValueRef>& refs, std::size_t i) {
+  return std::holds_alternative<double*>(refs[i].field) && i + 1 < refs.size() &&
+         refs[i + 1].name == refs[i].name + ".exact" && std::holds_alternative<std::string*>(refs[i + 1].field);
+}
+
+void AddValue(std::vector<HistoryCell>& row, const JobValueRef& ref) {
+  const std::string name = ColumnName(ref.name);
+  if (const auto* text = std::get_if<std::string*>(&ref.field)) {
+    row.push_back({name, Kind::Text, Cp437TextToUtf8(**text)});
+  } else if (const auto* number = std::get_if<double*>(&ref.field)) {
+    row.push_back({name, Kind::Number, NumberText(**number)});
+  } else {
+    row.push_back({name, Kind::Integer, std::to_string(*std::get<int*>(ref.field))});
+  }
+}
+
+void AddResult(std::vector<HistoryCell>& row, const JobValueRef& value, const JobValueRef& exact) {
+  const ResultValue result{*std::get<double*>(value.field)};
+  ResultValue kept = result;
+  kept.exact = *std::get<std::string*>(exact.field);
+  const ExactText text = ExactTextOf(kept);
+  const std::string name = ColumnName(value.name);
+  row.push_back({name, Kind::Number, NumberText(result.value)});
+  row.push_back({name + "_exact", Kind::Text, text.decimal});
+  row.push_back({name + "_rational", Kind::Text, text.rational});
+}
+
+// Lengths of the machine in inches; readings, sag, offsets, moves in mils.
+void AddUnits(std::vector<HistoryCell>& row, const AlignmentJob& job) {
+  (void)job;
+  row.push_back({"distance_unit", Kind::Text, "in"});
+  row.push_back({"reading_unit", Kind::Text, "mil"});
+  row.push_back({"slope_unit", Kind::Text, "in/in"});
+  row.push_back({"angular_tolerance_unit", Kind::Text, "mil/in"});
+}
+
+}  // namespace
+
+std::string PassRecordText(std::size_t index, std::size_t count) {
+  const bool first = index == 0;
+  const bool last = index + 1 == count;
+  if (first && last) return "as found and left";
+  if (first) return "as found";
+  if (last) return "as left";
+  return "";
+}
+
+std::string PrintOutcomeText(const PrintNote& note) {
+  return note.faultNumber == 0 ? "printed" : "print error " + std::to_string(note.faultNumber);
+}
+
+std::vector<HistoryCell> HistoryRow(const std::vector<PassRecord>& passes, std::size_t index) {
+  const PassRecord& pass = passes[index];
+  std::vector<HistoryCell> row{
+      {"pass", Kind::Integer, std::to_string(index + 1)},
+      {"recorded_at", Kind::Text, pass.recordedAt},
+      {"record", Kind::Text, PassRecordText(index, passes.size())},
+  };
+  // The results first, as the reader looks for them; then everything the pass was
+  // computed from, in the record's order.
+  const std::vector<JobValueRef> refs = JobValueRefs(pass.job);
+  for (std::size_t i = 0; i < refs.size(); ++i) {
+    if (IsResult(refs, i)) AddResult(row, refs[i], refs[i + 1]);
+  }
+  row.push_back({"vertical_verdict", Kind::Text, Verdict(pass.verticalAcceptable)});
+  row.push_back({"horizontal_verdict", Kind::Text, Verdict(pass.horizontalAcceptable)});
+  AddUnits(row, pass.job);
+  for (std::size_t i = 0; i < refs.size(); ++i) {
+    if (IsResult(refs, i)) {
+      ++i;
+    } else {
+      AddValue(row, refs[i]);
+    }
+  }
+  std::string prints;
+  for (const PrintNote& note : pass.prints) {
+    if (!prints.empty()) prints += "; ";
+    prints += note.printedAt + " " + note.destination + " " + PrintOutcomeText(note);
+  }
+  row.push_back({"prints", Kind::Prints, prints});
+  return row;
+}
+
+std::vector<std::string> HistoryColumnNames() {
+  std::vector<std::string> names;
+  for (const HistoryCell& cell : HistoryRow({PassRecord{}}, 0)) names.push_back(cell.name);
+  return names;
+}
+
+}  // namespace korva

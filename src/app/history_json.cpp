@@ -1,0 +1,69 @@
+#include "app/history_json.h"
+
+#include <cstdio>
+
+#include "app/history_columns.h"
+
+namespace korva {
+
+namespace {
+
+// A JSON string of a UTF-8 text: quotes, backslashes and control characters escaped.
+std::string JsonString(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20 || byte == 0x7F) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::string JsonPrints(const std::vector<PrintNote>& prints) {
+  std::string out = "[";
+  for (const PrintNote& note : prints) {
+    if (out.size() > 1) out += ", ";
+    out += "{\"printed_at\": " + JsonString(note.printedAt) + ", \"destination\": " + JsonString(note.destination) +
+           ", \"fault_number\": " + std::to_string(note.faultNumber) + ", \"outcome\": " +
+           JsonString(PrintOutcomeText(note)) + "}";
+  }
+  return out + "]";
+}
+
+std::string JsonValue(const HistoryCell& cell, const PassRecord& pass) {
+  switch (cell.kind) {
+    case HistoryCell::Kind::Number: return cell.text.empty() ? "null" : cell.text;
+    case HistoryCell::Kind::Integer: return cell.text;
+    case HistoryCell::Kind::Prints: return JsonPrints(pass.prints);
+    case HistoryCell::Kind::Text: break;
+  }
+  return JsonString(cell.text);
+}
+
+}  // namespace
+
+std::string HistoryJson(const std::vector<PassRecord>& passes) {
+  if (passes.empty()) return "[]\n";
+  std::string out = "[\n";
+  for (std::size_t i = 0; i < passes.size(); ++i) {
+    out += "  {";
+    bool first = true;
+    for (const HistoryCell& cell : HistoryRow(passes, i)) {
+      if (!first) out += ", ";
+      first = false;
+      out += JsonString(cell.name) + ": " + JsonValue(cell, passes[i]);
+    }
+    out += i + 1 < passes.size() ? "},\n" : "}\n";
+  }
+  return out + "]\n";
+}
+
+}  // namespace korva
