@@ -6,8 +6,8 @@ namespace korva {
 
 // Shows nothing and redraws nothing: the screen in use keeps the old texts until it is
 // next drawn. The cleared values are kept like any stored field.
-void ClearHandler() {
-  TheJob().ClearEntries();
+void ClearHandler(const ProgramContext& context) {
+  context.job.ClearEntries();
   NoteFieldStored();
 }
 

@@ -4,10 +4,11 @@
 #include "dialogs/about_window.h"
 #include "dialogs/help_window.h"
 #include "dialogs/quit_window.h"
+#include "input/program_context.h"
 
 namespace korva {
 
-void ClearHandler();       // F2
-void CalculatorHandler();  // F5
+void ClearHandler(const ProgramContext& context);       // F2
+void CalculatorHandler(const ProgramContext& context);  // F5
 
 }  // namespace korva

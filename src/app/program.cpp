@@ -3,18 +3,16 @@
 #include <exception>
 #include <new>
 
-#include "app/function_key_handlers.h"
+#include "app/function_key_table.h"
 #include "app/main_cycle.h"
 #include "dialogs/banner.h"
 #include "dialogs/error_window.h"
-#include "forms/tolerance_window.h"
 #include "input/function_keys.h"
 #include "input/key_codes.h"
 #include "job/fault.h"
 #include "job/job.h"
 #include "job/job_keeper.h"
 #include "job/program_state.h"
-#include "report/print_handler.h"
 #include "screen/primitives.h"
 #include "screen/screen.h"
 #include "screen/window.h"
@@ -30,17 +28,11 @@ struct FaultTrap {
 
 bool& FaultTrapArmed() { return ProgramPart<FaultTrap>().armed; }
 
-struct FunctionKeySetup {
-  int key;
-  const char* label;
-  FunctionKeyHandler handler;
-};
-
-constexpr FunctionKeySetup kFunctionKeys[] = {
-    {1, " HELP ", HelpHandler},       {2, " CLR ", ClearHandler},
-    {3, " TOL ", ToleranceHandler},   {4, " VOSK ", AboutHandler},
-    {5, " CALC ", CalculatorHandler}, {10, " QUIT ", QuitHandler},
-};
+// What the handlers work on: the one job and the values beside it, for the whole run.
+const ProgramContext& TheContext() {
+  static const ProgramContext context{TheProgramState(), TheJob()};
+  return context;
+}
 
 struct TrappedFault {
   int number = 0;
@@ -66,13 +58,7 @@ int EndProgram(int status) {
 
 void SetupFunctionKeys() {
   SetPrintColours(kLightGrey, kBlue, kBlue);
-  for (const FunctionKeySetup& setup : kFunctionKeys) {
-    SetFunctionKeyLabel(setup.key, setup.label);
-    SetFunctionKeyTrapping(setup.key, true);
-    SetFunctionKeyHandler(setup.key, setup.handler);
-  }
-  // F7 is wired here but armed and labelled only by the result screens.
-  SetFunctionKeyHandler(7, PrintHandler);
+  InstallFunctionKeys(kFunctionKeyTable, TheContext());
 }
 
 void RestartPoint() {

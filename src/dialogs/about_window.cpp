@@ -29,7 +29,7 @@ constexpr std::array<std::pair<int, const char*>, 12> kAboutLines = {{
 
 }  // namespace
 
-void AboutHandler() {
+void AboutHandler(const ProgramContext&) {
   WindowScope scope;
   OpenWindow(5, 15, 17, 50, kAlertWindow.Growing());
   WindowCaption(2, MakeAttr(kBlack, kCyan), " VOSK ENGINEERING ");

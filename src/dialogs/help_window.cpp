@@ -42,34 +42,37 @@ constexpr std::array<const char*, 4> kDimensionsHelp = {
 
 constexpr WindowStyle kHelpWindow{MakeAttr(kBlack, kCyan), MakeAttr(kBlack, kCyan), kDoubleFrame};
 
-// Screens 3 to 7 have a caption and no text yet.
-const char* Caption(int context) {
+// The caption of a screen's help; nullptr where no screen is in use, which gets the
+// general help. The readings and result screens have a caption and no text yet.
+const char* ScreenCaption(HelpContext context) {
   switch (context) {
-    case 1: return " Main Menu Help Screen ";
-    case 2: return " Dimensional Information Input Help ";
-    case 3: return " Desired Readings Input Help ";
-    case 4: return " Sag and Offset Input Help ";
-    case 5: return " Actual Readings Input Help ";
-    case 6: return " Vertical Results Screen Help ";
-    case 7: return " Horizontal Results Screen Help ";
-    default: return " Help Screen ";
+    case HelpContext::kProjectInformation: return " Main Menu Help Screen ";
+    case HelpContext::kEquipmentDimensions: return " Dimensional Information Input Help ";
+    case HelpContext::kDesiredReadings: return " Desired Readings Input Help ";
+    case HelpContext::kGrowthAndSag: return " Sag and Offset Input Help ";
+    case HelpContext::kActualReadings: return " Actual Readings Input Help ";
+    case HelpContext::kVerticalResults: return " Vertical Results Screen Help ";
+    case HelpContext::kHorizontalResults: return " Horizontal Results Screen Help ";
+    case HelpContext::kNone: break;
   }
+  return nullptr;
 }
 
 }  // namespace
 
-void HelpHandler() {
+void HelpHandler(const ProgramContext& context) {
   WindowScope scope;
   OpenWindow(5, 1, 20, 80, kHelpWindow);
   WindowCaption(5, MakeAttr(kBlink + kBlack, kCyan), " Press Any Key to Continue ");
   ClearWindow();
-  const int helpContext = TheProgramState().helpContext;
-  WindowCaption(2, MakeAttr(kBlack, kCyan), Caption(helpContext));
-  if (helpContext == 1) {
+  const HelpContext helpContext = context.state.helpContext;
+  const char* caption = ScreenCaption(helpContext);
+  WindowCaption(2, MakeAttr(kBlack, kCyan), caption != nullptr ? caption : " Help Screen ");
+  if (helpContext == HelpContext::kProjectInformation) {
     for (const auto& [row, text] : kMainHelp) WindowText(row, 3, text);
-  } else if (helpContext == 2) {
+  } else if (helpContext == HelpContext::kEquipmentDimensions) {
     for (std::size_t i = 0; i < kDimensionsHelp.size(); ++i) WindowText(2 + static_cast<int>(i), 3, kDimensionsHelp[i]);
-  } else if (helpContext < 1 || helpContext > 7) {
+  } else if (caption == nullptr) {
     WindowCenterText(2, "No furthur help is available.");
   }
   WaitKey();

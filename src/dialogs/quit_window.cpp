@@ -18,7 +18,7 @@ constexpr WindowStyle kQuitWindow{MakeAttr(kRed, kLightGrey), MakeAttr(kYellow, 
 
 // Only "Y" or "y" ends the program. Any other answer goes back to the interrupted screen
 // with the job kept: a mistyped answer must not throw away what was entered.
-void QuitHandler() {
+void QuitHandler(const ProgramContext&) {
   WindowScope scope;
   OpenWindow(8, 25, 5, 30, kQuitWindow);
   WindowCenterText(2, "EXIT NOW (Y/N)");

@@ -14,7 +14,7 @@ void ActualReadingsScreen() {
   const WindowScope scope;  // closes our windows if a transfer or fault passes through
   SetPrintColours(kLightGrey, kBlue, kBlue);
   SetSoftKeyLine(true);
-  TheProgramState().helpContext = 5;
+  TheProgramState().helpContext = HelpContext::kActualReadings;
 
   OpenWindow(5, 1, 15, 80, kFormWindow);
   WindowCaption(2, kFormCaption, " Actual Indicator Readings ");

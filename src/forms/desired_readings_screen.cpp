@@ -13,7 +13,7 @@ namespace korva {
 void DesiredReadingsScreen() {
   const WindowScope scope;  // closes our windows if a transfer or fault passes through
   SetPrintColours(kLightGrey, kBlue, kBlue);
-  TheProgramState().helpContext = 3;
+  TheProgramState().helpContext = HelpContext::kDesiredReadings;
   SetSoftKeyLine(true);
 
   OpenWindow(5, 1, 15, 80, kFormWindow);

@@ -55,7 +55,7 @@ void DimensionsScreen() {
   const WindowScope scope;  // closes our windows if a transfer or fault passes through
   SetPrintColours(kLightGrey, kBlue, kBlue);
   SetSoftKeyLine(true);
-  TheProgramState().helpContext = 2;
+  TheProgramState().helpContext = HelpContext::kEquipmentDimensions;
 
   DrawDimensionsScreen();
 

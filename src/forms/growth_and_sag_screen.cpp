@@ -83,7 +83,7 @@ void GrowthAndSagScreen() {
   const WindowScope scope;  // closes our windows if a transfer or fault passes through
   SetPrintColours(kLightGrey, kBlue, kBlue);
   SetSoftKeyLine(true);
-  TheProgramState().helpContext = 4;
+  TheProgramState().helpContext = HelpContext::kGrowthAndSag;
 
   DrawGrowthAndSagScreen();
 

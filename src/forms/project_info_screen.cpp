@@ -115,7 +115,7 @@ void ProjectInfoScreen() {
   const WindowScope scope;  // closes our windows if a transfer or fault passes through
   SetPrintColours(kLightGrey, kBlue, kBlue);
   SetSoftKeyLine(true);
-  TheProgramState().helpContext = 1;
+  TheProgramState().helpContext = HelpContext::kProjectInformation;
   AlignmentJob& job = TheJob();
   job.date = SystemDateText();  // every pass starts with the date of the day
 

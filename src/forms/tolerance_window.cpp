@@ -42,18 +42,19 @@ void ShowHelp(int field) {
 
 }  // namespace
 
-void ToleranceHandler() {
+void ToleranceHandler(const ProgramContext& context) {
   WindowScope scope;
   SetPrintColours(kLightGrey, kBlue, kBlue);
   SetSoftKeyLine(true);
-  TheProgramState().helpContext = 1;  // and left at 1: F1 shows the project help until the next screen starts
+  // and left so: F1 shows the project help until the next screen starts
+  context.state.helpContext = HelpContext::kProjectInformation;
 
   OpenWindow(5, 1, 10, 50, kFormWindow);
   WindowCaption(2, kFormCaption, " Allowable Misalignment ");
   WindowCaption(5, kFormPrompt, " Press [ESC] to Continue ");
   WindowText(2, 3, "Off-Set Tolerance [mils]");
   WindowText(3, 3, "Angular Tolerance [mil/in]");
-  AlignmentJob& job = TheJob();
+  AlignmentJob& job = context.job;
   PrintAt(kOffsetRow, kFieldColumn, FormatNumber("##.##", job.offsetTolerance));
   PrintAt(kAngularRow, kFieldColumn, FormatNumber("##.##", job.angularTolerance));
 

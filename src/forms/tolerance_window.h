@@ -1,7 +1,8 @@
 #pragma once
+#include "input/program_context.h"
 
 namespace korva {
 
-void ToleranceHandler();  // F3: the allowable misalignment window
+void ToleranceHandler(const ProgramContext& context);  // F3: the allowable misalignment window
 
 }  // namespace korva

@@ -18,12 +18,17 @@ struct FunctionKeyEntry {
   bool trapped = false;
   FunctionKeyHandler handler = nullptr;
   bool running = false;
+  // From the installed table: where the key is armed, and the label it then shows.
+  bool installed = false;
+  KeyArming armed = KeyArming::kAlways;
+  std::string armedLabel;
 };
 
-// Start-up: nothing trapped, no labels, the soft-key line off.
+// Start-up: nothing trapped, no labels, the soft-key line off, no table installed.
 struct FunctionKeyTable {
   std::array<FunctionKeyEntry, kKeys> keys{};
   bool softKeyLineOn = false;
+  const ProgramContext* context = nullptr;
 };
 
 FunctionKeyTable& Table() { return ProgramPart<FunctionKeyTable>(); }
@@ -44,7 +49,42 @@ class RunningGuard {
   FunctionKeyEntry& entry_;
 };
 
+// Before a table is installed (a test that arms one key) handlers work on the
+// program-wide values.
+const ProgramContext& HandlerContext() {
+  if (const ProgramContext* context = Table().context) return *context;
+  static const ProgramContext programWide{TheProgramState(), TheJob()};
+  return programWide;
+}
+
 }  // namespace
+
+void InstallFunctionKeys(std::span<const FunctionKeyDefinition> table, const ProgramContext& context) {
+  Table().context = &context;
+  for (const FunctionKeyDefinition& definition : table) {
+    if (!ValidKey(definition.key)) continue;
+    FunctionKeyEntry& entry = Entry(definition.key);
+    entry.installed = true;
+    entry.armed = definition.armed;
+    entry.armedLabel = definition.label;
+    entry.handler = definition.handler;
+  }
+  ArmFunctionKeys(KeyArming::kAlways, true);
+  ArmFunctionKeys(KeyArming::kAlwaysButCalculator, true);
+}
+
+void ArmFunctionKeys(KeyArming where, bool on) {
+  for (int key = 1; key <= kKeys; ++key) {
+    const FunctionKeyEntry& entry = Entry(key);
+    if (!entry.installed || entry.armed != where) continue;
+    SetFunctionKeyLabel(key, on ? entry.armedLabel : std::string());
+    SetFunctionKeyTrapping(key, on);
+  }
+}
+
+bool FunctionKeyOwnedByCalculator(int key) {
+  return ValidKey(key) && Entry(key).installed && Entry(key).armed == KeyArming::kAlwaysButCalculator;
+}
 
 void SetFunctionKeyLabel(int key, const std::string& label) {
   if (!ValidKey(key)) return;
@@ -88,7 +128,7 @@ void RunFunctionKeyHandler(int key) {
 
   {
     RunningGuard guard(entry);
-    entry.handler();
+    entry.handler(HandlerContext());
   }
 
   SetPrintColours(fg, bg, border);

@@ -1,11 +1,38 @@
 #pragma once
-// The function-key table: label, trapping switch and handler per key 1-10, and the
-// soft-key line on row 25.
+// The function keys at run time: label, trapping switch and handler per key 1-10, and the
+// soft-key line on row 25. Which key does what is one table in app/ (function_key_table.h),
+// installed here at start-up; the screens arm keys by where they are (KeyArming), never
+// by number.
+#include <span>
 #include <string>
+
+#include "input/program_context.h"
 
 namespace korva {
 
-using FunctionKeyHandler = void (*)();
+using FunctionKeyHandler = void (*)(const ProgramContext&);
+
+// Where a key of the table is armed.
+enum class KeyArming {
+  kAlways,               // from start-up on
+  kAlwaysButCalculator,  // from start-up on; inside the calculator the key is its own
+  kResultScreens,        // from the start of the vertical to the end of the horizontal results
+};
+
+struct FunctionKeyDefinition {
+  int key;  // 1-10
+  const char* label;
+  FunctionKeyHandler handler;
+  KeyArming armed;
+};
+
+// Takes every key's label, handler and arming from the table and arms, labelled, the keys
+// armed from start-up on; the handlers are given context when they run.
+void InstallFunctionKeys(std::span<const FunctionKeyDefinition> table, const ProgramContext& context);
+// Arms (label and trapping) or disarms (no label, not trapped) every key armed at where.
+void ArmFunctionKeys(KeyArming where, bool on);
+// Whether a trapped key reaches the calculator as one of its own keys.
+bool FunctionKeyOwnedByCalculator(int key);
 
 // Keeps the six characters the soft-key line shows; redraws the line when it is on.
 void SetFunctionKeyLabel(int key, const std::string& label);

@@ -86,7 +86,7 @@ InputEvent NextEvent(WaitKind kind, const std::function<void()>* afterHandler) {
     const int key = FunctionKeyNumber(e.scan);
     if (key == 0 || !FunctionKeyTrapped(key)) return e;
     // The calculator's clear keys: they start no handler, now or later.
-    if (kind == WaitKind::Calculator && key <= 3) return e;
+    if (kind == WaitKind::Calculator && FunctionKeyOwnedByCalculator(key)) return e;
     // While a handler runs, a press of its own key is dropped, not held.
     if (FunctionKeyHandlerRunning(key)) continue;
     if (kind == WaitKind::Boundary) {

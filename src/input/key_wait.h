@@ -11,7 +11,7 @@ namespace korva {
 enum class WaitKind {
   Boundary,    // field editor, WaitKey, LineInput: a trapped key runs its handler at once
   NoBoundary,  // choice menu: a trapped key is taken out and runs after the menu returns
-  Calculator,  // as NoBoundary, but F1, F2 and F3 reach the reader as its own keys
+  Calculator,  // as NoBoundary, but the keys the table gives the calculator (F1-F3) reach it
 };
 
 // The next key or mouse report that is not a trapped function key.

@@ -17,12 +17,22 @@
 
 namespace korva {
 
+// The screen in use, for F1; each screen sets it when it starts.
+enum class HelpContext {
+  kNone,
+  kProjectInformation,  // also left by the allowable misalignment window
+  kEquipmentDimensions,
+  kDesiredReadings,
+  kGrowthAndSag,
+  kActualReadings,
+  kVerticalResults,
+  kHorizontalResults,
+};
+
 struct ProgramState {
   AlignmentJob job;
 
-  // The screen in use, for F1: 0 none, 1 project information, 2 dimensions, 3 desired
-  // readings, 4 growth and sag, 5 actual readings, 6 vertical results, 7 horizontal results.
-  int helpContext = 0;
+  HelpContext helpContext = HelpContext::kNone;
 
   // The name and title of the title line, set at every start-up.
   std::string programName;

@@ -4,6 +4,6 @@
 
 namespace korva {
 
-void PrintHandler() { PrintReport(); }
+void PrintHandler(const ProgramContext&) { PrintReport(); }
 
 }  // namespace korva

@@ -1,7 +1,8 @@
 #pragma once
+#include "input/program_context.h"
 
 namespace korva {
 
-void PrintHandler();  // F7 on the result screens
+void PrintHandler(const ProgramContext& context);  // F7 on the result screens
 
 }  // namespace korva

@@ -34,7 +34,7 @@ constexpr int kRearFootCol = 63;
 void HorizontalResultsScreen() {
   const AlignmentJob& job = TheJob();
   SetPrintColours(kLightGrey, kBlue, kBlue);
-  TheProgramState().helpContext = 7;
+  TheProgramState().helpContext = HelpContext::kHorizontalResults;
   const PrintKeyArming printKey(PrintKeyArming::OnReturn::disarm);
   const WindowScope scope;
 

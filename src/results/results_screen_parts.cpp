@@ -14,19 +14,13 @@ namespace korva {
 
 namespace {
 
-constexpr int kPrintKey = 7;
-
-void DisarmPrintKey() {
-  SetFunctionKeyTrapping(kPrintKey, false);
-  SetFunctionKeyLabel(kPrintKey, "");
-}
+void DisarmPrintKey() { ArmFunctionKeys(KeyArming::kResultScreens, false); }
 
 }  // namespace
 
 PrintKeyArming::PrintKeyArming(OnReturn onReturn)
     : onReturn_(onReturn), exceptions_(std::uncaught_exceptions()) {
-  SetFunctionKeyLabel(kPrintKey, " PRINT");
-  SetFunctionKeyTrapping(kPrintKey, true);
+  ArmFunctionKeys(KeyArming::kResultScreens, true);
   SetSoftKeyLine(true);
 }
 

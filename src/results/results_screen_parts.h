@@ -10,9 +10,10 @@
 
 namespace korva {
 
-// Arms F7 (" PRINT"; its handler is wired at start-up) and switches the soft-key line on. On leaving by an
-// exception F7 is always disarmed and its label cleared, so it never stays armed on a
-// later screen; on a normal return it is disarmed only when asked to be.
+// Arms the keys of the result screens (F7 PRINT, from the function-key table) and switches
+// the soft-key line on. On leaving by an exception they are always disarmed and their
+// labels cleared, so they never stay armed on a later screen; on a normal return they are
+// disarmed only when asked to be.
 class PrintKeyArming {
  public:
   enum class OnReturn { keepArmed, disarm };

@@ -44,7 +44,7 @@ void PrintShimWords(int footCol, const ResultValue& move) {
 void VerticalResultsScreen() {
   const AlignmentJob& job = TheJob();
   SetPrintColours(kLightGrey, kBlue, kBlue);
-  TheProgramState().helpContext = 6;
+  TheProgramState().helpContext = HelpContext::kVerticalResults;
   const PrintKeyArming printKey(PrintKeyArming::OnReturn::keepArmed);
   const WindowScope scope;
 

@@ -53,7 +53,7 @@ class ProgramTest : public ScreenTest {
   }
 
   // The screen in use, as F1 would take it.
-  static int Context() { return TheProgramState().helpContext; }
+  static HelpContext Shown() { return TheProgramState().helpContext; }
 
   // What waits for a key now. The title banner and the two windows have no help context
   // of their own, so they are told by their texts.
@@ -69,11 +69,11 @@ class ProgramTest : public ScreenTest {
   // readings; no criterion is chosen, so the growth and sag screen comes, left empty.
   void NextKeys() {
     if (Now() != Waiting::screen) return Key();
-    switch (Context()) {
-      case 2: return Type("10\r8\r20\x1b");
-      case 5: return Type("0\r-6\r-10\r-4\r0\r8\r14\r6\x1b");
-      case 6:
-      case 7: return Key();
+    switch (Shown()) {
+      case HelpContext::kEquipmentDimensions: return Type("10\r8\r20\x1b");
+      case HelpContext::kActualReadings: return Type("0\r-6\r-10\r-4\r0\r8\r14\r6\x1b");
+      case HelpContext::kVerticalResults:
+      case HelpContext::kHorizontalResults: return Key();
       default: return Esc();
     }
   }
@@ -93,7 +93,7 @@ TEST_F(ProgramTest, StartUpShowsTheBannerThenArmsTheKeysAndShowsTheTitleLine) {
       for (int key = 1; key <= 10; ++key) EXPECT_FALSE(FunctionKeyTrapped(key)) << key;
       return console.PressExtended(kScanF1);  // not trapped yet: an ordinary key that ends the banner
     }
-    EXPECT_EQ(Context(), 1);
+    EXPECT_EQ(Shown(), HelpContext::kProjectInformation);
     EXPECT_EQ(Picture(1, 1, 4, 80), kTitleLine);
     EXPECT_EQ(AttrAt(2, 21), MakeAttr(15, 1));
     EXPECT_EQ(AttrAt(1, 1), MakeAttr(7, 4));
@@ -127,35 +127,39 @@ TEST_F(ProgramTest, ScreensFollowInTheirOrderAndTheNextPassKeepsTheValues) {
   struct Case {
     const char* name;
     bool chooseDesiredReadings;  // Up to the criterion, Enter on its first choice
-    int readingsScreen;          // help context of the screen after the dimensions
+    HelpContext readingsScreen;  // help context of the screen after the dimensions
   };
-  const Case cases[] = {{"no criterion chosen", false, 4}, {"desired readings known", true, 3}};
+  const Case cases[] = {{"no criterion chosen", false, HelpContext::kGrowthAndSag},
+                       {"desired readings known", true, HelpContext::kDesiredReadings}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ResetProgramState();
-    std::vector<int> contexts;
+    std::vector<HelpContext> contexts;
     std::string companyShown;
     Run([&] {
       if (Now() == Waiting::banner) return Key();
-      contexts.push_back(Context());
-      EXPECT_EQ(Picture(1, 1, 4, 80), kTitleLine) << Context();
+      contexts.push_back(Shown());
+      EXPECT_EQ(Picture(1, 1, 4, 80), kTitleLine) << static_cast<int>(Shown());
       if (contexts.size() == 7) {  // the project information screen again: stop here
         companyShown = Span(6, 24, 4);
         return;
       }
-      if (Context() == 1 && contexts.size() == 1) {
+      if (Shown() == HelpContext::kProjectInformation && contexts.size() == 1) {
         Type("ACME");
         if (c.chooseDesiredReadings) {
           console.PressExtended(kScanUp);
           console.Press(13);
         }
       }
-      if (Context() == 6 || Context() == 7) {
+      if (Shown() == HelpContext::kVerticalResults || Shown() == HelpContext::kHorizontalResults) {
         EXPECT_TRUE(FunctionKeyTrapped(7));
       }
       NextKeys();
     });
-    EXPECT_EQ(contexts, (std::vector<int>{1, 2, c.readingsScreen, 5, 6, 7, 1}));
+    EXPECT_EQ(contexts, (std::vector<HelpContext>{HelpContext::kProjectInformation, HelpContext::kEquipmentDimensions,
+                                                 c.readingsScreen, HelpContext::kActualReadings,
+                                                 HelpContext::kVerticalResults, HelpContext::kHorizontalResults,
+                                                 HelpContext::kProjectInformation}));
     EXPECT_EQ(companyShown, "ACME");
     EXPECT_EQ(TheJob().d1CouplingSpan, 10);
     EXPECT_EQ(TheJob().actualReadingText[moveable][left], "6");
@@ -169,13 +173,13 @@ TEST_F(ProgramTest, ExampleJobIsCheckedComputedAndShown) {
   std::vector<std::string> vertical;
   std::vector<std::string> horizontal;
   Run([&] {
-    if (Now() == Waiting::screen && Context() == 1) {
+    if (Now() == Waiting::screen && Shown() == HelpContext::kProjectInformation) {
       if (!horizontal.empty()) return;  // the next pass: stop
       TheJob().offsetTolerance = 2;
       TheJob().angularTolerance = 0.5;
     }
-    if (Context() == 6) vertical = {Span(16, 48, 17), Span(20, 10, 5), Span(22, 10, 8), Span(22, 50, 14)};
-    if (Context() == 7) horizontal = {Span(17, 48, 17), Span(20, 10, 5), Span(22, 10, 8), Span(20, 50, 10)};
+    if (Shown() == HelpContext::kVerticalResults) vertical = {Span(16, 48, 17), Span(20, 10, 5), Span(22, 10, 8), Span(22, 50, 14)};
+    if (Shown() == HelpContext::kHorizontalResults) horizontal = {Span(17, 48, 17), Span(20, 10, 5), Span(22, 10, 8), Span(20, 50, 10)};
     NextKeys();
   });
   EXPECT_EQ(vertical, (std::vector<std::string>{"    9          13", "    5", " 0.00048", "NOT ACCEPTABLE"}));
@@ -220,13 +224,13 @@ TEST_F(ProgramTest, InputErrorsResumeAtTheDimensionsScreen) {
         case Waiting::screen:
           if (!message.empty()) {
             resumed = true;
-            EXPECT_EQ(Context(), 2);
+            EXPECT_EQ(Shown(), HelpContext::kEquipmentDimensions);
             EXPECT_EQ(Picture(1, 1, 4, 80), kTitleLine);
             EXPECT_EQ(WindowLevel(), 2);  // the title line and the dimensions screen
             return;
           }
-          if (Context() == 2) return Type(c.dimensionKeys);
-          if (Context() == 5) return Type(c.readingKeys);
+          if (Shown() == HelpContext::kEquipmentDimensions) return Type(c.dimensionKeys);
+          if (Shown() == HelpContext::kActualReadings) return Type(c.readingKeys);
           return NextKeys();
         default:
           return NextKeys();
@@ -275,14 +279,14 @@ TEST_F(ProgramTest, FaultsShowTheErrorWindowThenRestartWithAnEmptyJob) {
           return Key();
         case Waiting::screen:
           if (!shown.empty()) {
-            emptyAgain = Context() == 1 && Span(6, 24, 4) == "    ";
+            emptyAgain = Shown() == HelpContext::kProjectInformation && Span(6, 24, 4) == "    ";
             return;
           }
-          if (Context() == 1) {
+          if (Shown() == HelpContext::kProjectInformation) {
             TheJob().offsetTolerance = 2;
             return Type("ACME\x1b");
           }
-          if (Context() == 5) c.raise();  // with the title line and two windows open
+          if (Shown() == HelpContext::kActualReadings) c.raise();  // with the title line and two windows open
           return NextKeys();
         default:
           return NextKeys();
@@ -333,7 +337,7 @@ TEST_F(ProgramTest, ResetBringsEveryProgramWideValueBackToStartUp) {
   SetPrintColours(4, 7, 2);
   TheJob().company = "ACME";
   TheJob().angularTolerance = 0.5;
-  TheProgramState().helpContext = 6;
+  TheProgramState().helpContext = HelpContext::kVerticalResults;
   TheProgramState().inputErrorLines[0] = "Invalid Dimensions";
   TheProgramState().programName = "y";
   TheProgramState().printConfirmed = 1;
@@ -341,7 +345,7 @@ TEST_F(ProgramTest, ResetBringsEveryProgramWideValueBackToStartUp) {
   ResetProgramState();
   EXPECT_EQ(TheJob().company, "");
   EXPECT_EQ(TheJob().angularTolerance, 0);
-  EXPECT_EQ(TheProgramState().helpContext, 0);
+  EXPECT_EQ(TheProgramState().helpContext, HelpContext::kNone);
   EXPECT_EQ(TheProgramState().inputErrorLines[0], "");
   EXPECT_EQ(TheProgramState().programName, "");
   EXPECT_EQ(WindowLevel(), 0);
@@ -407,7 +411,7 @@ TEST_F(RepeatedTransfersTest, AThousandInputErrors) {
   Sample last;
   Run([&] {
     if (Now() != Waiting::screen) return Key();
-    if (Context() != 2) return Esc();
+    if (Shown() != HelpContext::kEquipmentDimensions) return Esc();
     // The dimensions screen, first of the pass or after an input error.
     if (errors == kWarmUp) first = Take();
     if (errors == kRepeats) {

@@ -34,7 +34,7 @@ class HelpHandlerTest : public HandlerTest {
 };
 
 TEST_F(HelpHandlerTest, ShowsTheMainHelpOverTheScreenAndRestoresIt) {
-  TheProgramState().helpContext = 1;
+  TheProgramState().helpContext = HelpContext::kProjectInformation;
   PatternScreen();
   LocateCursor(12, 30);
   const ScreenState before = ScreenState::Capture();
@@ -71,10 +71,10 @@ TEST_F(HelpHandlerTest, ShowsTheMainHelpOverTheScreenAndRestoresIt) {
 }
 
 struct HelpCase {
-  int context;
+  HelpContext context;
   std::string caption;
   std::vector<std::string> body;  // window rows 1 to 18, trailing blanks removed
-  friend void PrintTo(const HelpCase& c, std::ostream* os) { *os << "helpContext " << c.context; }
+  friend void PrintTo(const HelpCase& c, std::ostream* os) { *os << "helpContext " << static_cast<int>(c.context); }
 };
 
 class HelpByContextTest : public HelpHandlerTest, public ::testing::WithParamInterface<HelpCase> {};
@@ -96,17 +96,17 @@ const std::vector<std::string> kNone;
 INSTANTIATE_TEST_SUITE_P(
     Contexts, HelpByContextTest,
     ::testing::Values(
-        HelpCase{0, " Help Screen ", {"", std::string(25, ' ') + "No furthur help is available."}},
-        HelpCase{2,
+        HelpCase{HelpContext::kNone, " Help Screen ", {"", std::string(25, ' ') + "No furthur help is available."}},
+        HelpCase{HelpContext::kEquipmentDimensions,
                  " Dimensional Information Input Help ",
                  {"", "  Enter the measured dimensions, in inches, between the coupling hubs,",
                   "  between the hub of the moveable equipment hub and its front foot, and",
                   "  between the feet of the moveable equipment; D1, D2, and D3.", "  respectively."}},
-        HelpCase{3, " Desired Readings Input Help ", kNone}, HelpCase{4, " Sag and Offset Input Help ", kNone},
-        HelpCase{5, " Actual Readings Input Help ", kNone}, HelpCase{6, " Vertical Results Screen Help ", kNone},
-        HelpCase{7, " Horizontal Results Screen Help ", kNone},
-        HelpCase{8, " Help Screen ", {"", std::string(25, ' ') + "No furthur help is available."}},
-        HelpCase{-1, " Help Screen ", {"", std::string(25, ' ') + "No furthur help is available."}}));
+        HelpCase{HelpContext::kDesiredReadings, " Desired Readings Input Help ", kNone}, HelpCase{HelpContext::kGrowthAndSag, " Sag and Offset Input Help ", kNone},
+        HelpCase{HelpContext::kActualReadings, " Actual Readings Input Help ", kNone}, HelpCase{HelpContext::kVerticalResults, " Vertical Results Screen Help ", kNone},
+        HelpCase{HelpContext::kHorizontalResults, " Horizontal Results Screen Help ", kNone},
+        HelpCase{static_cast<HelpContext>(8), " Help Screen ", {"", std::string(25, ' ') + "No furthur help is available."}},
+        HelpCase{static_cast<HelpContext>(-1), " Help Screen ", {"", std::string(25, ' ') + "No furthur help is available."}}));
 
 }  // namespace
 }  // namespace korva::test

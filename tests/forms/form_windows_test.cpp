@@ -17,7 +17,7 @@ enum class Ending { Esc, Fault, Exit };
 
 Ending raised = Ending::Esc;
 
-void RaisingHandler() {
+void RaisingHandler(const ProgramContext&) {
   switch (raised) {
     case Ending::Fault: throw ProgramFault(kFaultOverflow);
     case Ending::Exit: throw ProgramExit{0};

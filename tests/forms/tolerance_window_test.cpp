@@ -21,7 +21,7 @@ class ToleranceWindowTest : public HandlerTest {
 
 TEST_F(ToleranceWindowTest, FirstOpeningShowsBothWindowsWithTheFirstFieldBeingEdited) {
   Play({"", "{Esc}"});
-  ToleranceHandler();
+  ToleranceHandler(Context());
   ASSERT_EQ(shots.size(), 1u);
   Screen() = shots[0].state.image;
   EXPECT_EQ(Picture(5, 1, 10, 80),
@@ -49,7 +49,7 @@ TEST_F(ToleranceWindowTest, EditsBothValuesInPlaceAndEscKeepsWhatWasTyped) {
   PatternScreen();
   const ScreenState before = ScreenState::Capture();
   Play({"2{Enter}", "1.5", "{Esc}"});
-  ToleranceHandler();
+  ToleranceHandler(Context());
   EXPECT_EQ(TheJob().offsetTolerance, 2);
   EXPECT_EQ(TheJob().angularTolerance, 1.5);
   ASSERT_EQ(shots.size(), 2u);
@@ -60,13 +60,13 @@ TEST_F(ToleranceWindowTest, EditsBothValuesInPlaceAndEscKeepsWhatWasTyped) {
   // the window leaves context 1.
   EXPECT_TRUE(SameRows(Screen(), before.image, 1, 24));
   EXPECT_EQ(WindowLevel(), 0);
-  EXPECT_EQ(TheProgramState().helpContext, 1);
+  EXPECT_EQ(TheProgramState().helpContext, HelpContext::kProjectInformation);
   EXPECT_EQ(SoftKeyLine(), kUnlabelledSoftKeyLine);
 }
 
 TEST_F(ToleranceWindowTest, UpAndDownBothSwitchToTheOtherField) {
   Play({"{Down}", "{Down}", "{Up}", "{Up}", "{Esc}"});
-  ToleranceHandler();
+  ToleranceHandler(Context());
   ASSERT_EQ(shots.size(), 4u);
   EXPECT_EQ(HelpStart(shots[0]), kAngularHelp);
   EXPECT_EQ(HelpStart(shots[1]), kOffsetHelp);
@@ -80,7 +80,7 @@ TEST_F(ToleranceWindowTest, ShowsTheValuesKeptFromBeforeAndTakesNoMoreThanTheFie
   TheJob().offsetTolerance = 3.25;
   TheJob().angularTolerance = 0.5;
   Play({"", "{Down}123.456{Esc}"});
-  ToleranceHandler();
+  ToleranceHandler(Context());
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_EQ(shots[0].Span(7, 32, 5), " 3.25");
   EXPECT_EQ(shots[0].Span(8, 32, 5), " 0.50");

@@ -165,7 +165,7 @@ TEST_F(TextFieldTest, AMaskWithLiterals) {
 TEST_F(TextFieldTest, AFunctionKeyHandlerBetweenTwoKeysLeavesTheEditingStateAlone) {
   static bool ran = false;
   ran = false;
-  SetFunctionKeyHandler(2, [] {
+  SetFunctionKeyHandler(2, [](const ProgramContext&) {
     ran = true;
     SetPrintColours(14, 4, 4);
     PrintAt(1, 1, "clear");
@@ -185,7 +185,7 @@ TEST_F(TextFieldTest, AHandlerThatEmptiesTheStoredTextMidEditCorruptsNothing) {
   static std::string* stored = nullptr;
   std::string text;
   stored = &text;
-  SetFunctionKeyHandler(2, [] { stored->clear(); });
+  SetFunctionKeyHandler(2, [](const ProgramContext&) { stored->clear(); });
   SetFunctionKeyTrapping(2, true);
   Edit({K('1'), K('2'), K('3'), X(kScanF2), K('\b'), K('4'), K('\r')}, text);
   EXPECT_EQ(text, "4");

@@ -23,10 +23,10 @@ void LoggingHandler(const std::string& name) {
   const InputEvent e = NextKeyEvent(WaitKind::Boundary);
   handlerLog.push_back(name + " got " + std::string(1, static_cast<char>(e.kind == InputEvent::Kind::Key ? e.ch : '?')));
 }
-void F1Handler() { LoggingHandler("F1"); }
-void F3Handler() { LoggingHandler("F3"); }
-void F4Handler() { handlerLog.push_back("F4"); }
-void ThrowingHandler() {
+void F1Handler(const ProgramContext&) { LoggingHandler("F1"); }
+void F3Handler(const ProgramContext&) { LoggingHandler("F3"); }
+void F4Handler(const ProgramContext&) { handlerLog.push_back("F4"); }
+void ThrowingHandler(const ProgramContext&) {
   handlerLog.push_back("F10");
   throw ProgramExit{0};
 }
@@ -36,12 +36,15 @@ class KeyWaitTest : public InputTest {
   void SetUp() override {
     InputTest::SetUp();
     handlerLog.clear();
-    SetFunctionKeyHandler(1, F1Handler);
-    SetFunctionKeyHandler(3, F3Handler);
-    SetFunctionKeyHandler(4, F4Handler);
-    SetFunctionKeyHandler(10, ThrowingHandler);
-    for (int key : {1, 2, 3, 4, 5, 10}) SetFunctionKeyTrapping(key, true);
+    static const ProgramContext context = Context();
+    InstallFunctionKeys(kKeys, context);
   }
+  // Armed as the program arms its keys: F1-F3 are the calculator's own.
+  static constexpr FunctionKeyDefinition kKeys[] = {
+      {1, "", F1Handler, KeyArming::kAlwaysButCalculator}, {2, "", nullptr, KeyArming::kAlwaysButCalculator},
+      {3, "", F3Handler, KeyArming::kAlwaysButCalculator}, {4, "", F4Handler, KeyArming::kAlways},
+      {5, "", nullptr, KeyArming::kAlways},                {10, "", ThrowingHandler, KeyArming::kAlways},
+  };
   InputEvent Next(WaitKind kind = WaitKind::Boundary) { return NextInputEvent(kind); }
 };
 
@@ -244,14 +247,14 @@ TEST_F(KeyWaitTest, ReadKeyOrMouseTrapsFunctionKeys) {
   EXPECT_EQ(handlerLog, (std::vector<std::string>{"F4"}));
 }
 
-void WindowF3() {
+void WindowF3(const ProgramContext&) {
   OpenWindow(6, 10, 10, 40, MakeAttr(7, 1), MakeAttr(15, 1), 2, 0, 0, 0);
   WindowCaption(2, MakeAttr(15, 1), " TOL ");
   WindowLocate(3, 3);
   WaitKey();
   CloseWindow();
 }
-void WindowF1() {
+void WindowF1(const ProgramContext&) {
   OpenWindow(5, 1, 20, 80, MakeAttr(0, 3), MakeAttr(0, 3), 2, 0, 0, 0);
   WindowCenterText(2, "No furthur help is available.");
   WaitKey();

@@ -20,12 +20,12 @@ struct LatePart {
 // A part is reset with the record whenever it was first used: before the first reset,
 // or only after one.
 TEST(ProgramStateTest, ResetBringsTheRecordAndEveryPartBackToItsInitialisers) {
-  TheProgramState().helpContext = 4;
+  TheProgramState().helpContext = HelpContext::kGrowthAndSag;
   TheProgramState().inputErrorLines[2] = "left over";
   ProgramPart<CounterPart>().count = 9;
   ProgramPart<CounterPart>().seen.push_back("x");
   ResetProgramState();
-  EXPECT_EQ(TheProgramState().helpContext, 0);
+  EXPECT_EQ(TheProgramState().helpContext, HelpContext::kNone);
   EXPECT_EQ(TheProgramState().inputErrorLines[2], "");
   EXPECT_EQ(ProgramPart<CounterPart>().count, 3);
   EXPECT_TRUE(ProgramPart<CounterPart>().seen.empty());

@@ -117,7 +117,7 @@ TEST_F(PrintReportTest, TwoPrintsSendTwoIdenticalPagesFromColumnZero) {
 
 TEST_F(PrintReportTest, F7HandlerIsThePrintFlow) {
   console.Type("y\r");
-  PrintHandler();
+  PrintHandler(Context());
   EXPECT_EQ(printer.pages.size(), 1u);
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "app/function_key_table.h"
 #include "compute/compute_alignment.h"
 #include "forms/tolerance_window.h"
 #include "input/function_keys.h"
@@ -21,6 +22,11 @@ class ResultsScreensTest : public ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     StartScreen();
+    // Only the keys these screens arm, from the program's table: the soft-key line then
+    // shows what the screens add.
+    static const ProgramContext context = Context();
+    for (const FunctionKeyDefinition& row : kFunctionKeyTable)
+      if (row.armed == KeyArming::kResultScreens) InstallFunctionKeys({&row, 1}, context);
   }
   void TearDown() override {
     console.onExhausted = nullptr;
@@ -64,7 +70,7 @@ TEST_F(ResultsScreensTest, VerticalScreenOfTheExampleJob) {
   Show(VerticalResultsScreen, [&] {
     picture = Picture(5, 1, 20, 80);
     softKeys = Span(25, 1, 79);
-    EXPECT_EQ(TheProgramState().helpContext, 6);
+    EXPECT_EQ(TheProgramState().helpContext, HelpContext::kVerticalResults);
     EXPECT_TRUE(FunctionKeyTrapped(7));
     EXPECT_EQ(AttrAt(5, 30), MakeAttr(15, 1));   // caption
     EXPECT_EQ(AttrAt(24, 30), MakeAttr(31, 1));  // way out, blinking
@@ -109,7 +115,7 @@ TEST_F(ResultsScreensTest, HorizontalScreenOfTheExampleJobThenF7Disarmed) {
   Show(HorizontalResultsScreen, [&] {
     picture = Picture(5, 1, 20, 80);
     softKeys = Span(25, 1, 79);
-    EXPECT_EQ(TheProgramState().helpContext, 7);
+    EXPECT_EQ(TheProgramState().helpContext, HelpContext::kHorizontalResults);
     EXPECT_TRUE(FunctionKeyTrapped(7));
   });
   EXPECT_EQ(picture, R"(╔═══════════════════════════ Horizontal Adjustments ═══════════════════════════╗

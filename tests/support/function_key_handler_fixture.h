@@ -9,9 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/function_key_handlers.h"
+#include "app/function_key_table.h"
 #include "calc/calculator.h"
-#include "forms/tolerance_window.h"
 #include "job/cp437.h"
 #include "job/job.h"
 #include "support/screen_fixture.h"
@@ -45,16 +44,10 @@ class HandlerTest : public ScreenTest {
     StartScreen();
     console.onExhausted = [this] { NextStage(); };
   }
-  // F1 to F5 and F10 trapped with their handlers, as start-up leaves them.
+  // The program's function keys installed as start-up installs them.
   static void ArmHandlers() {
-    const FunctionKeyHandler handlers[] = {HelpHandler, ClearHandler, ToleranceHandler, AboutHandler,
-                                           CalculatorHandler};
-    for (int key = 1; key <= 5; ++key) {
-      SetFunctionKeyHandler(key, handlers[key - 1]);
-      SetFunctionKeyTrapping(key, true);
-    }
-    SetFunctionKeyHandler(10, QuitHandler);
-    SetFunctionKeyTrapping(10, true);
+    static const ProgramContext context = Context();
+    InstallFunctionKeys(kFunctionKeyTable, context);
   }
 
   // Events of one stage: text typed as ordinary keys, "{F1}".."{F10}", "{Up}", "{Down}",

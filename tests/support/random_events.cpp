@@ -1,6 +1,7 @@
 #include "support/random_events.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -16,10 +17,9 @@
 #include <thread>
 #include <utility>
 
-#include "app/function_key_handlers.h"
+#include "app/function_key_table.h"
 #include "app/job_keeping.h"
 #include "app/program.h"
-#include "forms/tolerance_window.h"
 #include "input/function_keys.h"
 #include "job/fault.h"
 #include "job/job.h"
@@ -28,7 +28,6 @@
 #include "platform/console.h"
 #include "platform/platform.h"
 #include "printer/printer_port.h"
-#include "report/print_handler.h"
 #include "screen/screen.h"
 #include "screen/window.h"
 #include "store/job_store.h"
@@ -166,7 +165,7 @@ Step RandomStep(Rng& rng, bool terminalSmall) {
 
 // Now and then a few keys that make sense on the screen in use, so that passes get past
 // the checks to the result screens and the print window, and both criteria are chosen.
-std::vector<Step> PurposefulSteps(Rng& rng, int screen) {
+std::vector<Step> PurposefulSteps(Rng& rng, HelpContext screen) {
   std::vector<Step> steps;
   // Emptied fields count as 0 and pass the checks.
   const auto emptyFields = [&steps] {
@@ -176,12 +175,12 @@ std::vector<Step> PurposefulSteps(Rng& rng, int screen) {
     }
   };
   switch (screen) {
-    case 1:  // project information: Up from the first field opens the criterion choice
+    case HelpContext::kProjectInformation:  // Up from the first field opens the criterion choice
       steps.push_back(ExtendedStep(kScanUp));
       if (Chance(rng, 0.5)) steps.push_back(ExtendedStep(kScanDown));
       steps.push_back(KeyStep(13));
       break;
-    case 2:  // dimensions: three distances that pass the checks
+    case HelpContext::kEquipmentDimensions:  // three distances that pass the checks
       for (int field = 0; field < 3; ++field) {
         for (int i = Uniform(rng, 1, 3); i > 0; --i) steps.push_back(KeyStep(static_cast<std::uint8_t>('0' + Uniform(rng, 1, 9))));
         steps.push_back(ExtendedStep(kScanDown));
@@ -195,17 +194,17 @@ std::vector<Step> PurposefulSteps(Rng& rng, int screen) {
         }
       }
       break;
-    case 3:
-    case 4:  // desired readings, growth and sag: then the actual readings as well
+    case HelpContext::kDesiredReadings:
+    case HelpContext::kGrowthAndSag:  // then the actual readings as well
       emptyFields();
       steps.push_back(KeyStep(27));
       emptyFields();
       break;
-    case 5:
+    case HelpContext::kActualReadings:
       emptyFields();
       break;
-    case 6:
-    case 7:  // results: print
+    case HelpContext::kVerticalResults:
+    case HelpContext::kHorizontalResults:  // print
       steps.push_back(ExtendedStep(kScanF7));
       steps.push_back(KeyStep('y'));
       steps.push_back(KeyStep(13));
@@ -368,15 +367,16 @@ class Driver {
 
   // A function-key handler run through its check: the window stack and the screen must
   // be as they were when it returns. Transfers of control pass through unchecked.
-  void CheckedHandler(int key, void (*handler)()) {
+  void CheckedHandler(int key, FunctionKeyHandler handler, const ProgramContext& context) {
     const int level = WindowLevel();
     const ScreenImage before = Screen();
-    if (key == 7) faultJob_.reset();
-    handler();
+    const bool prints = handler == &PrintHandler;
+    if (prints) faultJob_.reset();
+    handler(context);
     ++report_.handlerCalls;
     // After a printer fault the job is as it was, unless another handler (F2 at the
     // error window) changed it meanwhile.
-    if (key == 7 && faultJob_) {
+    if (prints && faultJob_) {
       ++report_.printFaultsChecked;
       if (report_.handlerCalls == handlersAtFault_ + 1 && !(TheJob() == *faultJob_))
         Fail("the job changed after a printer fault");
@@ -578,27 +578,24 @@ class Driver {
   bool finished_ = false;
 };
 
-template <int Key, void (*Handler)()>
-void Checked() {
-  activeDriver->CheckedHandler(Key, Handler);
+// The checked form of the handler in row Row of the program's function-key table.
+template <std::size_t Row>
+void Checked(const ProgramContext& context) {
+  const FunctionKeyDefinition& row = kFunctionKeyTable[Row];
+  activeDriver->CheckedHandler(row.key, row.handler, context);
 }
 
-struct Wrapped {
-  int key;
-  FunctionKeyHandler checked;
-};
-constexpr Wrapped kWrapped[] = {
-    {1, &Checked<1, &HelpHandler>},        {2, &Checked<2, &ClearHandler>},
-    {3, &Checked<3, &ToleranceHandler>},   {4, &Checked<4, &AboutHandler>},
-    {5, &Checked<5, &CalculatorHandler>},  {7, &Checked<7, &PrintHandler>},
-    {10, &Checked<10, &QuitHandler>},
-};
+template <std::size_t... Rows>
+constexpr std::array<FunctionKeyHandler, sizeof...(Rows)> CheckedRows(std::index_sequence<Rows...>) {
+  return {&Checked<Rows>...};
+}
+constexpr auto kChecked = CheckedRows(std::make_index_sequence<std::size(kFunctionKeyTable)>());
 
-// The program attaches its handlers at start-up and F7's on each result screen: put
-// the checked form of the same handler in place of each trapped one.
+// Start-up installs the table's handlers (again at each restart): put the checked form of
+// each in its place, armed or not.
 void Driver::WrapHandlers() {
-  for (const Wrapped& w : kWrapped)
-    if (FunctionKeyTrapped(w.key)) SetFunctionKeyHandler(w.key, w.checked);
+  for (std::size_t row = 0; row < kChecked.size(); ++row)
+    SetFunctionKeyHandler(kFunctionKeyTable[row].key, kChecked[row]);
 }
 
 }  // namespace
