@@ -74,3 +74,41 @@ TEST(FunctionKeyNumberTest, MapsF1ToF10AndNothingElse) {
 
 }  // namespace
 }  // namespace korva::test
+
+namespace korva::test {
+namespace {
+
+void NoHandler(const ProgramContext&) {}
+
+// An installed table arms its start-up keys at once and the others only where they are
+// armed, and a key's label always comes from its row.
+TEST_F(SoftKeyLineTest, AnInstalledTableArmsEachKeyWhereItsRowSays) {
+  static constexpr FunctionKeyDefinition kTable[] = {
+      {1, " ONE", NoHandler, KeyArming::kAlwaysButCalculator},
+      {4, " FOUR", NoHandler, KeyArming::kAlways},
+      {7, " SEVEN", NoHandler, KeyArming::kResultScreens},
+  };
+  static const ProgramContext context = Context();
+  InstallFunctionKeys(kTable, context);
+  SetSoftKeyLine(true);
+  EXPECT_TRUE(FunctionKeyTrapped(1));
+  EXPECT_TRUE(FunctionKeyTrapped(4));
+  EXPECT_FALSE(FunctionKeyTrapped(7));
+  EXPECT_EQ(RowText(25, 48, 8), " 7      ");
+
+  ArmFunctionKeys(KeyArming::kResultScreens, true);
+  EXPECT_TRUE(FunctionKeyTrapped(7));
+  EXPECT_EQ(RowText(25, 48, 8), " 7 SEVEN");
+  ArmFunctionKeys(KeyArming::kResultScreens, false);
+  EXPECT_FALSE(FunctionKeyTrapped(7));
+  EXPECT_EQ(RowText(25, 48, 8), " 7      ");
+  EXPECT_TRUE(FunctionKeyTrapped(4));  // the other keys keep their arming
+  EXPECT_EQ(RowText(25, 24, 8), " 4 FOUR ");
+
+  EXPECT_TRUE(FunctionKeyOwnedByCalculator(1));
+  EXPECT_FALSE(FunctionKeyOwnedByCalculator(4));
+  EXPECT_FALSE(FunctionKeyOwnedByCalculator(2));  // not in the table
+}
+
+}  // namespace
+}  // namespace korva::test
