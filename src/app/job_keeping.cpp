@@ -72,8 +72,9 @@ KeptJob OpenKeptJob(const Options& options) {
       if (path.empty()) throw JobFileError("no last job to resume: neither XDG_STATE_HOME nor HOME is set");
       if (!MakeFolders(path)) throw JobFileError(path + ": " + std::strerror(errno));
     }
-    kept.file = JobFile::Open(path, JobFile::Start::Keep);
+    kept.file = JobFile::Open(path, JobFile::Start::Keep, options.resume ? JobFile::Owner::Korva : JobFile::Owner::User);
     kept.reloadAtRestart = true;
+    kept.notice = kept.file->Notice();
   }
   return kept;
 }
@@ -87,9 +88,9 @@ KeptJob OpenLastJob() {
   }
   try {
     if (!MakeFolders(path)) throw JobFileError(path + ": " + std::strerror(errno));
-    kept.file = JobFile::Open(path, JobFile::Start::Afresh);
+    kept.file = JobFile::Open(path, JobFile::Start::Afresh, JobFile::Owner::Korva);
   } catch (const JobFileError& e) {
-    kept.notice = std::string("this run's job was not kept: ") + e.what();
+    kept.notice = std::string("this run's job was kept in memory only: ") + e.what();
   }
   return kept;
 }

@@ -6,9 +6,12 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <memory>
+#include <optional>
 
 #include "store/job_file.h"
 #include "store/job_file_checks.h"
+#include "store/job_file_look.h"
 #include "store/job_file_schema.h"
 #include "store/sqlite_db.h"
 
@@ -16,66 +19,81 @@ namespace korva {
 
 namespace {
 
-[[noreturn]] void Refuse(const std::string& path, const std::string& why) { throw JobFileError(path + ": " + why); }
-
-// The header is looked at before SQLite opens the file, which then only reads it. (An
-// SQLite reader that is the file's last user folds a killed run's log into it on closing:
-// the same contents, in the file itself.)
-void CheckReadable(const std::string& path) {
+// The header is looked at before SQLite opens the file. Says whether a running KORVA has
+// the file open: its log is then the live one, read through as it stands.
+bool CheckReadable(const std::string& path) {
   struct stat st {};
   if (stat(path.c_str(), &st) != 0) Refuse(path, std::strerror(errno));
   if (!S_ISREG(st.st_mode)) Refuse(path, "not a regular file");
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) Refuse(path, std::strerror(errno));
+  bool live = false;
   try {
     CheckHeader(path, fd);
+    live = LockedByAnother(fd);
   } catch (...) {
     close(fd);
     throw;
   }
   close(fd);
-  const bool log = access((path + "-wal").c_str(), F_OK) == 0;
+  const bool log = access((path + "-wal").c_str(), F_OK) == 0 || access((path + "-journal").c_str(), F_OK) == 0;
   if (st.st_size == 0 && !log) Refuse(path, "not a KORVA job file (it is empty)");
+  return live;
+}
+
+std::vector<PassRecord> ReadPasses(Database& db, const std::string& path) {
+  std::vector<PassRecord> passes;
+  std::map<std::int64_t, std::size_t> index;
+  Statement rows =
+      db.Prepare("SELECT id, recorded_at, vertical_acceptable, horizontal_acceptable FROM pass ORDER BY id");
+  while (rows.Step()) {
+    PassRecord pass;
+    pass.recordedAt = rows.Text(1);
+    pass.verticalAcceptable = rows.Integer(2) != 0;
+    pass.horizontalAcceptable = rows.Integer(3) != 0;
+    index[rows.Integer(0)] = passes.size();
+    passes.push_back(std::move(pass));
+  }
+  for (const auto& [id, at] : index) {
+    Statement values = db.Prepare("SELECT name, value FROM pass_value WHERE pass_id = ?1");
+    values.Bind(1, id);
+    ReadJobValues(values, passes[at].job, path, "pass " + std::to_string(at + 1) + ", the value");
+  }
+  Statement notes = db.Prepare("SELECT pass_id, printed_at, destination, fault_number FROM print_note ORDER BY id");
+  while (notes.Step()) {
+    const auto found = index.find(notes.Integer(0));
+    if (found == index.end()) continue;
+    passes[found->second].prints.push_back({notes.Text(1), notes.Text(2), static_cast<int>(notes.Integer(3))});
+  }
+  return passes;
 }
 
 }  // namespace
 
-std::vector<PassRecord> ReadHistory(const std::string& path) {
-  CheckReadable(path);
+// Nothing is written: a file no KORVA has open is read as it stands (its own log played
+// into a private copy), one that a KORVA has open through its live log.
+std::vector<PassRecord> ReadHistory(const std::string& path, std::string* notice) {
+  const bool live = CheckReadable(path);
   try {
-    Database db(path, Database::Access::Existing);
-    db.Exec("PRAGMA busy_timeout = 2000");
-    if (CheckSchema(db, path)) Refuse(path, "not a KORVA job file (it is empty)");
-    db.Exec("BEGIN");  // one consistent view while a running KORVA may be writing
-    std::vector<PassRecord> passes;
-    std::map<std::int64_t, std::size_t> index;
-    Statement rows = db.Prepare(
-        "SELECT id, recorded_at, vertical_acceptable, horizontal_acceptable FROM pass ORDER BY id");
-    while (rows.Step()) {
-      PassRecord pass;
-      pass.recordedAt = rows.Text(1);
-      pass.verticalAcceptable = rows.Integer(2) != 0;
-      pass.horizontalAcceptable = rows.Integer(3) != 0;
-      index[rows.Integer(0)] = passes.size();
-      passes.push_back(std::move(pass));
+    std::optional<FileLook> look;
+    std::unique_ptr<Database> db;
+    if (live) {
+      db = std::make_unique<Database>(path, Database::Access::Existing);
+      db->Exec("PRAGMA busy_timeout = 2000");
+    } else {
+      look.emplace(path, path);
+      db = look->Open();
+      if (look->ForeignLog() && notice != nullptr) {
+        *notice = path + ": a log beside it belongs to another file and was left out";
+      }
     }
-    for (const auto& [id, at] : index) {
-      Statement values = db.Prepare("SELECT name, value FROM pass_value WHERE pass_id = ?1");
-      values.Bind(1, id);
-      ReadJobValues(values, passes[at].job);
-    }
-    Statement notes =
-        db.Prepare("SELECT pass_id, printed_at, destination, fault_number FROM print_note ORDER BY id");
-    while (notes.Step()) {
-      const auto found = index.find(notes.Integer(0));
-      if (found == index.end()) continue;
-      passes[found->second].prints.push_back(
-          {notes.Text(1), notes.Text(2), static_cast<int>(notes.Integer(3))});
-    }
-    db.Exec("COMMIT");
+    if (CheckSchema(*db, path)) Refuse(path, "not a KORVA job file (it is empty)");
+    db->Exec("BEGIN");  // one consistent view while a running KORVA may be writing
+    std::vector<PassRecord> passes = ReadPasses(*db, path);
+    db->Exec("COMMIT");
     return passes;
   } catch (const StoreError& e) {
-    Refuse(path, e.what());
+    Refuse(path, UserWords(e));
   }
 }
 

@@ -4,12 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <new>
 #include <utility>
 
 #include "store/job_file_checks.h"
+#include "store/job_file_look.h"
 #include "store/job_file_schema.h"
 #include "store/job_values.h"
 #include "store/sqlite_db.h"
@@ -18,16 +20,19 @@ namespace korva {
 
 namespace {
 
-// Closes the descriptor, and removes the file it created, unless the opening succeeds.
+// Closes the descriptor unless the opening succeeds, and then removes whatever the
+// opening made: the file when it created it, and the log, index and journal beside it
+// that were not there before, so that a refusal leaves the folder as it was.
 class OpenedFile {
  public:
-  OpenedFile(std::string path, int fd, bool created) : path_(std::move(path)), fd_(fd), created_(created) {}
+  OpenedFile(std::string path, int fd, bool created) : path_(std::move(path)), fd_(fd), created_(created) {
+    for (std::size_t i = 0; i < kSides.size(); ++i) had_[i] = access((path_ + kSides[i]).c_str(), F_OK) == 0;
+  }
   ~OpenedFile() {
     if (fd_ < 0) return;
-    if (created_) {
-      unlink(path_.c_str());
-      unlink((path_ + "-wal").c_str());
-      unlink((path_ + "-shm").c_str());
+    if (created_) unlink(path_.c_str());
+    for (std::size_t i = 0; i < kSides.size(); ++i) {
+      if (!had_[i]) unlink((path_ + kSides[i]).c_str());
     }
     close(fd_);
   }
@@ -36,12 +41,12 @@ class OpenedFile {
   int Keep() { return std::exchange(fd_, -1); }
 
  private:
+  static constexpr std::array<const char*, 3> kSides = {"-wal", "-shm", "-journal"};
   std::string path_;
   int fd_;
   bool created_;
+  std::array<bool, kSides.size()> had_{};
 };
-
-[[noreturn]] void Refuse(const std::string& path, const std::string& why) { throw JobFileError(path + ": " + why); }
 
 bool Differs(const AlignmentJob& job, const AlignmentJob& saved) {
   const std::vector<JobValueRef> now = JobValueRefs(job);
@@ -91,66 +96,66 @@ std::int64_t WritePass(Database& db, const PassRecord& pass) {
 
 }  // namespace
 
-JobFile::JobFile(std::string path) : path_(std::move(path)) {}
+JobFile::JobFile(std::string name, Owner owner) : name_(std::move(name)), owner_(owner) {}
 
 JobFile::~JobFile() { ReleaseConnection(); }
 
-std::unique_ptr<JobFile> JobFile::Open(const std::string& path, Start start) {
-  std::unique_ptr<JobFile> file(new JobFile(path));
+std::unique_ptr<JobFile> JobFile::Open(const std::string& path, Start start, Owner owner) {
+  std::unique_ptr<JobFile> file(new JobFile(path, owner));
+  file->path_ = owner == Owner::User ? ResolvedPath(path) : path;
   file->Connect(start == Start::Afresh);
   return file;
 }
 
-// Everything that can refuse the file happens before SQLite writes a byte of it.
+// Everything that can refuse the file happens before SQLite writes a byte of it or makes
+// a file beside it.
 void JobFile::Connect(bool fresh) {
+  if (owner_ == Owner::Korva) CheckOwnFolder(path_, name_);
   struct stat st {};
-  const bool exists = stat(path_.c_str(), &st) == 0;
-  if (!exists && errno != ENOENT) Refuse(path_, std::strerror(errno));
-  if (exists && !S_ISREG(st.st_mode)) Refuse(path_, "not a regular file");
-  CheckWritable(path_, exists);
+  const bool exists = lstat(path_.c_str(), &st) == 0;
+  if (!exists && errno != ENOENT) Refuse(name_, std::strerror(errno));
+  if (exists && S_ISLNK(st.st_mode)) Refuse(name_, "a symbolic link (KORVA writes its own file only)");
+  if (exists && !S_ISREG(st.st_mode)) Refuse(name_, "not a regular file");
+  CheckSideFiles(path_, name_);
+  CheckWritable(path_, name_, exists);
 
-  int fd = open(path_.c_str(), O_RDWR | O_CLOEXEC | (exists ? 0 : O_CREAT | O_EXCL), 0666);
+  int fd = open(path_.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | (exists ? 0 : O_CREAT | O_EXCL), 0666);
   const bool created = fd >= 0 && !exists;
-  if (fd < 0 && !exists && errno == EEXIST) fd = open(path_.c_str(), O_RDWR | O_CLOEXEC);
-  if (fd < 0) Refuse(path_, std::strerror(errno));
+  if (fd < 0 && !exists && errno == EEXIST) fd = open(path_.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0 && errno == ELOOP) Refuse(name_, "a symbolic link (KORVA writes its own file only)");
+  if (fd < 0) Refuse(name_, std::strerror(errno));
   OpenedFile opened(path_, fd, created);
+  LockJobFile(name_, fd);
 
-  LockJobFile(path_, fd);
-  // Afresh, a file that is not a usable job (a damaged last-job file) starts empty. A log
-  // left by a killed run belongs to the old contents: it goes first.
-  const auto wipe = [&] {
+  AlignmentJob saved;
+  bool isNew = true;
+  std::string notice;
+  if (fresh) {
+    // The last-job file starts empty, whatever it held; a log of the old contents goes too.
     unlink((path_ + "-wal").c_str());
     unlink((path_ + "-shm").c_str());
-    if (ftruncate(fd, 0) != 0) Refuse(path_, std::strerror(errno));
-  };
-  if (fresh) {
-    try {
-      CheckHeader(path_, fd);
-    } catch (const JobFileError&) {
-      wipe();
-    }
+    unlink((path_ + "-journal").c_str());
+    if (ftruncate(fd, 0) != 0) Refuse(name_, std::strerror(errno));
   } else {
-    CheckHeader(path_, fd);
+    CheckHeader(name_, fd);
+    const FileLook look(path_, name_);
+    try {
+      std::unique_ptr<Database> db = look.Open();
+      isNew = CheckSchema(*db, name_);
+      if (!isNew) {
+        Statement rows = db->Prepare("SELECT name, value FROM job_value");
+        ReadJobValues(rows, saved, name_, "the value");
+      }
+    } catch (const StoreError& e) {
+      Refuse(name_, UserWords(e));
+    }
+    if (look.ForeignLog()) notice = look.SetForeignLogAside();
   }
-  if (fstat(fd, &st) != 0) Refuse(path_, std::strerror(errno));
+  if (fstat(fd, &st) != 0) Refuse(name_, std::strerror(errno));
 
   try {
-    const auto connect = [&] {
-      auto db = std::make_unique<Database>(path_, Database::Access::Create);
-      db->Exec("PRAGMA busy_timeout = 2000");
-      return db;
-    };
-    std::unique_ptr<Database> db = connect();
-    bool isNew = false;
-    try {
-      isNew = CheckSchema(*db, path_);
-    } catch (const JobFileError&) {
-      if (!fresh) throw;
-      db.reset();
-      wipe();
-      db = connect();
-      isNew = true;
-    }
+    auto db = std::make_unique<Database>(path_, Database::Access::Create);
+    db->Exec("PRAGMA busy_timeout = 2000");
     // A new file gets its tables in a rollback journal, so that its header names KORVA
     // before any log exists: a run killed at any moment leaves a file that reads as a job.
     if (isNew) CreateSchema(*db);
@@ -160,18 +165,17 @@ void JobFile::Connect(bool fresh) {
     // commit that has returned survives a power cut.
     db->QueryText("PRAGMA journal_mode = WAL");
     db->Exec("PRAGMA synchronous = FULL");
-    if (fresh && !isNew) db->Exec("BEGIN; DELETE FROM print_note; DELETE FROM pass_value; DELETE FROM pass; "
-                                  "DELETE FROM job_value; COMMIT");
-    AlignmentJob saved;
-    Statement rows = db->Prepare("SELECT name, value FROM job_value");
-    ReadJobValues(rows, saved);
-    if (created) SyncFolder(path_);
-
+    // The log exists now: reading through it once shows that it can be.
+    (void)db->QueryInteger("SELECT count(*) FROM job_value");
+    if (created || fresh) SyncFolder(path_);
     db_ = std::move(db);
-    saved_ = saved;
   } catch (const StoreError& e) {
-    Refuse(path_, e.what());
+    db_.reset();
+    Refuse(name_, UserWords(e));
   }
+  saved_ = saved;
+  if (!notice.empty()) notice_ = notice;
+  disowned_ = false;
   lockFd_ = opened.Keep();
   device_ = st.st_dev;
   inode_ = st.st_ino;
@@ -183,27 +187,44 @@ void JobFile::ReleaseConnection() {
   lockFd_ = -1;
 }
 
+// The file has been renamed, removed or replaced behind this connection: what the file
+// was is made whole (its log taken into it, wherever it now is), and the log and index
+// that carry the file's name are removed, so that nothing is left for the next opening of
+// that name to take in. Once only: later ones would belong to whoever has the name then.
+void JobFile::Disown() {
+  if (disowned_ || !db_) return;
+  disowned_ = true;
+  try {
+    db_->Exec("PRAGMA wal_checkpoint(TRUNCATE)");
+  } catch (const StoreError&) {
+  }
+  unlink((path_ + "-wal").c_str());
+  unlink((path_ + "-shm").c_str());
+}
+
 // The file was removed or renamed away while open: a complete copy of what this connection
-// holds goes back under its name, and the job goes on in that copy.
+// holds goes back under its name, and the job goes on in that copy. A file that has taken
+// its place is someone else's: nothing is written, and the saves fail until it is gone.
 void JobFile::FollowPath() {
   struct stat st {};
-  if (stat(path_.c_str(), &st) == 0) {
+  if (lstat(path_.c_str(), &st) == 0) {
     if (st.st_dev == device_ && st.st_ino == inode_) return;
+    Disown();
     throw StoreError("the file has been replaced by another one");
   }
   if (errno != ENOENT) throw StoreError(std::strerror(errno));
   if (db_) {
+    Disown();
     Statement copy = db_->Prepare("VACUUM INTO ?1");
     copy.Bind(1, path_);
     copy.Step();
-    const int fd = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd >= 0) {
       fsync(fd);
       close(fd);
     }
     SyncFolder(path_);
   }
-  // The old connection goes first: its log and index carry the file's name.
   ReleaseConnection();
   try {
     Connect(false);

@@ -29,16 +29,26 @@ class JobFile : public JobStore {
     Keep,    // the job that the file holds goes on (a missing file is created)
     Afresh,  // the file is emptied first (the last-job file, started anew at each start)
   };
+  enum class Owner {
+    User,   // a file the user names: a symbolic link to it is followed, once
+    Korva,  // the last-job file: KORVA's own, in a folder of the user's, never a link
+  };
 
   // Opens path for this run, so that no other KORVA can open it until this one ends.
-  // Throws JobFileError for a file that is not a KORVA job (left exactly as it was), one
-  // of a newer format, one that is in use, or a read-only file or folder.
-  static std::unique_ptr<JobFile> Open(const std::string& path, Start start);
+  // Throws JobFileError for a file that is not a KORVA job, one of a newer format, one
+  // that is in use, or a read-only file or folder: every check runs before anything is
+  // written, and a refused file and its folder are left exactly as they were.
+  static std::unique_ptr<JobFile> Open(const std::string& path, Start start, Owner owner = Owner::User);
   ~JobFile() override;
   JobFile(const JobFile&) = delete;
   JobFile& operator=(const JobFile&) = delete;
 
-  const std::string& Path() const override { return path_; }
+  const std::string& Path() const override { return name_; }
+  // What the opening had to say (a log beside the file that was another file's), or empty.
+  const std::string& Notice() const { return notice_; }
+  // What the file lacks of job, and of the passes and prints not yet written, in words
+  // ("3 values and 1 pass"); empty when the file holds everything.
+  std::string Unsaved(const AlignmentJob& job) const;
   // A value the file lacks is the reset record's.
   AlignmentJob Job() const override { return saved_; }
   // Writes the values of job that differ from the file's, in one transaction with
@@ -53,13 +63,18 @@ class JobFile : public JobStore {
   static constexpr std::uint32_t kApplicationId = 0x4B4F5256;
 
  private:
-  explicit JobFile(std::string path);
+  JobFile(std::string name, Owner owner);
   void Connect(bool fresh);
   void ReleaseConnection();
+  void Disown();
   void FollowPath();
   SaveResult Flush(const AlignmentJob* job);
 
-  std::string path_;
+  std::string name_;  // as given, for messages
+  std::string path_;  // the file itself, links resolved
+  Owner owner_;
+  std::string notice_;
+  bool disowned_ = false;  // the log and index of the replaced file are gone
   int lockFd_ = -1;
   dev_t device_ = 0;
   ino_t inode_ = 0;
@@ -70,8 +85,9 @@ class JobFile : public JobStore {
   std::int64_t lastPassId_ = 0;            // written in this run; 0 none
 };
 
-// The passes of the file at path, oldest first, with their prints. The file is only read;
-// JobFileError when it is not a KORVA job.
-std::vector<PassRecord> ReadHistory(const std::string& path);
+// The passes of the file at path, oldest first, with their prints. The file is only read
+// (a log beside it that is another file's is left out, and notice says so); JobFileError
+// when it is not a KORVA job.
+std::vector<PassRecord> ReadHistory(const std::string& path, std::string* notice = nullptr);
 
 }  // namespace korva

@@ -10,12 +10,11 @@
 #include <cstring>
 
 #include "store/job_file.h"
+#include "store/sqlite_db.h"
 
 namespace korva {
 
 namespace {
-
-[[noreturn]] void Refuse(const std::string& path, const std::string& why) { throw JobFileError(path + ": " + why); }
 
 bool NoWriteBits(const struct stat& st) { return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0; }
 
@@ -28,7 +27,79 @@ std::uint32_t BigEndian32(const unsigned char* p) {
 // this descriptor alone: SQLite closing its own descriptors cannot drop it.
 constexpr off_t kLockByte = 0x40000400;
 
+// SQLite's codes (sqlite3.h is not needed for these few).
+constexpr int kSqliteBusy = 5;
+constexpr int kSqliteLocked = 6;
+constexpr int kSqliteNoMem = 7;
+constexpr int kSqliteReadOnly = 8;
+constexpr int kSqliteIoErr = 10;
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteFull = 13;
+constexpr int kSqliteCantOpen = 14;
+constexpr int kSqliteNotADb = 26;
+
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find_first_of("\r\n")); }
+
 }  // namespace
+
+void Refuse(const std::string& name, const std::string& why) { throw JobFileError(name + ": " + FirstLine(why)); }
+
+std::string UserWords(const StoreError& e) {
+  const int sys = e.systemErrno();
+  if (e.code() == kSqliteFull || sys == ENOSPC || sys == EDQUOT) return "the disk is full";
+  switch (e.code()) {
+    case kSqliteCorrupt:
+    case kSqliteNotADb: return "the file is damaged";
+    case kSqliteNoMem: return "out of memory";
+    case kSqliteBusy:
+    case kSqliteLocked: return "the file is in use by another program";
+    case kSqliteReadOnly: return "the file cannot be written";
+    case kSqliteIoErr:
+      return sys != 0 ? std::string("the disk could not be read or written (") + std::strerror(sys) + ")"
+                      : "the disk could not be read or written";
+    case kSqliteCantOpen:
+      return sys != 0 ? std::string("the file cannot be opened (") + std::strerror(sys) + ")"
+                      : "the file cannot be opened";
+    default: return FirstLine(e.what());
+  }
+}
+
+std::string ResolvedPath(const std::string& name) {
+  if (char* real = realpath(name.c_str(), nullptr)) {
+    std::string path(real);
+    free(real);
+    return path;
+  }
+  if (errno != ENOENT) Refuse(name, std::strerror(errno));
+  struct stat st {};
+  if (lstat(name.c_str(), &st) == 0) Refuse(name, "a symbolic link to a file that does not exist");
+  // A new file: its folder resolved, its own name kept.
+  const std::string folder = FolderOf(name);
+  char* real = realpath(folder.c_str(), nullptr);
+  if (real == nullptr) Refuse(name, std::string("folder ") + folder + ": " + std::strerror(errno));
+  std::string path(real);
+  free(real);
+  const std::size_t slash = name.find_last_of('/');
+  return (path == "/" ? "" : path) + "/" + (slash == std::string::npos ? name : name.substr(slash + 1));
+}
+
+void CheckOwnFolder(const std::string& path, const std::string& name) {
+  const std::string folder = FolderOf(path);
+  struct stat st {};
+  if (lstat(folder.c_str(), &st) != 0) Refuse(name, std::string("folder ") + folder + ": " + std::strerror(errno));
+  if (S_ISLNK(st.st_mode)) Refuse(name, "the folder " + folder + " is a symbolic link (KORVA keeps its own folder)");
+  if (!S_ISDIR(st.st_mode)) Refuse(name, "the folder " + folder + " is not a folder");
+  if (st.st_uid != geteuid()) Refuse(name, "the folder " + folder + " belongs to another user");
+}
+
+void CheckSideFiles(const std::string& path, const std::string& name) {
+  for (const char* side : {"-wal", "-shm", "-journal"}) {
+    struct stat st {};
+    if (lstat((path + side).c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+      Refuse(name, name + side + " is a symbolic link");
+    }
+  }
+}
 
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
@@ -37,16 +108,17 @@ std::string FolderOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
-void CheckWritable(const std::string& path, bool fileExists) {
+void CheckWritable(const std::string& path, const std::string& name, bool fileExists) {
   const std::string folder = FolderOf(path);
+  const std::string shownFolder = FolderOf(name);
   struct stat st {};
-  if (stat(folder.c_str(), &st) != 0) Refuse(path, std::string("folder ") + folder + ": " + std::strerror(errno));
+  if (stat(folder.c_str(), &st) != 0) Refuse(name, std::string("folder ") + shownFolder + ": " + std::strerror(errno));
   if (access(folder.c_str(), W_OK | X_OK) != 0 || NoWriteBits(st)) {
-    Refuse(path, "the folder " + folder + " is read-only (the job file needs a writable folder for its journal)");
+    Refuse(name, "the folder " + shownFolder + " is read-only (the job file needs a writable folder for its journal)");
   }
   if (!fileExists) return;
-  if (stat(path.c_str(), &st) != 0) Refuse(path, std::strerror(errno));
-  if (access(path.c_str(), W_OK) != 0 || NoWriteBits(st)) Refuse(path, "the file is read-only");
+  if (stat(path.c_str(), &st) != 0) Refuse(name, std::strerror(errno));
+  if (access(path.c_str(), W_OK) != 0 || NoWriteBits(st)) Refuse(name, "the file is read-only");
 }
 
 void CheckHeader(const std::string& path, int fd) {
@@ -67,6 +139,15 @@ void CheckHeader(const std::string& path, int fd) {
                      std::to_string(JobFile::kFormatVersion) + ")");
   }
   if (version == 0) Refuse(path, "not a complete KORVA job file (it has no format number)");
+}
+
+bool LockedByAnother(int fd) {
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = kLockByte;
+  lock.l_len = 1;
+  return fcntl(fd, F_OFD_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
 }
 
 void LockJobFile(const std::string& path, int fd) {

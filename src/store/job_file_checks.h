@@ -5,13 +5,34 @@
 
 namespace korva {
 
+class StoreError;
+
+// Throws JobFileError: "NAME: why".
+[[noreturn]] void Refuse(const std::string& name, const std::string& why);
+
+// A failure of SQLite as one line in the user's words ("the disk is full", "the file is
+// damaged at page 5"), never SQLite's own text of several lines.
+std::string UserWords(const StoreError& e);
+
 // The folder holding path ("." for a bare name).
 std::string FolderOf(const std::string& path);
+
+// The path a job named by the user is kept at: a symbolic link the user names is followed
+// here, once, so that the checks, the lock and the files beside it all use one path.
+std::string ResolvedPath(const std::string& name);
+
+// The folder of the last-job file is KORVA's own: a folder (not a link to one) that
+// belongs to the user.
+void CheckOwnFolder(const std::string& path, const std::string& name);
+
+// None of the files that SQLite keeps beside the job (-wal, -shm, -journal) is a link,
+// which SQLite would follow.
+void CheckSideFiles(const std::string& path, const std::string& name);
 
 // path and its folder can be written: the folder takes the journal beside the file. A
 // file or folder with no write permission at all counts as read-only even for root,
 // who could write it anyway: someone made it read-only on purpose.
-void CheckWritable(const std::string& path, bool fileExists);
+void CheckWritable(const std::string& path, const std::string& name, bool fileExists);
 
 // The file's first 100 bytes: none (a new job), or an SQLite header with KORVA's
 // application id and a format this program reads.
@@ -20,6 +41,9 @@ void CheckHeader(const std::string& path, int fd);
 // Takes the lock that keeps a second KORVA off the file (released when fd is closed,
 // also when the process is killed).
 void LockJobFile(const std::string& path, int fd);
+
+// Whether a KORVA has the file open (holds the lock that LockJobFile takes).
+bool LockedByAnother(int fd);
 
 // Makes a newly created name in the folder durable.
 void SyncFolder(const std::string& path);

@@ -1,10 +1,16 @@
 #include "store/job_file_schema.h"
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <utility>
 
 #include "job/cp437.h"
+#include "job/format_number.h"
 #include "store/job_file.h"
+#include "store/job_file_checks.h"
 #include "store/sqlite_db.h"
 
 namespace korva {
@@ -34,9 +40,74 @@ CREATE TABLE print_note (
   fault_number INTEGER NOT NULL);
 )";
 
-constexpr const char* kTables[] = {"job_value", "pass", "pass_value", "print_note"};
+struct Table {
+  const char* name;
+  std::initializer_list<const char*> columns;
+};
+const Table kTables[] = {
+    {"job_value", {"name", "value"}},
+    {"pass", {"id", "recorded_at", "vertical_acceptable", "horizontal_acceptable"}},
+    {"pass_value", {"pass_id", "name", "value"}},
+    {"print_note", {"id", "pass_id", "printed_at", "destination", "fault_number"}},
+};
 
-[[noreturn]] void Refuse(const std::string& path, const std::string& why) { throw JobFileError(path + ": " + why); }
+// A text as a field takes it when typed: no control codes, no more than the field holds.
+std::string AsTyped(const std::string& cp437, int width) {
+  std::string text;
+  for (const char c : cp437) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 32 && byte != 127) text += c;
+  }
+  if (width > 0 && static_cast<int>(text.size()) > width) text.resize(static_cast<std::size_t>(width));
+  return text;
+}
+
+// The exact form of a result: an integer or a fraction of two, as GMP writes them.
+bool IsExactText(const std::string& text) {
+  std::size_t i = text.size() > 0 && text[0] == '-' ? 1 : 0;
+  bool digits = false;
+  bool slash = false;
+  for (; i < text.size(); ++i) {
+    if (text[i] >= '0' && text[i] <= '9') {
+      digits = true;
+    } else if (text[i] == '/' && digits && !slash) {
+      slash = true;
+      digits = false;
+    } else {
+      return false;
+    }
+  }
+  return digits || text.empty();
+}
+
+// A number a number field could hold: its mask shows it without overflow, and it reads
+// back from what the field shows.
+bool FitsMask(double value, const char* mask) {
+  if (!std::isfinite(value)) return false;
+  if (mask == nullptr) return true;
+  const std::string shown = FormatNumber(mask, value);
+  return shown.find('%') == std::string::npos && std::strtod(shown.c_str(), nullptr) == value;
+}
+
+std::string NumberText(double value) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.17g", value);
+  return text;
+}
+
+// Where quick_check found the damage: "page 5", else its first line.
+std::string DamagedPlace(const std::string& check) {
+  const std::size_t page = check.find("age ");
+  if (page != std::string::npos) {
+    std::size_t end = page + 4;
+    while (end < check.size() && check[end] >= '0' && check[end] <= '9') ++end;
+    if (end > page + 4) return "page " + check.substr(page + 4, end - page - 4);
+  }
+  std::string line = check;
+  const std::size_t header = line.find("***\n");
+  if (line.rfind("***", 0) == 0 && header != std::string::npos) line = line.substr(header + 4);
+  return line.substr(0, line.find_first_of("\r\n"));
+}
 
 }  // namespace
 
@@ -66,16 +137,23 @@ bool CheckSchema(Database& db, const std::string& path) {
       Refuse(path, "written by a newer KORVA (job file format " + std::to_string(version) + "; this one reads format " +
                        std::to_string(JobFile::kFormatVersion) + ")");
     }
-    for (const char* table : kTables) {
+    for (const Table& table : kTables) {
       Statement s = db.Prepare("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = ?1");
-      s.Bind(1, std::string(table));
-      if (!s.Step() || s.Integer(0) != 1) Refuse(path, std::string("damaged job file (no table ") + table + ")");
+      s.Bind(1, std::string(table.name));
+      if (!s.Step() || s.Integer(0) != 1) Refuse(path, std::string("damaged job file (no table ") + table.name + ")");
+      for (const char* column : table.columns) {
+        Statement c = db.Prepare("SELECT count(*) FROM pragma_table_info(?1) WHERE name = ?2");
+        c.Bind(1, std::string(table.name)).Bind(2, std::string(column));
+        if (!c.Step() || c.Integer(0) != 1) {
+          Refuse(path, std::string("damaged job file (the table ") + table.name + " has no column " + column + ")");
+        }
+      }
     }
     const std::string check = db.QueryText("PRAGMA quick_check");
-    if (check != "ok") Refuse(path, "damaged job file (" + check + ")");
+    if (check != "ok") Refuse(path, "the file is damaged at " + DamagedPlace(check));
     return false;
   } catch (const StoreError& e) {
-    Refuse(path, std::string("not a usable KORVA job file (") + e.what() + ")");
+    Refuse(path, UserWords(e));
   }
 }
 
@@ -89,19 +167,32 @@ void BindJobValue(Statement& s, int index, const JobValueRef& ref) {
   }
 }
 
-void ReadJobValues(Statement& rows, AlignmentJob& job) {
+void ReadJobValues(Statement& rows, AlignmentJob& job, const std::string& path, const std::string& where) {
   std::map<std::string, JobValueRef> byName;
   for (JobValueRef& ref : JobValueRefs(job)) byName.emplace(ref.name, std::move(ref));
   while (rows.Step()) {
     const auto found = byName.find(rows.Text(0));
     if (found == byName.end()) continue;
     const JobValueRef& ref = found->second;
+    const auto bad = [&](const std::string& value) {
+      Refuse(path, "the file is damaged at " + where + " " + ref.name + " (" + value + " is not a value it can hold)");
+    };
     if (const auto* text = std::get_if<std::string*>(&ref.field)) {
-      if (rows.IsText(1)) **text = Cp437Text(rows.Text(1));
+      if (!rows.IsText(1)) continue;
+      if (ref.width == 0) {
+        **text = rows.Text(1);
+        if (!IsExactText(**text)) bad("\"" + AsTyped(**text, 40) + "\"");
+      } else {
+        **text = AsTyped(Cp437Text(rows.Text(1)), ref.width);
+      }
     } else if (const auto* number = std::get_if<double*>(&ref.field)) {
-      if (rows.IsNumber(1)) **number = rows.Real(1);
+      if (!rows.IsNumber(1)) continue;
+      **number = rows.Real(1);
+      if (!FitsMask(**number, ref.mask)) bad(NumberText(**number));
     } else if (rows.IsNumber(1)) {
-      *std::get<int*>(ref.field) = static_cast<int>(rows.Integer(1));
+      const std::int64_t value = rows.Integer(1);
+      if (value < 0 || value > ref.largest) bad(std::to_string(value));
+      *std::get<int*>(ref.field) = static_cast<int>(value);
     }
   }
 }

@@ -20,6 +20,9 @@ bool CheckSchema(Database& db, const std::string& path);
 // code page 437.
 void BindJobValue(Statement& s, int index, const JobValueRef& ref);
 // Every row of (name, value) into job. A name, or a type, the record lacks is passed over.
-void ReadJobValues(Statement& rows, AlignmentJob& job);
+// Texts obey the rules of typed texts (control codes dropped, cut to the field's width);
+// a number that its field could not hold refuses the file (JobFileError naming path and
+// where, "the job in hand" or "pass 3").
+void ReadJobValues(Statement& rows, AlignmentJob& job, const std::string& path, const std::string& where);
 
 }  // namespace korva

@@ -9,12 +9,20 @@ namespace {
 const char* const kShaftNames[] = {"stationary", "moveable"};
 const char* const kPositionNames[] = {"top", "right", "bottom", "left"};
 
+// The widths of the text fields and the masks of the number fields.
+constexpr int kProjectWidth = 25;
+constexpr int kDateWidth = 10;
+constexpr int kReadingWidth = 5;
+constexpr int kSagWidth = 6;
+constexpr const char* kDimensionMask = "####.##";
+constexpr const char* kToleranceMask = "##.##";
+
 template <typename T>
-void AddTable(std::vector<JobValueRef>& refs, const char* name, DialTable<T>& table) {
+void AddTable(std::vector<JobValueRef>& refs, const char* name, DialTable<T>& table, int width) {
   for (int s = 0; s < 2; ++s) {
     for (int p = 0; p < 4; ++p) {
       refs.push_back({std::string(name) + "[" + kShaftNames[s] + "][" + kPositionNames[p] + "]",
-                      &table[static_cast<std::size_t>(s)][static_cast<std::size_t>(p)]});
+                      &table[static_cast<std::size_t>(s)][static_cast<std::size_t>(p)], width});
     }
   }
 }
@@ -23,30 +31,30 @@ void AddTable(std::vector<JobValueRef>& refs, const char* name, DialTable<T>& ta
 
 std::vector<JobValueRef> JobValueRefs(AlignmentJob& job) {
   std::vector<JobValueRef> refs{
-      {"company", &job.company},
-      {"engineer", &job.engineer},
-      {"projectTitle", &job.projectTitle},
-      {"stationaryEquipment", &job.stationaryEquipment},
-      {"moveableEquipment", &job.moveableEquipment},
-      {"date", &job.date},
-      {"alignmentCriteria", &job.alignmentCriteria},
-      {"d1CouplingSpan", &job.d1CouplingSpan},
-      {"d2HubToFrontFoot", &job.d2HubToFrontFoot},
-      {"d3FootToFoot", &job.d3FootToFoot},
+      {"company", &job.company, kProjectWidth},
+      {"engineer", &job.engineer, kProjectWidth},
+      {"projectTitle", &job.projectTitle, kProjectWidth},
+      {"stationaryEquipment", &job.stationaryEquipment, kProjectWidth},
+      {"moveableEquipment", &job.moveableEquipment, kProjectWidth},
+      {"date", &job.date, kDateWidth},
+      {"alignmentCriteria", &job.alignmentCriteria, 0, nullptr, 2},
+      {"d1CouplingSpan", &job.d1CouplingSpan, 0, kDimensionMask},
+      {"d2HubToFrontFoot", &job.d2HubToFrontFoot, 0, kDimensionMask},
+      {"d3FootToFoot", &job.d3FootToFoot, 0, kDimensionMask},
   };
-  AddTable(refs, "actualReadingText", job.actualReadingText);
-  AddTable(refs, "actualReading", job.actualReading);
-  AddTable(refs, "desiredReadingText", job.desiredReadingText);
-  AddTable(refs, "desiredReading", job.desiredReading);
+  AddTable(refs, "actualReadingText", job.actualReadingText, kReadingWidth);
+  AddTable(refs, "actualReading", job.actualReading, 0);
+  AddTable(refs, "desiredReadingText", job.desiredReadingText, kReadingWidth);
+  AddTable(refs, "desiredReading", job.desiredReading, 0);
   refs.insert(refs.end(), {
-                              {"bracketSagText", &job.bracketSagText},
-                              {"frontFootOffsetText", &job.frontFootOffsetText},
-                              {"rearFootOffsetText", &job.rearFootOffsetText},
+                              {"bracketSagText", &job.bracketSagText, kSagWidth},
+                              {"frontFootOffsetText", &job.frontFootOffsetText, kSagWidth},
+                              {"rearFootOffsetText", &job.rearFootOffsetText, kSagWidth},
                               {"bracketSag", &job.bracketSag},
                               {"frontFootOffset", &job.frontFootOffset},
                               {"rearFootOffset", &job.rearFootOffset},
-                              {"offsetTolerance", &job.offsetTolerance},
-                              {"angularTolerance", &job.angularTolerance},
+                              {"offsetTolerance", &job.offsetTolerance, 0, kToleranceMask},
+                              {"angularTolerance", &job.angularTolerance, 0, kToleranceMask},
                           });
   // A result is its double and the exact value the decisions are taken on.
   const std::pair<const char*, ResultValue*> results[] = {

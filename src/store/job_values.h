@@ -11,9 +11,15 @@
 
 namespace korva {
 
+// What a value read from a file must obey, as the field that edits it does: a text is cut
+// to its field's width (0: any length, the exact form of a result), a number edited in a
+// number field fits its mask, an integer lies within its range.
 struct JobValueRef {
   std::string name;
   std::variant<std::string*, double*, int*> field;
+  int width = 0;
+  const char* mask = nullptr;
+  int largest = 0;
 };
 
 // Every field of the record, in the record's order.

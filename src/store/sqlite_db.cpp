@@ -22,8 +22,30 @@ std::string Reason(sqlite3* db, int code) {
   return why;
 }
 
+[[noreturn]] void Throw(sqlite3* db, int code) {
+  const int primary = (db != nullptr ? sqlite3_extended_errcode(db) : code) & 0xff;
+  throw StoreError(Reason(db, code), primary, db != nullptr ? sqlite3_system_errno(db) : 0);
+}
+
 void Check(sqlite3* db, int code) {
-  if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) throw StoreError(Reason(db, code));
+  if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE) Throw(db, code);
+}
+
+// A path as a file: URI (for the immutable look), with the characters a URI gives a
+// meaning escaped.
+std::string FileUri(const std::string& path) {
+  std::string uri = "file:";
+  for (const char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      uri += '%';
+      uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+      uri += kHex[static_cast<unsigned char>(c) & 0xf];
+    } else {
+      uri += c;
+    }
+  }
+  return uri;
 }
 
 }  // namespace
@@ -55,8 +77,10 @@ bool Statement::Step() {
   if (code == SQLITE_DONE) return false;
   // The statement is reset so that it can be used again after the failure.
   const std::string why = Reason(db_, code);
+  const int primary = sqlite3_extended_errcode(db_) & 0xff;
+  const int sys = sqlite3_system_errno(db_);
   sqlite3_reset(stmt_);
-  throw StoreError(why);
+  throw StoreError(why, primary, sys);
 }
 
 void Statement::Reset() {
@@ -82,14 +106,24 @@ double Statement::Real(int column) const { return sqlite3_column_double(stmt_, c
 
 std::int64_t Statement::Integer(int column) const { return sqlite3_column_int64(stmt_, column); }
 
+// A link in place of the file is never followed: the caller has resolved the path.
 Database::Database(const std::string& path, Access access) {
-  const int flags = SQLITE_OPEN_READWRITE | (access == Access::Create ? SQLITE_OPEN_CREATE : 0);
-  const int code = sqlite3_open_v2(path.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+  int flags = SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW;
+  std::string name = path;
+  if (access == Access::Look) {
+    flags |= SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    name = FileUri(path) + "?immutable=1";
+  } else {
+    flags |= SQLITE_OPEN_READWRITE | (access == Access::Create ? SQLITE_OPEN_CREATE : 0);
+  }
+  const int code = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
   if (code != SQLITE_OK) {
     const std::string why = Reason(db_, code);
+    const int primary = (db_ != nullptr ? sqlite3_extended_errcode(db_) : code) & 0xff;
+    const int sys = db_ != nullptr ? sqlite3_system_errno(db_) : 0;
     sqlite3_close(db_);
     db_ = nullptr;
-    throw StoreError(why);
+    throw StoreError(why, primary, sys);
   }
   sqlite3_extended_result_codes(db_, 1);
 }

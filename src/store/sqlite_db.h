@@ -1,6 +1,7 @@
 #pragma once
 // A thin owner of one SQLite connection and its prepared statements. Every failure is a
-// StoreError whose text is SQLite's own reason ("database or disk is full").
+// StoreError whose text is SQLite's own reason ("database or disk is full"), with the
+// codes that UserWords (job_file_checks.h) turns into a line for the user.
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -12,7 +13,14 @@ namespace korva {
 
 class StoreError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit StoreError(const std::string& why, int code = 0, int systemErrno = 0)
+      : std::runtime_error(why), code_(code), systemErrno_(systemErrno) {}
+  int code() const { return code_; }                // SQLite's primary result code; 0 none
+  int systemErrno() const { return systemErrno_; }  // the system's errno behind it; 0 none
+
+ private:
+  int code_;
+  int systemErrno_;
 };
 
 class Statement {
@@ -49,6 +57,7 @@ class Database {
   enum class Access {
     Create,    // read and write, the file created when missing
     Existing,  // read and write an existing file (read only when it cannot be written)
+    Look,      // read only, as the file stands: no lock, no log, nothing made beside it
   };
   Database(const std::string& path, Access access);
   ~Database();

@@ -49,4 +49,17 @@ e2e_wait_row 9 "Stationary Equip    Motor"
 e2e_send F10; e2e_wait_for "EXIT NOW (Y/N)"; e2e_type "y"; e2e_send Enter
 status=$(e2e_wait_exit)
 [ "$status" = 0 ] || e2e_fail "quit: exit status $status"
+
+# A good job on a full disk is refused in the user's words, and the file and its folder
+# are left as they were: no empty log or index beside it.
+dd if=/dev/zero of="$disk/filler" bs=4k >/dev/null 2>&1 || true
+listing() { (cd "$disk" && ls -A && sha256sum job.korva); }
+before=$(listing)
+set +e
+"$E2E_KORVA" --job "$job" </dev/null >/dev/null 2>"$E2E_DIR/err"
+status=$?
+set -e
+[ "$status" = 2 ] || e2e_fail "--job on a full disk: exit status $status"
+[ "$(cat "$E2E_DIR/err")" = "korva: $job: the disk is full" ] || e2e_fail "--job on a full disk said: $(cat "$E2E_DIR/err")"
+[ "$(listing)" = "$before" ] || e2e_fail "the folder changed: $(listing)"
 e2e_pass

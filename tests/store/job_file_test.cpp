@@ -7,10 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "store/job_values.h"
 #include "store/sqlite_db.h"
@@ -19,29 +22,63 @@
 namespace korva::test {
 namespace {
 
-AlignmentJob TypedJob() {
+template <typename T>
+void SetDistinct(T& member, int& n) {
+  if constexpr (std::is_same_v<T, std::string>) {
+    member = "v" + std::to_string(++n);
+  } else if constexpr (std::is_same_v<T, double>) {
+    member = ++n + 0.25;
+  } else if constexpr (std::is_same_v<T, int>) {
+    member = 1 + (++n % 2);
+  } else if constexpr (std::is_same_v<T, ResultValue>) {
+    member.value = ++n + 0.25;
+    member.exact = std::to_string(4 * n + 1) + "/4";
+  } else {
+    for (auto& inner : member) SetDistinct(inner, n);  // the dial tables
+  }
+}
+
+// The job record with every member set to a value of its own. The binding names every
+// member, so that a member added to the record stops this from compiling until it is
+// named here; the round trips below then fail until the job file keeps it.
+AlignmentJob EveryMemberSet() {
   AlignmentJob job;
+  auto& [company, engineer, projectTitle, stationaryEquipment, moveableEquipment, date, alignmentCriteria,
+         d1CouplingSpan, d2HubToFrontFoot, d3FootToFoot, actualReadingText, actualReading, desiredReadingText,
+         desiredReading, bracketSagText, frontFootOffsetText, rearFootOffsetText, bracketSag, frontFootOffset,
+         rearFootOffset, offsetTolerance, angularTolerance, verticalFrontFootMove, verticalRearFootMove,
+         verticalShaftEndOffset, verticalSlope, horizontalFrontFootMove, horizontalRearFootMove,
+         horizontalShaftEndOffset, horizontalSlope] = job;
+  int n = 0;
+  const auto set = [&n](auto&... members) { (SetDistinct(members, n), ...); };
+  set(company, engineer, projectTitle, stationaryEquipment, moveableEquipment, date, alignmentCriteria,
+      d1CouplingSpan, d2HubToFrontFoot, d3FootToFoot, actualReadingText, actualReading, desiredReadingText,
+      desiredReading, bracketSagText, frontFootOffsetText, rearFootOffsetText, bracketSag, frontFootOffset,
+      rearFootOffset, offsetTolerance, angularTolerance, verticalFrontFootMove, verticalRearFootMove,
+      verticalShaftEndOffset, verticalSlope, horizontalFrontFootMove, horizontalRearFootMove,
+      horizontalShaftEndOffset, horizontalSlope);
+  return job;
+}
+
+AlignmentJob TypedJob() {
+  AlignmentJob job = EveryMemberSet();
   job.company = "Acme Mill";
-  for (int byte = 1; byte < 256; ++byte) job.engineer += static_cast<char>(byte);  // every code page 437 byte
-  job.alignmentCriteria = 2;
-  job.d1CouplingSpan = 10.25;
-  job.d3FootToFoot = 0.1;
-  job.actualReadingText[moveable][left] = "-6";
-  job.bracketSagText = "4";
-  job.bracketSag = 4;
-  job.angularTolerance = 0.5;
   // A result's exact value comes back with its double: a shade above the 3 it shows.
   job.verticalShaftEndOffset.value = 3;
   job.verticalShaftEndOffset.exact = "1000000000000000001/333333333333333333";
   return job;
 }
 
+// Whole records compared; a difference is named by the value's name.
 void ExpectSameJob(const AlignmentJob& actual, const AlignmentJob& expected) {
+  if (actual == expected) return;
   const std::vector<JobValueRef> a = JobValueRefs(actual);
   const std::vector<JobValueRef> e = JobValueRefs(expected);
-  ASSERT_EQ(a.size(), e.size());
-  for (std::size_t i = 0; i < a.size(); ++i) EXPECT_TRUE(SameValue(a[i], e[i])) << a[i].name;
-  EXPECT_EQ(actual.verticalShaftEndOffset.exact, expected.verticalShaftEndOffset.exact);
+  std::string differ;
+  for (std::size_t i = 0; i < a.size() && i < e.size(); ++i) {
+    if (!SameValue(a[i], e[i])) differ += " " + a[i].name;
+  }
+  ADD_FAILURE() << "the records differ in:" << (differ.empty() ? " a member that the job file does not name" : differ);
 }
 
 PassRecord Pass(const char* at, double verticalFrontFootMove, bool acceptable) {
@@ -55,6 +92,74 @@ PassRecord Pass(const char* at, double verticalFrontFootMove, bool acceptable) {
 }
 
 bool Exists(const std::string& path) { return std::filesystem::exists(path); }
+
+std::vector<std::string> Entries(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A pass of its own for each file, so that a mixture of two files shows.
+void MakeJobWithPasses(const std::string& path, const char* company, int passes) {
+  auto file = JobFile::Open(path, JobFile::Start::Keep);
+  AlignmentJob job = TypedJob();
+  job.company = company;
+  ASSERT_TRUE(file->SaveJob(job).saved);
+  for (int i = 0; i < passes; ++i) {
+    PassRecord pass = Pass((std::string(company) + " " + std::to_string(i)).c_str(), i, true);
+    pass.job.company = company;
+    ASSERT_TRUE(file->AppendPass(pass).saved);
+  }
+}
+
+// The run that holds path open is killed after its saves: its log stays beside the file.
+void KilledRunWithPasses(const std::string& path, const char* company, int passes) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto file = JobFile::Open(path, JobFile::Start::Keep);
+    for (int i = 0; i < passes; ++i) {
+      PassRecord pass = Pass((std::string(company) + " " + std::to_string(i)).c_str(), i, true);
+      pass.job.company = company;
+      if (!file->AppendPass(pass).saved) _exit(1);
+    }
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+std::vector<std::string> PassTimes(const std::string& path) {
+  std::vector<std::string> times;
+  for (const PassRecord& pass : ReadHistory(path)) times.push_back(pass.recordedAt);
+  return times;
+}
+
+void PutBigEndian(std::string& bytes, std::size_t at, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(value >> (24 - 8 * i));
+}
+
+// A rollback journal as a run killed in a transaction leaves it: on the next opening
+// SQLite writes its pages back into the file. Its pages are zeros, as no job's are.
+std::string HotJournal(std::uint32_t filePages) {
+  constexpr std::uint32_t kPage = 4096;
+  std::string journal(512, '\0');
+  const unsigned char magic[] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+  for (std::size_t i = 0; i < sizeof magic; ++i) journal[i] = static_cast<char>(magic[i]);
+  PutBigEndian(journal, 8, 2);   // records
+  PutBigEndian(journal, 12, 0);  // checksum start: zero pages sum to it
+  PutBigEndian(journal, 16, filePages);
+  PutBigEndian(journal, 20, 512);
+  PutBigEndian(journal, 24, kPage);
+  for (std::uint32_t page : {2u, 3u}) {
+    std::string record(4 + kPage + 4, '\0');
+    PutBigEndian(record, 0, page);
+    journal += record;
+  }
+  return journal;
+}
 
 TEST(JobFile, TheJobAndItsPassesComeBackInTheNextRun) {
   ScratchFolder folder;
@@ -152,6 +257,23 @@ TEST(JobFile, FilesThatAreNoUsableJobAreLeftAsTheyWere) {
          Database(p, Database::Access::Existing).Exec("PRAGMA user_version = 2");
        },
        "written by a newer KORVA (job file format 2; this one reads format 1)", true},
+      {"KORVA's tables with other columns",
+       [&](const std::string& p) {
+         makeJob(p);
+         Database db(p, Database::Access::Existing);
+         db.Exec("PRAGMA journal_mode = DELETE");
+         db.Exec("DROP TABLE job_value; CREATE TABLE job_value (key TEXT PRIMARY KEY, value)");
+       },
+       "damaged job file (the table job_value has no column name)", true},
+      {"a damaged page",
+       [&](const std::string& p) {
+         makeJob(p);
+         Database(p, Database::Access::Existing).Exec("PRAGMA journal_mode = DELETE");
+         std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
+         f.seekp(4096);
+         f << std::string(64, '\xff');
+       },
+       "the file is damaged at page 2", true},
       {"a read-only file",
        [&](const std::string& p) {
          makeJob(p);
@@ -166,6 +288,7 @@ TEST(JobFile, FilesThatAreNoUsableJobAreLeftAsTheyWere) {
     const std::string path = folder / "job.korva";
     c.make(path);
     const std::string before = std::filesystem::is_regular_file(path) ? ReadWholeFile(path) : "";
+    const std::vector<std::string> entries = Entries(folder.path());
     try {
       JobFile::Open(path, JobFile::Start::Keep);
       ADD_FAILURE() << "opened";
@@ -181,11 +304,9 @@ TEST(JobFile, FilesThatAreNoUsableJobAreLeftAsTheyWere) {
       }
     }
     if (std::filesystem::is_regular_file(path)) {
-      EXPECT_EQ(ReadWholeFile(path), before);
+      EXPECT_TRUE(ReadWholeFile(path) == before) << "the file was changed";
     }
-    EXPECT_FALSE(Exists(path + "-wal"));
-    EXPECT_FALSE(Exists(path + "-shm"));
-    EXPECT_FALSE(Exists(path + "-journal"));
+    EXPECT_EQ(Entries(folder.path()), entries);
   }
 }
 
@@ -282,6 +403,177 @@ TEST(JobFile, AFailedSaveLosesNothing) {
   EXPECT_EQ(passes[0].job.verticalFrontFootMove, 3);
   ASSERT_EQ(passes[0].prints.size(), 1u);
   EXPECT_EQ(passes[0].prints[0].faultNumber, 57);
+}
+
+// A killed run's log is the file's own and is taken in (as above); a log or journal that
+// another file left, or that a replaced file left, is never played into the job: its
+// passes stay as they were, and the log is set aside under a name that says so.
+TEST(JobFile, ALogOrJournalOfAnotherFileIsNeverTakenIn) {
+  ScratchFolder folder;
+  const std::string path = folder / "job.korva";
+  const std::string other = folder / "other.korva";
+  MakeJobWithPasses(path, "Own", 1);
+  const std::vector<std::string> own = PassTimes(path);
+  const std::string before = ReadWholeFile(path);
+  KilledRunWithPasses(other, "Other", 3);
+  ASSERT_TRUE(Exists(other + "-wal"));
+
+  struct Case {
+    const char* name;
+    const char* side;
+    std::function<std::string()> log;
+  };
+  const Case cases[] = {
+      {"another file's write-ahead log", "-wal", [&] { return ReadWholeFile(other + "-wal"); }},
+      {"a hot journal of another file", "-journal",
+       [&] { return HotJournal(static_cast<std::uint32_t>(before.size() / 4096)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << before;
+    std::filesystem::remove(path + "-wal.foreign");
+    std::filesystem::remove(path + "-journal.foreign");
+    const std::string log = c.log();
+    std::ofstream(path + c.side, std::ios::binary) << log;
+
+    EXPECT_EQ(PassTimes(path), own);  // --history reads it without the log
+    EXPECT_TRUE(ReadWholeFile(path) == before) << "--history changed the file";
+    EXPECT_TRUE(ReadWholeFile(path + c.side) == log) << "--history changed the log";
+    {
+      auto file = JobFile::Open(path, JobFile::Start::Keep);
+      EXPECT_EQ(file->Notice(), path + c.side + " belonged to another file and was not taken in: it is now job.korva" +
+                                    c.side + ".foreign");
+      EXPECT_EQ(file->Job().company, "Own");
+    }
+    EXPECT_TRUE(ReadWholeFile(path + c.side + ".foreign") == log) << "the log set aside is not the log";
+    EXPECT_FALSE(Exists(path + c.side));
+    EXPECT_EQ(PassTimes(path), own);
+  }
+}
+
+// A backup put in place of the job while it is open: the saves fail, and what the run
+// leaves beside the name (its log and index) is gone, so the backup keeps its passes.
+TEST(JobFile, AReplacedFileLeavesNothingBesideIt) {
+  ScratchFolder folder;
+  const std::string path = folder / "job.korva";
+  MakeJobWithPasses(path, "Backup", 1);
+  std::filesystem::copy_file(path, folder / "backup.korva");
+  const std::vector<std::string> backup = PassTimes(path);
+  {
+    auto file = JobFile::Open(path, JobFile::Start::Keep);
+    ASSERT_TRUE(file->AppendPass(Pass("later 1", 1, true)).saved);
+    ASSERT_TRUE(file->AppendPass(Pass("later 2", 2, true)).saved);
+    std::filesystem::rename(folder / "backup.korva", path);
+    EXPECT_EQ(file->SaveJob(AlignmentJob{}).why, "the file has been replaced by another one");
+    EXPECT_FALSE(Exists(path + "-wal"));
+    EXPECT_FALSE(Exists(path + "-shm"));
+  }
+  EXPECT_FALSE(Exists(path + "-wal"));
+  EXPECT_EQ(PassTimes(path), backup);
+  EXPECT_EQ(JobFile::Open(path, JobFile::Start::Keep)->Job().company, "Backup");
+}
+
+// Texts read from a file are what a field would have let the user type: no control
+// codes, no more than the field holds. A number that its field could not hold is a
+// damaged file, refused and left as it was.
+TEST(JobFile, ValuesFromAFileObeyTheRulesOfTheFields) {
+  ScratchFolder folder;
+  const std::string path = folder / "job.korva";
+  MakeJobWithPasses(path, "Acme", 1);
+  const auto put = [&](const std::string& table, const std::string& name, const std::string& valueSql) {
+    Database db(path, Database::Access::Existing);
+    db.Exec("UPDATE " + table + " SET value = " + valueSql + " WHERE name = '" + name + "'");
+  };
+  put("job_value", "company", "'A' || char(27) || ']0;owned' || char(7) || 'cme' || char(12)");
+  put("job_value", "projectTitle", "'" + std::string(40, 'T') + "'");
+  put("job_value", "actualReadingText[moveable][left]", "'123456789012'");
+  put("pass_value", "engineer", "char(27) || '@J. Smith' || char(13) || char(10)");
+  const AlignmentJob job = JobFile::Open(path, JobFile::Start::Keep)->Job();
+  EXPECT_EQ(job.company, "A]0;ownedcme");
+  EXPECT_EQ(job.projectTitle, std::string(25, 'T'));
+  EXPECT_EQ(job.actualReadingText[moveable][left], "12345");
+  EXPECT_EQ(ReadHistory(path).at(0).job.engineer, "@J. Smith");
+
+  struct Case {
+    const char* table;
+    const char* name;
+    const char* value;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"job_value", "d1CouplingSpan", "12345.5", "the value d1CouplingSpan (12345.5 is not a value it can hold)"},
+      {"job_value", "d2HubToFrontFoot", "8.125", "the value d2HubToFrontFoot (8.125 is not a value it can hold)"},
+      {"job_value", "offsetTolerance", "100", "the value offsetTolerance (100 is not a value it can hold)"},
+      {"job_value", "alignmentCriteria", "7", "the value alignmentCriteria (7 is not a value it can hold)"},
+      {"job_value", "verticalSlope.exact", "'1/x'", "the value verticalSlope.exact (\"1/x\" is not a value it can hold)"},
+      {"job_value", "bracketSag", "9e999", "the value bracketSag (inf is not a value it can hold)"},
+      {"pass_value", "angularTolerance", "-100", "pass 1, the value angularTolerance (-100 is not a value it can hold)"},
+  };
+  const std::string good = ReadWholeFile(path);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << good;
+    put(c.table, c.name, c.value);
+    const std::string before = ReadWholeFile(path);
+    const std::string why = path + ": the file is damaged at " + c.why;
+    try {
+      if (std::string(c.table) == "job_value") JobFile::Open(path, JobFile::Start::Keep);
+      ReadHistory(path);
+      ADD_FAILURE() << "read";
+    } catch (const JobFileError& e) {
+      EXPECT_EQ(std::string(e.what()), why);
+    }
+    EXPECT_TRUE(ReadWholeFile(path) == before) << "the file was changed";
+    EXPECT_FALSE(Exists(path + "-wal"));
+  }
+}
+
+// The last-job file and its folder are KORVA's own: a link there is refused and what it
+// points at is untouched. A link that the user names is followed, and the file beside
+// which the log is kept is the one it points at.
+TEST(JobFile, LinksAreFollowedOnlyWhenTheUserNamesThem) {
+  ScratchFolder folder;
+  const std::string target = folder / "precious";
+  std::ofstream(target) << "root:x:0:0:root:/root:/bin/bash\n";
+  const std::string before = ReadWholeFile(target);
+  std::filesystem::create_directory(folder / "korva");
+  const std::string last = folder / "korva/last.korva";
+  std::filesystem::create_symlink(target, last);
+  std::filesystem::create_directory_symlink(folder.path(), folder / "linked");
+  const std::string inLinked = folder / "linked/last.korva";
+  for (const JobFile::Start start : {JobFile::Start::Afresh, JobFile::Start::Keep}) {
+    try {
+      JobFile::Open(last, start, JobFile::Owner::Korva);
+      ADD_FAILURE() << "a link was followed";
+    } catch (const JobFileError& e) {
+      EXPECT_EQ(std::string(e.what()), last + ": a symbolic link (KORVA writes its own file only)");
+    }
+  }
+  try {
+    JobFile::Open(inLinked, JobFile::Start::Afresh, JobFile::Owner::Korva);
+    ADD_FAILURE() << "a linked folder was used";
+  } catch (const JobFileError& e) {
+    EXPECT_EQ(std::string(e.what()),
+              inLinked + ": the folder " + (folder / "linked") + " is a symbolic link (KORVA keeps its own folder)");
+  }
+  EXPECT_EQ(ReadWholeFile(target), before);
+  EXPECT_FALSE(Exists(folder / "korva/last.korva-wal"));
+
+  const std::string job = folder / "pump7.korva";
+  const std::string named = folder / "named.korva";
+  std::filesystem::create_symlink(job, named);  // to a file yet to be made: refused
+  EXPECT_THROW(JobFile::Open(named, JobFile::Start::Keep), JobFileError);
+  MakeJobWithPasses(job, "Acme", 0);
+  {
+    auto file = JobFile::Open(named, JobFile::Start::Keep);
+    EXPECT_EQ(file->Path(), named);
+    EXPECT_TRUE(file->SaveJob(TypedJob()).saved);
+    EXPECT_TRUE(Exists(job + "-wal"));
+    EXPECT_FALSE(Exists(named + "-wal"));
+    EXPECT_THROW(JobFile::Open(job, JobFile::Start::Keep), JobFileError);  // one lock for both names
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(named));
+  ExpectSameJob(JobFile::Open(job, JobFile::Start::Keep)->Job(), TypedJob());
 }
 
 }  // namespace

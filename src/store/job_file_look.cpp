@@ -1,0 +1,124 @@
+#include "store/job_file_look.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "store/job_file.h"
+#include "store/job_file_checks.h"
+#include "store/job_file_schema.h"
+#include "store/sqlite_db.h"
+
+namespace korva {
+
+namespace {
+
+constexpr const char* kLogs[] = {"-wal", "-journal"};
+constexpr const char* kKeptTables[] = {"pass", "pass_value", "print_note"};
+
+// The logs beside path that SQLite would play into it: present and not empty.
+std::vector<std::string> LogsOf(const std::string& path) {
+  std::vector<std::string> logs;
+  for (const char* side : kLogs) {
+    struct stat st {};
+    if (stat((path + side).c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) logs.push_back(side);
+  }
+  return logs;
+}
+
+// Whether the file at path is a KORVA job (or an empty file); isNew says which.
+bool Sound(const std::string& path, const std::string& name, bool& isNew) {
+  try {
+    Database db(path, Database::Access::Existing);
+    isNew = CheckSchema(db, name);
+    return true;
+  } catch (const JobFileError&) {
+  } catch (const StoreError&) {
+  }
+  return false;
+}
+
+// Every row of the kept tables of alone is in played, unchanged: the log only added.
+bool KeepsEveryPass(const std::string& played, const std::string& alone) {
+  try {
+    Database db(played, Database::Access::Existing);
+    Statement attach = db.Prepare("ATTACH ?1 AS alone");
+    attach.Bind(1, alone);
+    attach.Step();
+    for (const char* table : kKeptTables) {
+      const std::string t(table);
+      if (db.QueryInteger("SELECT count(*) FROM (SELECT * FROM alone." + t + " EXCEPT SELECT * FROM main." + t +
+                          ")") != 0) {
+        return false;
+      }
+    }
+    return true;
+  } catch (const StoreError&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+FileLook::FileLook(const std::string& path, const std::string& name) : path_(path), name_(name) {
+  const std::vector<std::string> logs = LogsOf(path);
+  if (logs.empty()) return;
+  const char* tmp = std::getenv("TMPDIR");
+  std::string folder = std::string(tmp != nullptr && tmp[0] == '/' ? tmp : "/tmp") + "/korva-look-XXXXXX";
+  if (mkdtemp(folder.data()) == nullptr) {
+    Refuse(name, std::string("its log cannot be checked (") + std::strerror(errno) + ")");
+  }
+  folder_ = folder;
+  const std::string played = folder_ + "/played";
+  const std::string alone = folder_ + "/alone";
+  std::error_code error;
+  namespace fs = std::filesystem;
+  fs::copy_file(path, played, error);
+  if (!error) fs::copy_file(path, alone, error);
+  for (const std::string& side : logs) {
+    if (!error) fs::copy_file(path + side, played + side, error);
+  }
+  if (error) Refuse(name, "its log cannot be checked (" + error.message() + ")");
+
+  bool playedNew = false;
+  bool aloneNew = false;
+  const bool playedSound = Sound(played, name, playedNew);
+  const bool aloneSound = Sound(alone, name, aloneNew);
+  const bool own = playedSound && (!aloneSound || aloneNew || KeepsEveryPass(played, alone));
+  foreign_ = !own;
+}
+
+FileLook::~FileLook() {
+  if (folder_.empty()) return;
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_, ignored);
+}
+
+std::unique_ptr<Database> FileLook::Open() const {
+  if (folder_.empty()) return std::make_unique<Database>(path_, Database::Access::Look);
+  return std::make_unique<Database>(folder_ + (foreign_ ? "/alone" : "/played"), Database::Access::Existing);
+}
+
+std::string FileLook::SetForeignLogAside() const {
+  std::string said;
+  for (const std::string& side : LogsOf(path_)) {
+    std::string aside = path_ + side + ".foreign";
+    for (int n = 2; access(aside.c_str(), F_OK) == 0; ++n) aside = path_ + side + ".foreign-" + std::to_string(n);
+    if (rename((path_ + side).c_str(), aside.c_str()) != 0) {
+      Refuse(name_, name_ + side + " belongs to another file and cannot be set aside (" + std::strerror(errno) + ")");
+    }
+    if (!said.empty()) said += "; ";
+    said += name_ + side + " belonged to another file and was not taken in: it is now " +
+            aside.substr(aside.find_last_of('/') + 1);
+  }
+  unlink((path_ + "-shm").c_str());
+  return said;
+}
+
+}  // namespace korva
