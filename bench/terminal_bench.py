@@ -7,7 +7,9 @@ a job file that holds a job, beside a start without it), CPU used while idle for
 seconds on a screen waiting for a key (from the scheduler's nanosecond count, since the
 tick count's 10 ms step is 0.1 % of 10 s), bytes written to the terminal per character
 typed into a text field, and peak resident memory; for korva also the bytes for opening
-and closing the help window and the CPU used by a 100 KB paste into a text field.
+and closing the help window, the CPU used by a 100 KB paste into a text field, and the
+time from Esc to the next screen (the Esc byte, and Esc as a terminal in the disambiguating
+keyboard mode sends it). `terminal_bench.py --esc` prints the Esc figures alone.
 """
 import fcntl
 import os
@@ -115,6 +117,73 @@ def paste_cpu_seconds(p, size=PASTE_BYTES):
     return p.cpu_seconds() - cpu0
 
 
+ESC_SAMPLES = int(os.environ.get("KORVA_BENCH_ESC_SAMPLES", "30"))
+
+
+def wait_for_text(p, text, timeout=5.0):
+    """Reads until `text` has come (in output after the call) and returns the time it came."""
+    seen = b""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        ready, _, _ = select.select([p.fd], [], [], max(0.0, deadline - time.monotonic()))
+        if not ready:
+            continue
+        chunk = os.read(p.fd, 65536)
+        if not chunk:
+            break
+        seen += chunk
+        if text in seen:
+            return time.monotonic()
+    raise RuntimeError(f"{text!r} did not come")
+
+
+def esc_to_next_screen_ms(korva, env, esc):
+    """The median time from the Esc key (sent as the bytes `esc`) to the caption of the
+    next screen, over the dimensions, growth-and-sag and actual readings screens in turn
+    (the Input Error window that follows, for the empty dimensions, is left with a blank)."""
+    p = Pty([korva, "--printer", "/dev/null"], env)
+    times = []
+    try:
+        wait_for_text(p, b"Press Any Key")
+        p.send(b" ")
+        wait_for_text(p, b"Project Information")
+        time.sleep(0.2)
+        p.send(esc)
+        wait_for_text(p, b"Equipment Dimensions")
+        steps = (b"Measured Bracket Sag", b"Actual Indicator Readings", b"Input Error")
+        while len(times) < ESC_SAMPLES:
+            for caption in steps:
+                time.sleep(0.2)  # a person's pause: nothing is held from before
+                start = time.monotonic()
+                p.send(esc)
+                times.append((wait_for_text(p, caption) - start) * 1000)
+            time.sleep(0.2)
+            p.send(b" ")
+            wait_for_text(p, b"Equipment Dimensions")
+    finally:
+        p.stop()
+    return statistics.median(times[:ESC_SAMPLES])
+
+
+def print_esc_figures(korva):
+    env = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8", LC_ALL="C.UTF-8")
+    env.pop("ESCDELAY", None)
+    scratch = tempfile.mkdtemp(prefix="korva-bench-")
+    env["XDG_STATE_HOME"] = scratch
+    figures = []
+    try:
+        # A terminal in the disambiguating keyboard mode sends Esc as CSI 27 u.
+        for esc in (b"\x1b", b"\x1b[27u"):
+            try:
+                figures.append(f"{esc_to_next_screen_ms(korva, env, esc):.1f}")
+            except RuntimeError:  # a program that does not take that Esc
+                figures.append("-")
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+    print(f"Esc to the next screen, median of {ESC_SAMPLES} [ms]: {figures[0]} as the Esc byte,"
+          f" {figures[1]} in the disambiguating keyboard mode (targets < 60 and < 20)")
+
+
 def first_frame_ms(argv, env, text):
     times = []
     for _ in range(FIRST_FRAME_RUNS):
@@ -167,6 +236,9 @@ def measure(argv, first_frame_text, field_ready_text, before_typing=b"", help_ke
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     korva = os.environ.get("KORVA_BIN", os.path.join(root, "build", "korva"))
+    if sys.argv[1:] == ["--esc"]:  # the Esc figures alone
+        print_esc_figures(korva)
+        return 0
     rows = {}
     # The last-job file of the starts without --job, and the job file of those with it,
     # in a scratch folder: on this disk, but not the user's.
@@ -213,6 +285,7 @@ def main():
         print(f"{name:36} " + " ".join(cells))
     print("targets: idle CPU < 0.1 %, <= 12 bytes per typed character, first frame < 15 ms, peak memory < 5 MB,"
           " a 100 KB paste < 0.5 s of CPU")
+    print_esc_figures(korva)
 
 
 if __name__ == "__main__":

@@ -39,6 +39,9 @@ enum ScanCode : std::uint8_t {
   kScanHome = 71, kScanUp = 72, kScanPgUp = 73, kScanLeft = 75, kScanRight = 77,
   kScanEnd = 79, kScanDown = 80, kScanPgDn = 81, kScanIns = 82, kScanDel = 83,
   kScanF11 = 133, kScanF12 = 134,
+  // A key with a modifier that a PC keyboard gives no scan code of its own (Shift+Up,
+  // Alt+space): a key for a "press any key" wait, and no field's.
+  kScanOtherKey = 255,
 };
 
 // The program's one key value, from the key decoder to the key wait.

@@ -1,9 +1,9 @@
 #pragma once
 // Terminal input bytes turned into the program's key events: an ordinary key is one code
 // page 437 character, an extended key a PC scan code, a mouse report the buttons held and
-// the pointer cell. Every escape sequence is either a key the program knows or is dropped
-// whole, so that no part of one is ever typed. Pure and clocked by its caller, so that it
-// is tested without a terminal.
+// the pointer cell. Every escape sequence and terminal string is either a key the program
+// knows or is dropped whole, so that no part of one is ever typed. Pure and clocked by its
+// caller, so that it is tested without a terminal.
 #include <chrono>
 #include <cstdint>
 #include <cwchar>
@@ -17,25 +17,26 @@
 namespace korva {
 
 // How long the decoder waits for the next byte of a sequence; a lone Esc is the Esc key
-// once this has passed with nothing after it.
-constexpr int kSequenceGapMs = 150;
-// A bracketed paste whose end marker never comes (the terminal went away mid-paste) ends
-// after this long without a byte, so that the keys work again.
-constexpr int kPasteGapMs = 1000;
-
-// A typed character (a Unicode code point) as a key; nullopt when code page 437 lacks it.
-std::optional<InputEvent> DecodeCharacter(char32_t cp);
+// once this has passed with nothing after it. ESCDELAY lengthens it for a slow link.
+constexpr int kSequenceGapMs = 50;
+// Esc and a key that arrive this close (or in one read) were sent in one write: Alt with
+// that key. Further apart they are two keys, Esc and the key typed after it.
+constexpr int kTogetherMs = 5;
+// A bracketed paste whose end marker never comes ends after this long without a byte.
+constexpr int kPasteGapMs = 100;
+// A terminal string (OSC, DCS, APC, PM, SOS) longer than this is given up.
+constexpr std::size_t kMaxStringBytes = 65536;
 
 class KeyDecoder {
  public:
   using Clock = std::chrono::steady_clock;
 
-  KeyDecoder();
+  explicit KeyDecoder(int sequenceGapMs = kSequenceGapMs);
 
-  // Takes bytes that arrived at `now` and appends the events they complete.
+  // Takes bytes that arrived (in one read) at `now` and appends the events they complete.
   void Feed(std::string_view bytes, Clock::time_point now, std::vector<InputEvent>& out);
   // Called when no byte has come by `now`: once the gap after the held bytes has passed, a
-  // lone Esc becomes the key and a partial sequence or character is dropped.
+  // lone Esc becomes the key and a partial sequence or character is dropped; a paste ends.
   void Expire(Clock::time_point now, std::vector<InputEvent>& out);
   // When Expire has something to do; nullopt when nothing is held.
   std::optional<Clock::time_point> Deadline() const;
@@ -45,26 +46,40 @@ class KeyDecoder {
   bool Pasting() const { return pasting_; }
 
  private:
-  enum class State { Ground, Esc, Csi, Ss3, LinuxFunction, MouseX10, AltCharacter, PasteEsc };
+  enum class State { Ground, Esc, Csi, Ss3, LinuxFunction, MouseX10, AltCharacter, String, StringEsc };
 
   void Byte(std::uint8_t b, std::vector<InputEvent>& out);
   void Ground(std::uint8_t b, std::vector<InputEvent>& out);
+  void AfterEsc(std::uint8_t b, std::vector<InputEvent>& out);
+  void InSequence(std::uint8_t b, std::vector<InputEvent>& out);
+  void InString(std::uint8_t b, std::vector<InputEvent>& out);
+  void LinuxFunction(std::uint8_t b, std::vector<InputEvent>& out);
+  void MouseX10(std::uint8_t b, std::vector<InputEvent>& out);
+  void AltCharacter(std::uint8_t b, std::vector<InputEvent>& out);
   void Character(std::uint8_t b, std::vector<InputEvent>& out, bool keep);
+  void Control1(char32_t c);
   void EndCsi(std::uint8_t final, std::vector<InputEvent>& out);
   void EndSs3(std::uint8_t final, std::vector<InputEvent>& out);
   void MouseReport(int code, long row, long col, bool release, std::vector<InputEvent>& out);
+  // A key that a sequence named: inside a paste only a key pressed after it ends it.
+  void Key(const InputEvent& key, std::vector<InputEvent>& out);
+  void Start(State state);
   void ToGround();
 
+  std::chrono::milliseconds gap_;
   State state_ = State::Ground;
   std::string params_;        // a CSI or SS3 sequence's parameter and intermediate bytes
   bool overlong_ = false;     // more of them than any key has: dropped at its final byte
   std::string mouse_;         // the three bytes of an X10 mouse report
-  std::size_t pasteMatch_ = 0;  // bytes of the paste's end marker seen after its Esc
+  std::size_t stringBytes_ = 0;
+  std::uint8_t stringLast_ = 0;  // a terminal string's byte before the one being read
   bool pasting_ = false;
+  bool together_ = false;     // the byte being read came with the one before it
+  bool pressed_ = false;      // the held sequence began apart from what came before it
   std::mbstate_t mb_{};
   bool inCharacter_ = false;  // part of a multibyte character is held
   int buttons_ = 0;
-  std::optional<Clock::time_point> last_;  // when the held bytes' last one came
+  std::optional<Clock::time_point> last_;  // when the last bytes came
 };
 
 }  // namespace korva

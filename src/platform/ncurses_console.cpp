@@ -34,7 +34,21 @@ constexpr char kMouseOff[] = "\033[?1006l\033[?1003l\033[?1000l";
 
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr int kBellGapMs = 100;
+// The keyboard mode that tells Esc from the start of a sequence without a wait ("CSI > 1 u"
+// pushes it, "CSI < u" pops it). A terminal that does not speak it ignores both, and Esc
+// is then taken after the sequence gap.
+constexpr char kDisambiguateOn[] = "\033[>1u";
+constexpr char kDisambiguateOff[] = "\033[<u";
+
+// The sequence gap: ESCDELAY in milliseconds, as ncurses programs read it, for a slow link.
+int SequenceGapMs() {
+  const char* text = std::getenv("ESCDELAY");
+  if (text == nullptr || *text == '\0') return kSequenceGapMs;
+  char* end = nullptr;
+  const long ms = std::strtol(text, &end, 10);
+  if (*end != '\0' || ms < 1) return kSequenceGapMs;
+  return static_cast<int>(std::min(ms, 60000L));
+}
 
 // A terminfo string without its padding delays ("$<5>"), or "" when absent.
 std::string Capability(const char* name) {
@@ -86,7 +100,7 @@ bool LocaleCanShow(char32_t glyph) {
 // A global with external linkage, so that an optimising build cannot drop the store.
 SCREEN* heldPrescreen = nullptr;
 
-NcursesConsole::NcursesConsole() {
+NcursesConsole::NcursesConsole() : decoder_(SequenceGapMs()) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
     throw TerminalUnavailable("korva: standard input and output must be a terminal");
   const char* term = std::getenv("TERM");
@@ -159,6 +173,8 @@ NcursesConsole::NcursesConsole() {
     modesOn_ += pasteOn;
     modesOff_ = pasteOff + modesOff_;
   }
+  modesOn_ += kDisambiguateOn;
+  modesOff_ = kDisambiguateOff + modesOff_;
 
   std::string reset = "\030";  // CAN: ends any sequence that was half-way out
   reset += modesOff_;
@@ -391,7 +407,14 @@ NcursesConsole::ReadResult NcursesConsole::ReadOnce(int waitMs) {
     wait = wait < 0 ? left : std::min(wait, left);
   }
   pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {SignalWakeFd(), POLLIN, 0}};
-  const int answer = poll(fds, fds[1].fd >= 0 ? 2 : 1, wait);
+  const nfds_t count = fds[1].fd >= 0 ? 2 : 1;
+  int answer = poll(fds, count, 0);
+  if (answer == 0 && wait != 0) {
+    // Everything typed ahead has been read: what comes after the wait is a new burst,
+    // unless a paste goes on.
+    if (!decoder_.Pasting()) ++burst_;
+    answer = poll(fds, count, wait);
+  }
   if (answer < 0) return ReadResult::Dropped;  // a signal: looked at on the next round
   if (fds[1].revents != 0) {
     DrainSignalWake();
@@ -423,6 +446,7 @@ std::optional<InputEvent> NcursesConsole::WaitEvent(int timeoutMs) {
     if (!tooSmall_ && !pending_.empty()) {
       InputEvent e = pending_.front();
       pending_.pop_front();
+      ++taken_;
       return e;
     }
     // A terminal too small waits, whatever the time-out: the program must not go on
@@ -458,11 +482,12 @@ void NcursesConsole::DiscardInput() {
 void NcursesConsole::Beep() {
   Settle();
   if (inBackground_) return;
-  // One bell for a run of refused keys (a paste into a full field): a terminal rings no
-  // faster than this, and each bell is a write.
-  const SteadyClock::time_point now = SteadyClock::now();
-  if (lastBell_ && now - *lastBell_ < std::chrono::milliseconds(kBellGapMs)) return;
-  lastBell_ = now;
+  // Every bell asked for rings, but a run of refused keys that came in one burst (a paste
+  // into a full field, type-ahead) rings once: a key was taken between the two bells and
+  // no wait for input came between them.
+  const bool sameRun = lastBell_ && lastBell_->burst == burst_ && lastBell_->taken != taken_;
+  lastBell_ = Bell{burst_, taken_};
+  if (sameRun) return;
   beep();
 }
 

@@ -91,8 +91,16 @@ class NcursesConsole : public Console {
   std::uint8_t lockState_ = 0x20;  // Num Lock on: the keypad types digits
   std::string modesOn_;   // keypad, mouse and paste modes, switched on after the screen
   std::string modesOff_;
-  bool inBackground_ = false;
-  std::optional<std::chrono::steady_clock::time_point> lastBell_;  // continued in the background: the terminal is not ours
+  bool inBackground_ = false;  // continued in the background: the terminal is not ours
+  // Bursts of input: a new one begins each time a read has to wait. A bell is known by
+  // the burst and the count of events taken when it rang.
+  struct Bell {
+    std::uint64_t burst;
+    std::uint64_t taken;
+  };
+  std::uint64_t burst_ = 0;
+  std::uint64_t taken_ = 0;
+  std::optional<Bell> lastBell_;
 };
 
 // The notice shown while the terminal is smaller than 80 x 25, fitted to its size.

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -25,6 +26,7 @@ constexpr char kTyped[] = "<typed>";
 constexpr char kStopped[] = "<stop>";
 constexpr char kContinued[] = "<continued>";
 constexpr char kEnded[] = "<ended>";
+constexpr char kReady[] = "<ready>";  // the child reads what is typed from here on
 
 void Mark(const char* marker) {
   std::fflush(stdout);
@@ -32,8 +34,9 @@ void Mark(const char* marker) {
 }
 
 // Runs body in a child whose standard input and output are a fresh pseudo-terminal,
-// continues it whenever it stops, and returns all it wrote.
-std::string TerminalOutputOf(const std::function<void()>& body) {
+// continues it whenever it stops, and returns all it wrote. The keys in typed are typed
+// at once when the child marks kReady.
+std::string TerminalOutputOf(const std::function<void()>& body, const std::string& typed = "") {
   const int master = posix_openpt(O_RDWR | O_NOCTTY);
   if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return "no pty";
   const int slave = open(ptsname(master), O_RDWR | O_NOCTTY);
@@ -63,7 +66,10 @@ std::string TerminalOutputOf(const std::function<void()>& body) {
       char buffer[4096];
       const ssize_t n = read(master, buffer, sizeof buffer);
       if (n > 0) {
+        const bool wasReady = out.find(kReady) != std::string::npos;
         out.append(buffer, static_cast<std::size_t>(n));
+        if (!wasReady && !typed.empty() && out.find(kReady) != std::string::npos)
+          [[maybe_unused]] ssize_t w = write(master, typed.data(), typed.size());
         continue;
       }
       if (!running) break;
@@ -112,6 +118,40 @@ TEST(NcursesConsoleOutput, ACharacterTypedIntoAFieldCostsAtMostTwelveBytes) {
   const std::string typed = Between(out, kTyped, kEnded);
   EXPECT_NE(typed.find('a'), std::string::npos) << typed;
   EXPECT_LE(typed.size(), 12u) << typed;
+}
+
+std::size_t Bells(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\a')); }
+
+TEST(NcursesConsoleOutput, EveryBellAskedForRingsButARefusedBurstRingsOnce) {
+  const std::string out = TerminalOutputOf(
+      [] {
+        NcursesConsole console;
+        console.Show(FormWithField());
+        Mark(kReady);
+        // Three keys typed ahead, each refused with a bell: one bell. Then a window that
+        // rings twice: two.
+        for (int i = 0; i < 3; ++i) {
+          (void)console.WaitEvent(2000);
+          console.Beep();
+        }
+        Mark(kTyped);
+        console.Beep();
+        console.Beep();
+        Mark(kEnded);
+      },
+      "abc");
+  EXPECT_EQ(Bells(Between(out, kReady, kTyped)), 1u);
+  EXPECT_EQ(Bells(Between(out, kTyped, kEnded)), 2u);
+}
+
+TEST(NcursesConsoleOutput, TheDisambiguatingKeyboardModeIsAskedForAndGivenBack) {
+  const std::string out = TerminalOutputOf([] {
+    NcursesConsole console;
+    console.Show(FormWithField());
+  });
+  const std::size_t on = out.find("\033[>1u");
+  ASSERT_NE(on, std::string::npos) << out;
+  EXPECT_NE(out.find("\033[<u", on), std::string::npos) << out;
 }
 
 TEST(NcursesConsoleOutput, TheTerminalIsLeftInItsOwnColours) {
