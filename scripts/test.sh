@@ -8,14 +8,12 @@ KORVA_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 korva_install_deps
 jobs=$(nproc)
 
-# The unit tests in parallel; the end-to-end tests, which drive real terminals against
-# deadlines, one at a time so that they do not compete for the processors.
-# An end-to-end test that fails is run once more (a real terminal under a loaded machine
-# can miss a deadline); one that fails twice fails the run, and the first failure's
-# output stays in the log.
+# The unit tests in parallel; the end-to-end tests, which drive real terminals, one at a
+# time so that they do not compete for the processors. A test that fails once fails the
+# run: every wait in a test has the margin a loaded machine needs.
 korva_ctest() {
   ctest --test-dir "$1" --output-on-failure -j "$jobs" -LE e2e
-  ctest --test-dir "$1" --output-on-failure -L e2e --repeat until-pass:2
+  ctest --test-dir "$1" --output-on-failure -L e2e
 }
 
 # The first pass is a Release build (-O3), so that the optimiser's warnings are errors too.

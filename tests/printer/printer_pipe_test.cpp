@@ -46,10 +46,12 @@ TEST(PrinterPipeTest, FailingCommandsAreIOErrors) {
 }
 
 TEST(PrinterPipeTest, CommandThatStopsReadingIsAnIOErrorAtTheByte) {
+  // The shell closes its input at once and then lives on for a while; however late a
+  // loaded machine starts it, the bytes keep coming until the close is seen.
   PipePrinterPort port("exec 0<&-; sleep 1");
   ASSERT_EQ(port.Open(), PrinterStatus::Ok);
   PrinterStatus status = PrinterStatus::Ok;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while ((status = port.Send('x')) == PrinterStatus::Ok && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_EQ(status, PrinterStatus::IOError);  // EPIPE, and SIGPIPE did not end the test
@@ -92,7 +94,9 @@ TEST(PrinterPipeTest, TheWaitForTheCommandIsADeadlineWhateverSignalsArrive) {
 }
 
 TEST(PrinterPipeTest, CommandThatTakesNothingOrDoesNotEndTimesOut) {
-  PipePrinterPort port("exec sleep 2", 100);
+  // The command sleeps far longer than the close may take even on a loaded machine, so
+  // that a close that waited for it could not pass.
+  PipePrinterPort port("exec sleep 8", 100);
   ASSERT_EQ(port.Open(), PrinterStatus::Ok);
   std::size_t accepted = 0;
   PrinterStatus status = PrinterStatus::Ok;
@@ -100,7 +104,7 @@ TEST(PrinterPipeTest, CommandThatTakesNothingOrDoesNotEndTimesOut) {
   EXPECT_EQ(status, PrinterStatus::TimeOut);
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(port.Close(), PrinterStatus::TimeOut);  // still asleep: not waited for longer
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
 }
 
 }  // namespace
