@@ -1,7 +1,9 @@
-// Prints how long one alignment computation takes in exact arithmetic, with and without
-// the decisions the result screens take on it (two verdicts, four directions).
+// Prints how long one alignment computation of the job takes in exact arithmetic (its
+// inputs read from the job, its results kept in it), with and without the decisions the
+// result screens take on it (two verdicts, four directions).
 // Usage: korva_compute_bench [RUNS]
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,6 +11,8 @@
 #include "compute/compute_alignment.h"
 #include "compute/move_direction.h"
 #include "job/job.h"
+#include "job/text_to_number.h"
+#include "validate/compute_job.h"
 
 namespace {
 
@@ -23,8 +27,18 @@ void LoadJob() {
   job.d1CouplingSpan = 10.25;
   job.d2HubToFrontFoot = 8.1;
   job.d3FootToFoot = 20.35;
-  job.actualReading[korva::stationary] = {0, -6.2, -10.4, -4.3};
-  job.actualReading[korva::moveable] = {0, 8.1, 14.7, 6.6};
+  // The texts as typed and their numbers, as the screens and the input checks leave them.
+  job.actualReadingText[korva::stationary] = {"0", "-6.2", "-10.4", "-4.3"};
+  job.actualReadingText[korva::moveable] = {"0", "8.1", "14.7", "6.6"};
+  for (auto& dial : job.desiredReadingText) dial.fill("0");
+  for (int s = 0; s < 2; ++s)
+    for (int p = 0; p < 4; ++p) {
+      const auto shaft = static_cast<std::size_t>(s), position = static_cast<std::size_t>(p);
+      job.actualReading[shaft][position] = korva::TextToNumber(job.actualReadingText[shaft][position]);
+    }
+  job.bracketSagText = "2.5";
+  job.frontFootOffsetText = ".3";
+  job.rearFootOffsetText = "1.7";
   job.bracketSag = 2.5;
   job.frontFootOffset = 0.3;
   job.rearFootOffset = 1.7;
@@ -49,16 +63,16 @@ int main(int argc, char** argv) {
     return 2;
   }
   LoadJob();
-  const AlignmentJob& job = korva::TheJob();
+  const korva::Tolerances tolerances = korva::TolerancesOf(korva::TheJob());
   volatile bool sink = false;
-  for (int i = 0; i < 1000; ++i) korva::ComputeAlignment();  // warm the caches and the allocator
-  const double compute = MicrosecondsPerRun(runs, [] { korva::ComputeAlignment(); });
+  for (int i = 0; i < 1000; ++i) korva::ComputeJob();  // warm the caches and the allocator
+  const double compute = MicrosecondsPerRun(runs, [] { korva::ComputeJob(); });
   const double withDecisions = MicrosecondsPerRun(runs, [&] {
-    korva::ComputeAlignment();
-    sink = korva::IsAcceptable(job.verticalShaftEndOffset, job.verticalSlope) &&
-           korva::IsAcceptable(job.horizontalShaftEndOffset, job.horizontalSlope) &&
-           korva::IsPositiveMove(job.verticalFrontFootMove) && korva::IsPositiveMove(job.verticalRearFootMove) &&
-           korva::IsPositiveMove(job.horizontalFrontFootMove) && korva::IsPositiveMove(job.horizontalRearFootMove);
+    const korva::AlignmentResults r = korva::ComputeJob();
+    sink = korva::IsAcceptable(r.vertical.shaftEndOffset, r.vertical.slope, tolerances) &&
+           korva::IsAcceptable(r.horizontal.shaftEndOffset, r.horizontal.slope, tolerances) &&
+           korva::IsPositiveMove(r.vertical.frontFootMove) && korva::IsPositiveMove(r.vertical.rearFootMove) &&
+           korva::IsPositiveMove(r.horizontal.frontFootMove) && korva::IsPositiveMove(r.horizontal.rearFootMove);
   });
   (void)sink;
   std::printf("one computation (exact):            %8.2f us\n", compute);

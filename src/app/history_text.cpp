@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/history_columns.h"
+#include "compute/result_digits.h"
 #include "job/cp437.h"
 #include "job/format_number.h"
 
@@ -110,14 +111,14 @@ std::string HistoryTable(const std::string& file, const std::vector<PassRecord>&
     const PassRecord& pass = passes[i];
     const AlignmentJob& job = pass.job;
     std::string line = DateAndTime(pass.recordedAt);
-    for (const double move : {job.verticalFrontFootMove, job.verticalRearFootMove, job.horizontalFrontFootMove,
-                              job.horizontalRearFootMove}) {
-      line += RightAligned(FormatNumber("#####", move), 8);
+    for (const ResultValue* move : {&job.verticalFrontFootMove, &job.verticalRearFootMove,
+                                    &job.horizontalFrontFootMove, &job.horizontalRearFootMove}) {
+      line += RightAligned(FormatResult("#####", *move), 8);
     }
-    line += RightAligned(FormatNumber("#####", job.verticalShaftEndOffset), 9);
-    line += RightAligned(FormatNumber("##.#####", job.verticalSlope), 9);
-    line += RightAligned(FormatNumber("#####", job.horizontalShaftEndOffset), 9);
-    line += RightAligned(FormatNumber("##.#####", job.horizontalSlope), 9);
+    line += RightAligned(FormatResult("#####", job.verticalShaftEndOffset), 9);
+    line += RightAligned(FormatResult("##.#####", job.verticalSlope), 9);
+    line += RightAligned(FormatResult("#####", job.horizontalShaftEndOffset), 9);
+    line += RightAligned(FormatResult("##.#####", job.horizontalSlope), 9);
     line += "  " + LeftAligned(Verdict(pass.verticalAcceptable), 16);
     line += LeftAligned(Verdict(pass.horizontalAcceptable), 16);
     std::string notes = PassRecordText(i, passes.size());

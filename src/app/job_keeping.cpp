@@ -42,8 +42,9 @@ void JobStoreKeeper::PassComplete() {
   PassRecord pass;
   pass.recordedAt = Now();
   pass.job = latest_;
-  pass.verticalAcceptable = IsAcceptable(latest_.verticalShaftEndOffset, latest_.verticalSlope);
-  pass.horizontalAcceptable = IsAcceptable(latest_.horizontalShaftEndOffset, latest_.horizontalSlope);
+  const Tolerances tolerances = TolerancesOf(latest_);
+  pass.verticalAcceptable = IsAcceptable(latest_.verticalShaftEndOffset, latest_.verticalSlope, tolerances);
+  pass.horizontalAcceptable = IsAcceptable(latest_.horizontalShaftEndOffset, latest_.horizontalSlope, tolerances);
   Report(store_.AppendPass(pass));
 }
 

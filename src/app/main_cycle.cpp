@@ -1,7 +1,6 @@
 #include "app/main_cycle.h"
 
 #include "app/title_line.h"
-#include "compute/compute_alignment.h"
 #include "forms/actual_readings_screen.h"
 #include "forms/desired_readings_screen.h"
 #include "forms/dimensions_screen.h"
@@ -14,6 +13,7 @@
 #include "results/horizontal_results_screen.h"
 #include "results/vertical_results_screen.h"
 #include "screen/window.h"
+#include "validate/compute_job.h"
 #include "validate/validate_job.h"
 
 namespace korva {
@@ -23,17 +23,17 @@ namespace {
 // From the dimensions screen to the end of the pass.
 void DimensionsToResults() {
   DimensionsScreen();
-  if (TheJob().alignmentCriteria == 1) {
+  if (CriterionOf(TheJob().alignmentCriteria) == Criterion::kDesiredReadings) {
     DesiredReadingsScreen();
   } else {
     GrowthAndSagScreen();
   }
   ActualReadingsScreen();
   ValidateJob();
-  ComputeAlignment();
+  const AlignmentResults results = ComputeJob();
   NotePassComplete();
-  VerticalResultsScreen();
-  HorizontalResultsScreen();
+  VerticalResultsScreen(results);
+  HorizontalResultsScreen(results);
 }
 
 }  // namespace

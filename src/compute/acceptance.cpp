@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "compute/exact_number.h"
-#include "job/job.h"
 
 namespace korva {
 
@@ -19,10 +18,9 @@ bool Within(const ResultValue& result, double tolerance, int divisor) {
 
 }  // namespace
 
-bool IsAcceptable(const ResultValue& offset, const ResultValue& slope) {
-  const AlignmentJob& job = TheJob();
-  if (!Within(offset, job.offsetTolerance, 1)) return false;
-  return Within(slope, job.angularTolerance, 1000);
+bool IsAcceptable(const ResultValue& offset, const ResultValue& slope, const Tolerances& tolerances) {
+  if (!Within(offset, tolerances.offset, 1)) return false;
+  return Within(slope, tolerances.angular, 1000);
 }
 
 }  // namespace korva

@@ -1,72 +1,117 @@
 #include "compute/compute_alignment.h"
 
-#include <array>
 #include <cmath>
-#include <cstddef>
 
 #include "compute/exact_number.h"
 #include "job/fault.h"
-#include "job/job.h"
 
 namespace korva {
 
 namespace {
 
-// An input as the decimal that was typed. An infinity (an exponent typed into a sag text)
-// has no exact value: the computation could only overflow with it.
-mpq_class Input(double value) {
-  if (!std::isfinite(value)) throw ProgramFault(kFaultOverflow);
-  return ExactDecimal(value);
+mpq_class Input(const Decimal& decimal) {
+  if (!WithinExactReach(decimal)) throw ProgramFault(kFaultOverflow);
+  return ExactOf(decimal);
+}
+
+ResultValue Result(const mpq_class& value) {
+  ResultValue result = ResultOf(value);
+  if (!std::isfinite(result.value)) throw ProgramFault(kFaultOverflow);  // beyond the double range
+  return result;
+}
+
+// The line through (x0, v0) and (x1, v1), exactly; flat when the two x coincide.
+struct ExactLine {
+  mpq_class at0;
+  mpq_class perInch;
+};
+
+ExactLine Through(const mpq_class& x0, const mpq_class& v0, const mpq_class& x1, const mpq_class& v1) {
+  ExactLine line;
+  if (x1 > x0) line.perInch = (v1 - v0) / (x1 - x0);
+  line.at0 = v0 - line.perInch * x0;
+  return line;
+}
+
+CentreLine Drawn(const ExactLine& line) { return {NearestDouble(line.at0), NearestDouble(line.perInch)}; }
+
+void SetLines(PlaneResults& plane, const ExactLine& measured, const ExactLine& target) {
+  plane.measured = Drawn(measured);
+  plane.target = Drawn(target);
+  plane.hasTarget = sgn(target.at0) != 0 || sgn(target.perInch) != 0;
 }
 
 }  // namespace
 
-void ComputeAlignment() {
-  AlignmentJob& job = TheJob();
-  if (job.alignmentCriteria == 2)
-    for (auto& dial : job.desiredReading) dial.fill(0);
-
-  const mpq_class d1 = Input(job.d1CouplingSpan);
-  const mpq_class d2 = Input(job.d2HubToFrontFoot);
+AlignmentResults ComputeAlignment(const AlignmentInputs& inputs) {
+  const mpq_class d1 = Input(inputs.d1CouplingSpan);
+  const mpq_class d2 = Input(inputs.d2HubToFrontFoot);
   if (d1 == 0 || d2 + d1 == 0) throw ProgramFault(kFaultDivisionByZero);
-  const mpq_class d3 = Input(job.d3FootToFoot);
-  const auto a = [&job](Shaft shaft, DialPosition position) { return Input(job.actualReading[shaft][position]); };
-  const auto d = [&job](Shaft shaft, DialPosition position) { return Input(job.desiredReading[shaft][position]); };
-  const mpq_class sag = Input(job.bracketSag);
-  const bool growthAndSag = job.alignmentCriteria == 2;
-  const mpq_class frontOffset = growthAndSag ? Input(job.frontFootOffset) : mpq_class(0);
-  const mpq_class rearOffset = growthAndSag ? Input(job.rearFootOffset) : mpq_class(0);
+  const mpq_class d3 = Input(inputs.d3FootToFoot);
+
+  // Under the growth and sag criterion the desired readings count as 0, and only there do
+  // the foot offsets count.
+  const bool growthAndSag = inputs.criterion == Criterion::kGrowthAndSag;
+  DialTable<mpq_class> a;
+  DialTable<mpq_class> d;
+  for (Shaft shaft : {stationary, moveable})
+    for (DialPosition position : {top, right, bottom, left}) {
+      a[shaft][position] = Input(inputs.actualReading[shaft][position]);
+      if (!growthAndSag) d[shaft][position] = Input(inputs.desiredReading[shaft][position]);
+    }
+  const mpq_class sag = Input(inputs.bracketSag);
+  const mpq_class frontOffset = growthAndSag ? Input(inputs.frontFootOffset) : mpq_class(0);
+  const mpq_class rearOffset = growthAndSag ? Input(inputs.rearFootOffset) : mpq_class(0);
 
   // One statement per step of the method, in its order, in exact arithmetic: nothing is
-  // rounded until the results are stored.
-  const mpq_class vS = ((a(stationary, top) - a(stationary, bottom)) - (d(stationary, top) - d(stationary, bottom)) - sag) / 2;
-  const mpq_class vM = ((a(moveable, top) - a(moveable, bottom)) - (d(moveable, top) - d(moveable, bottom)) - sag) / 2;
+  // rounded until the results are given out.
+  const mpq_class vS = ((a[stationary][top] - a[stationary][bottom]) - (d[stationary][top] - d[stationary][bottom]) - sag) / 2;
+  const mpq_class vM = ((a[moveable][top] - a[moveable][bottom]) - (d[moveable][top] - d[moveable][bottom]) - sag) / 2;
   mpq_class verticalFrontFootMove = -(((d2 + d1) * (vM + vS)) / d1 - vS);
   if (growthAndSag) verticalFrontFootMove = verticalFrontFootMove - frontOffset;
   mpq_class verticalRearFootMove = -(((d2 + d1 + d3) * (vM + vS)) / d1 - vS);
   if (growthAndSag) verticalRearFootMove = verticalRearFootMove - rearOffset;
   const mpq_class verticalShaftEndOffset = d1 * (verticalFrontFootMove / (d2 + d1));
   const mpq_class verticalSlope = (verticalFrontFootMove / (d2 + d1)) / 1000;
-  const mpq_class hS = ((a(stationary, left) - a(stationary, right)) - (d(stationary, left) - d(stationary, right))) / 2;
-  const mpq_class hM = ((a(moveable, left) - a(moveable, right)) - (d(moveable, left) - d(moveable, right))) / 2;
+  const mpq_class hS = ((a[stationary][left] - a[stationary][right]) - (d[stationary][left] - d[stationary][right])) / 2;
+  const mpq_class hM = ((a[moveable][left] - a[moveable][right]) - (d[moveable][left] - d[moveable][right])) / 2;
   const mpq_class horizontalFrontFootMove = ((d2 + d1) * (hM + hS)) / d1 - hS;
   const mpq_class horizontalRearFootMove = ((d2 + d1 + d3) * (hM + hS)) / d1 - hS;
   const mpq_class horizontalShaftEndOffset = d1 * (horizontalFrontFootMove / (d2 + d1));
   const mpq_class horizontalSlope = (horizontalFrontFootMove / (d2 + d1)) / 1000;
 
-  const std::array<const mpq_class*, 8> exact = {
-      &verticalFrontFootMove,   &verticalRearFootMove,   &verticalShaftEndOffset,   &verticalSlope,
-      &horizontalFrontFootMove, &horizontalRearFootMove, &horizontalShaftEndOffset, &horizontalSlope};
-  const std::array<ResultValue*, 8> fields = {
-      &job.verticalFrontFootMove,   &job.verticalRearFootMove,   &job.verticalShaftEndOffset,   &job.verticalSlope,
-      &job.horizontalFrontFootMove, &job.horizontalRearFootMove, &job.horizontalShaftEndOffset, &job.horizontalSlope};
-  std::array<ResultValue, 8> results;
-  for (std::size_t i = 0; i < exact.size(); ++i) {
-    results[i].value = NearestDouble(*exact[i]);
-    if (!std::isfinite(results[i].value)) throw ProgramFault(kFaultOverflow);  // beyond the double range
-    results[i].exact = exact[i]->get_str();
-  }
-  for (std::size_t i = 0; i < fields.size(); ++i) *fields[i] = results[i];
+  AlignmentResults results;
+  PlaneResults& v = results.vertical;
+  v.frontFootMove = Result(verticalFrontFootMove);
+  v.rearFootMove = Result(verticalRearFootMove);
+  v.shaftEndOffset = Result(verticalShaftEndOffset);
+  v.slope = Result(verticalSlope);
+  PlaneResults& h = results.horizontal;
+  h.frontFootMove = Result(horizontalFrontFootMove);
+  h.rearFootMove = Result(horizontalRearFootMove);
+  h.shaftEndOffset = Result(horizontalShaftEndOffset);
+  h.slope = Result(horizontalSlope);
+
+  // The lines: the measured one has the value -V_S at the stationary dial and V_M at the
+  // moveable one (from the actual readings and the sag); the target is the same line from
+  // the desired readings, or under the growth and sag criterion the line through minus
+  // each foot offset at its foot. In the horizontal plane both are drawn in the Right =
+  // (+) sense of the moves, on the other side of the half readings.
+  const auto half = [](const DialTable<mpq_class>& r, Shaft shaft, DialPosition first, DialPosition second) {
+    return mpq_class((r[shaft][first] - r[shaft][second]) / 2);
+  };
+  const mpq_class front = d1 + d2;
+  const mpq_class rear = front + d3;
+  const mpq_class halfSag = sag / 2;
+  const ExactLine verticalMeasured = Through(0, -(half(a, stationary, top, bottom) - halfSag), d1,
+                                             half(a, moveable, top, bottom) - halfSag);
+  const ExactLine verticalTarget =
+      growthAndSag ? Through(front, -frontOffset, rear, -rearOffset)
+                   : Through(0, -half(d, stationary, top, bottom), d1, half(d, moveable, top, bottom));
+  SetLines(v, verticalMeasured, verticalTarget);
+  SetLines(h, Through(0, half(a, stationary, left, right), d1, -half(a, moveable, left, right)),
+           Through(0, half(d, stationary, left, right), d1, -half(d, moveable, left, right)));
+  return results;
 }
 
 }  // namespace korva

@@ -1,18 +1,21 @@
 #include "compute/dial_sum.h"
 
-#include <cmath>
-
 #include "compute/exact_number.h"
-#include "job/job.h"
+#include "job/alignment_values.h"
 
 namespace korva {
 
-bool DialSumWithinLimit(const std::array<double, 4>& dial) {
-  for (double reading : dial)
-    if (!std::isfinite(reading)) return false;
+bool DialSumWithinLimit(const std::array<Decimal, 4>& dial) {
+  for (const Decimal& reading : dial)
+    if (!WithinExactReach(reading)) return false;
   const mpq_class difference =
-      ((ExactDecimal(dial[top]) - ExactDecimal(dial[right])) + ExactDecimal(dial[bottom])) - ExactDecimal(dial[left]);
+      ((ExactOf(dial[top]) - ExactOf(dial[right])) + ExactOf(dial[bottom])) - ExactOf(dial[left]);
   return abs(difference) <= 2;
+}
+
+bool MagnitudeWithin(const Decimal& value, long limit) {
+  if (!WithinExactReach(value)) return false;
+  return abs(ExactOf(value)) <= limit;
 }
 
 }  // namespace korva

@@ -1,10 +1,11 @@
 #include "compute/exact_number.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <limits>
 #include <string>
+
+#include "job/text_to_number.h"
 
 namespace korva {
 
@@ -26,26 +27,24 @@ mpz_class ShiftedLeft(const mpz_class& n, long bits) {
 
 }  // namespace
 
-mpq_class ExactDecimal(double value) {
-  // "d.dddde-xx": the digits without the point, scaled by the exponent less the digits
-  // after the point.
-  char buffer[64];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
-  const std::string text(buffer, end);
-  const std::size_t e = text.find('e');
-  std::string digits;
-  for (char c : text.substr(0, e))
-    if (c != '.' && c != '-') digits += c;
-  const int exponent = std::stoi(text.substr(e + 1)) - static_cast<int>(digits.size()) + 1;
-
-  mpq_class exact(mpz_class(digits, 10));
-  if (exponent >= 0) {
-    exact *= PowerOfTen(static_cast<unsigned long>(exponent));
-  } else {
-    exact /= PowerOfTen(static_cast<unsigned long>(-exponent));
-  }
-  return value < 0 ? mpq_class(-exact) : exact;
+bool WithinExactReach(const Decimal& decimal) {
+  constexpr long long kReach = 100000;  // decimal digits
+  const long long exponent = decimal.exponent < 0 ? -decimal.exponent : decimal.exponent;
+  return static_cast<long long>(decimal.digits.size()) <= kReach && exponent <= kReach;
 }
+
+mpq_class ExactOf(const Decimal& decimal) {
+  if (decimal.IsZero()) return 0;
+  mpq_class exact(mpz_class(decimal.digits, 10));
+  if (decimal.exponent >= 0) {
+    exact *= PowerOfTen(static_cast<unsigned long>(decimal.exponent));
+  } else {
+    exact /= PowerOfTen(static_cast<unsigned long>(-decimal.exponent));
+  }
+  return decimal.negative ? mpq_class(-exact) : exact;
+}
+
+mpq_class ExactDecimal(double value) { return ExactOf(DoubleDecimal(value)); }
 
 double NearestDouble(const mpq_class& value) {
   const int sign = sgn(value);
@@ -78,6 +77,13 @@ double NearestDouble(const mpq_class& value) {
   // carried past the largest double.
   const double magnitude = std::ldexp(significand.get_d(), static_cast<int>(-scale));
   return sign < 0 ? -magnitude : magnitude;
+}
+
+ResultValue ResultOf(const mpq_class& value) {
+  ResultValue result;
+  result.value = NearestDouble(value);
+  result.exact = value.get_str();
+  return result;
 }
 
 mpq_class ExactOf(const ResultValue& result) {

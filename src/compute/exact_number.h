@@ -3,14 +3,22 @@
 // header: it is where GMP comes in.
 #include <gmpxx.h>
 
+#include "job/decimal.h"
 #include "job/result_value.h"
 
 namespace korva {
 
-// The decimal a finite double stands for: its shortest form that reads back as the same
-// double. Every number this program stores came from a typed decimal of at most six
-// significant digits (a reading or sag text, a number field), and each such decimal in the
-// range of normal doubles is its double's shortest form: this is exactly what was typed.
+// Whether a decimal is small enough in digits and in exponent to be worked with exactly
+// (every typed text is, by far: a field holds six characters). Beyond it a number is
+// taken as out of range, so that a text from a job file made by hand cannot make the
+// arithmetic run for minutes.
+bool WithinExactReach(const Decimal& decimal);
+
+// A decimal's value. It must be within exact reach.
+mpq_class ExactOf(const Decimal& decimal);
+
+// The decimal a finite double stands for (job/text_to_number.h, DoubleDecimal): what a
+// number field holds.
 mpq_class ExactDecimal(double value);
 
 // The double nearest to a rational, ties to even; an infinity of its sign when it lies
@@ -20,5 +28,8 @@ double NearestDouble(const mpq_class& value);
 // A result's exact value: its exact text, or, when it has none, the decimal of its double.
 // The double must then be finite.
 mpq_class ExactOf(const ResultValue& result);
+
+// A result of the computation: the value and its nearest double.
+ResultValue ResultOf(const mpq_class& value);
 
 }  // namespace korva

@@ -16,22 +16,11 @@ std::string PadLeft(std::string text, std::size_t width) {
   return text;
 }
 
-// round(|value| x 10^decimals) as a decimal digit string without leading zeros, from the
-// shortest digits that read back as the value: "d.ddd" times 10^exponent.
-std::string ScaledDigits(std::string_view shortest, std::size_t decimals) {
-  const std::size_t ePos = shortest.find('e');
-  std::string digits;
-  for (char c : shortest.substr(0, ePos))
-    if (c != '.') digits += c;
-  int exponent = 0;
-  const std::string_view expText = shortest.substr(ePos + 1);
-  const char* first = expText.data();
-  if (*first == '+') ++first;
-  std::from_chars(first, expText.data() + expText.size(), exponent);
-
-  // The last digit of `digits` stands for 10^(exponent - count + 1); move it to 10^-decimals.
-  const long long shift = static_cast<long long>(exponent) - static_cast<long long>(digits.size()) + 1 +
-                          static_cast<long long>(decimals);
+// round(|value| x 10^decimals), half up, as a decimal digit string without leading
+// zeros, where |value| is digits x 10^exponent.
+std::string ScaledDigits(const std::string& digits, long long exponent, std::size_t decimals) {
+  // The last digit stands for 10^exponent; move it to 10^-decimals.
+  const long long shift = exponent + static_cast<long long>(decimals);
   std::string scaled;
   if (shift >= 0) {
     scaled = digits + std::string(static_cast<std::size_t>(shift), '0');
@@ -53,15 +42,60 @@ std::string ScaledDigits(std::string_view shortest, std::size_t decimals) {
   return nonZero == std::string::npos ? "0" : scaled.substr(nonZero);
 }
 
+// The digits and exponent of a scientific text "d.ddde-xx".
+void ReadScientific(std::string_view text, std::string& digits, long long& exponent) {
+  const std::size_t ePos = text.find('e');
+  digits.clear();
+  for (char c : text.substr(0, ePos))
+    if (c != '.') digits += c;
+  int power = 0;
+  const std::string_view expText = text.substr(ePos + 1);
+  const char* first = expText.data();
+  if (*first == '+') ++first;
+  std::from_chars(first, expText.data() + expText.size(), power);
+  exponent = static_cast<long long>(power) - static_cast<long long>(digits.size()) + 1;
+}
+
+struct Mask {
+  std::size_t integerPlaces = 0;
+  std::size_t decimals = 0;
+  bool hasPoint = false;
+};
+
+Mask MaskOf(const std::string& mask) {
+  const std::size_t point = mask.find('.');
+  Mask m;
+  m.hasPoint = point != std::string::npos;
+  m.integerPlaces = m.hasPoint ? point : mask.size();
+  m.decimals = m.hasPoint ? mask.size() - point - 1 : 0;
+  return m;
+}
+
+// The text of a value whose rounded magnitude is `scaled` units of 10^-decimals.
+std::string Layout(const std::string& mask, bool negative, const std::string& scaled) {
+  const Mask m = MaskOf(mask);
+  std::string integerPart = "0";
+  std::string fraction = scaled;
+  if (scaled.size() > m.decimals) {
+    integerPart = scaled.substr(0, scaled.size() - m.decimals);
+    fraction = scaled.substr(scaled.size() - m.decimals);
+  } else {
+    fraction.insert(0, m.decimals - scaled.size(), '0');
+  }
+
+  std::string text = (negative && scaled != "0") ? "-" + integerPart : integerPart;
+  const bool fits = text.size() <= m.integerPlaces;
+  if (m.hasPoint) text += "." + fraction;
+  if (!fits) return "%" + text;
+  return PadLeft(text, mask.size());
+}
+
+std::string Infinite(const std::string& mask, bool negative) { return PadLeft(negative ? "%-INF" : "%INF", mask.size()); }
+
 template <typename Real>
 std::string Format(const std::string& mask, Real value) {
   if (std::isnan(value)) return PadLeft("%NAN", mask.size());
-  if (std::isinf(value)) return PadLeft(value < 0 ? "%-INF" : "%INF", mask.size());
-
-  const std::size_t point = mask.find('.');
-  const bool hasPoint = point != std::string::npos;
-  const std::size_t integerPlaces = hasPoint ? point : mask.size();
-  const std::size_t decimals = hasPoint ? mask.size() - point - 1 : 0;
+  if (std::isinf(value)) return Infinite(mask, value < 0);
 
   // Scientific notation, at most a few dozen characters even for the extremes of an 80-bit
   // real. A double is taken in its shortest round-trip form. An extended value is taken to
@@ -74,27 +108,23 @@ std::string Format(const std::string& mask, Real value) {
           ? std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific,
                           kExtendedDigits - 1)
           : std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
-  const std::string scaled = ScaledDigits(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)), decimals);
-
-  std::string integerPart = "0";
-  std::string fraction = scaled;
-  if (scaled.size() > decimals) {
-    integerPart = scaled.substr(0, scaled.size() - decimals);
-    fraction = scaled.substr(scaled.size() - decimals);
-  } else {
-    fraction.insert(0, decimals - scaled.size(), '0');
-  }
-
-  std::string text = (value < 0 && scaled != "0") ? "-" + integerPart : integerPart;
-  const bool fits = text.size() <= integerPlaces;
-  if (hasPoint) text += "." + fraction;
-  if (!fits) return "%" + text;
-  return PadLeft(text, mask.size());
+  std::string digits;
+  long long exponent = 0;
+  ReadScientific(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)), digits, exponent);
+  return Layout(mask, value < 0, ScaledDigits(digits, exponent, MaskOf(mask).decimals));
 }
 
 }  // namespace
 
 std::string FormatNumber(const std::string& mask, double value) { return Format(mask, value); }
 std::string FormatNumber(const std::string& mask, long double value) { return Format(mask, value); }
+
+std::string FormatNumber(const std::string& mask, const Decimal& value) {
+  // Beyond every double: no line of a screen or a page could hold its digits.
+  constexpr long long kLargestIntegerDigits = 400;
+  if (static_cast<long long>(value.digits.size()) + value.exponent > kLargestIntegerDigits)
+    return Infinite(mask, value.negative);
+  return Layout(mask, value.negative, ScaledDigits(value.digits, value.exponent, MaskOf(mask).decimals));
+}
 
 }  // namespace korva

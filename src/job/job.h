@@ -5,15 +5,10 @@
 #include <array>
 #include <string>
 
+#include "job/alignment_values.h"
 #include "job/result_value.h"
 
 namespace korva {
-
-enum Shaft { stationary = 0, moveable = 1 };
-enum DialPosition { top = 0, right = 1, bottom = 2, left = 3 };
-
-template <typename T>
-using DialTable = std::array<std::array<T, 4>, 2>;  // [Shaft][DialPosition]
 
 struct AlignmentJob {
   // Project information (report header).
@@ -24,7 +19,7 @@ struct AlignmentJob {
   std::string moveableEquipment;
   std::string date;
 
-  int alignmentCriteria = 0;  // 0 none chosen, 1 desired readings known, 2 growth and sag known
+  int alignmentCriteria = 0;  // the Criterion's number (CriterionOf): 0 none, 1 desired readings, 2 growth and sag
 
   double d1CouplingSpan = 0;
   double d2HubToFrontFoot = 0;
@@ -61,6 +56,18 @@ struct AlignmentJob {
 
   friend bool operator==(const AlignmentJob&, const AlignmentJob&) = default;
 };
+
+// What the computation takes from the job: the dimensions and tolerances as the decimals
+// the number fields hold, the readings, sag and offsets as the decimals typed. A text is
+// taken when it reads as the number kept beside it, as it always does once the screens
+// and the checks have stored it; a number kept without its text (a record built in code)
+// is taken as its own decimal. The number must then be finite.
+AlignmentInputs InputsOf(const AlignmentJob& job);
+Tolerances TolerancesOf(const AlignmentJob& job);
+// The results the job keeps (of its last computation), without the lines, and storing a
+// computation's results in it.
+AlignmentResults KeptResults(const AlignmentJob& job);
+void KeepResults(AlignmentJob& job, const AlignmentResults& results);
 
 // The job of the program-wide state (job/program_state.h): every text empty, every
 // number 0 at start-up.

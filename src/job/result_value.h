@@ -4,18 +4,21 @@
 
 namespace korva {
 
-// `value` is the nearest double of the result: what the screens and the report show.
 // `exact` is the result itself, a rational in GMP's text form ("43/5", "-7"): what the
-// verdicts and the directions of the moves are decided on, so that a result equal to its
-// tolerance, or exactly 0, is judged as the arithmetic of the typed decimals says. A value
-// assigned as a double has no exact text and stands for the decimal it shows.
+// verdicts, the directions of the moves and the digits shown are taken from, so that a
+// result equal to its tolerance, exactly 0 or a shade below a rounding edge is judged and
+// shown as the arithmetic of the typed decimals says. `value` is its nearest double, for
+// what only needs a double (the graph's drawing, the history). A value assigned as a double
+// has no exact text and stands for the decimal it shows. There is no conversion to double:
+// reading `value` is the one, explicit, way to it.
 struct ResultValue {
   double value = 0;
   std::string exact;
 
   ResultValue() = default;
   ResultValue(double shown) : value(shown) {}  // NOLINT(google-explicit-constructor): reads as a double
-  operator double() const { return value; }    // NOLINT(google-explicit-constructor)
+
+  friend bool operator==(const ResultValue&, const ResultValue&) = default;
 };
 
 }  // namespace korva

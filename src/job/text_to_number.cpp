@@ -1,20 +1,26 @@
 #include "job/text_to_number.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <limits>
+#include <utility>
 
 namespace korva {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Exponents beyond this are outside every double whatever the digits; saturating here
-// keeps the arithmetic below far from overflow for any length of text.
-constexpr long long kExponentLimit = 100000000;
+// Saturating the exponent keeps the arithmetic below far from overflow for any length of
+// text.
+constexpr long long kExponentLimit = kDecimalExponentLimit;
 
+// The value is 0.<significant> x 10^exponent, significant without leading or trailing
+// zeros (empty for 0).
 struct Reading {
-  double value = 0;
+  bool negative = false;
+  std::string significant;
+  long long exponent = 0;
   std::size_t end = 0;  // where reading stopped
   bool anyDigit = false;
 };
@@ -23,8 +29,7 @@ Reading Read(const std::string& text) {
   Reading reading;
   const std::size_t n = text.size();
   std::size_t i = 0;
-  const auto stop = [&](double value) {
-    reading.value = value;
+  const auto stop = [&] {
     reading.end = i;
     return reading;
   };
@@ -59,7 +64,7 @@ Reading Read(const std::string& text) {
     }
   }
   reading.anyDigit = anyDigit;
-  if (!anyDigit) return stop(0);
+  if (!anyDigit) return stop();
 
   // The exponent counts only when at least one digit follows E and its sign.
   if (i < n && (text[i] == 'E' || text[i] == 'e')) {
@@ -79,25 +84,63 @@ Reading Read(const std::string& text) {
   }
 
   while (!significant.empty() && significant.back() == '0') significant.pop_back();
-  if (significant.empty()) return stop(0);
-
-  const double infinity = negative ? -std::numeric_limits<double>::infinity()
-                                   : std::numeric_limits<double>::infinity();
-  if (exponent > 400) return stop(infinity);
-  if (exponent < -400) return stop(0);
-
-  std::string clean = "0." + significant + "e" + std::to_string(exponent);
-  double value = 0;
-  const auto [end, error] = std::from_chars(clean.data(), clean.data() + clean.size(), value);
-  (void)end;
-  if (error == std::errc::result_out_of_range) return stop(exponent > 0 ? infinity : 0);
-  if (error != std::errc{}) return stop(0);
-  return stop(negative ? -value : value);
+  if (!significant.empty()) {
+    reading.negative = negative;
+    reading.significant = std::move(significant);
+    reading.exponent = exponent;
+  }
+  return stop();
 }
 
 }  // namespace
 
-double TextToNumber(const std::string& text) { return Read(text).value; }
+Decimal TextDecimal(const std::string& text) {
+  Reading reading = Read(text);
+  Decimal decimal;
+  if (reading.significant.empty()) return decimal;
+  decimal.negative = reading.negative;
+  decimal.exponent = reading.exponent - static_cast<long long>(reading.significant.size());
+  decimal.digits = std::move(reading.significant);
+  return decimal;
+}
+
+double TextToNumber(const std::string& text) {
+  const Reading reading = Read(text);
+  if (reading.significant.empty()) return 0;
+  const double infinity = reading.negative ? -std::numeric_limits<double>::infinity()
+                                           : std::numeric_limits<double>::infinity();
+  if (reading.exponent > 400) return infinity;
+  if (reading.exponent < -400) return 0;
+
+  const std::string clean = "0." + reading.significant + "e" + std::to_string(reading.exponent);
+  double value = 0;
+  const auto [end, error] = std::from_chars(clean.data(), clean.data() + clean.size(), value);
+  (void)end;
+  if (error == std::errc::result_out_of_range) return reading.exponent > 0 ? infinity : 0;
+  if (error != std::errc{}) return 0;
+  return reading.negative ? -value : value;
+}
+
+Decimal DoubleDecimal(double value) {
+  if (!std::isfinite(value)) return {std::signbit(value), "1", kExponentLimit};
+  // "d.dddde-xx": the digits without the point, scaled by the exponent less the digits
+  // after the point.
+  char buffer[64];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+  const std::string text(buffer, end);
+  const std::size_t e = text.find('e');
+  Decimal decimal;
+  for (char c : text.substr(0, e))
+    if (IsDigit(c)) decimal.digits += c;
+  decimal.exponent = std::stoll(text.substr(e + 1)) - static_cast<long long>(decimal.digits.size()) + 1;
+  while (!decimal.digits.empty() && decimal.digits.back() == '0') {
+    decimal.digits.pop_back();
+    ++decimal.exponent;
+  }
+  if (decimal.digits.empty()) return Decimal{};
+  decimal.negative = value < 0;
+  return decimal;
+}
 
 bool IsNumberText(const std::string& text) {
   const Reading reading = Read(text);

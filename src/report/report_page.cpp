@@ -3,9 +3,11 @@
 #include <initializer_list>
 
 #include "compute/acceptance.h"
+#include "compute/result_digits.h"
 #include "job/format_number.h"
 #include "job/job.h"
 #include "report/printer_output.h"
+#include "report/report_results.h"
 
 namespace korva {
 
@@ -47,7 +49,9 @@ void FramedLine(std::initializer_list<Item> items = {}) {
   PrinterEndLine();
 }
 
-std::string Verdict(const ResultValue& offset, const ResultValue& slope) { return IsAcceptable(offset, slope) ? "ACCEPTABLE" : "NOT ACCEPTABLE"; }
+std::string Verdict(const PlaneResults& plane, const Tolerances& tolerances) {
+  return IsAcceptable(plane.shaftEndOffset, plane.slope, tolerances) ? "ACCEPTABLE" : "NOT ACCEPTABLE";
+}
 
 // The four lines of a dial table: the label, then the stationary and moveable texts in
 // columns 39 and 52.
@@ -83,6 +87,11 @@ void PrintReportHeader() {
 
 void PrintReportBody() {
   const AlignmentJob& job = TheJob();
+  const AlignmentInputs inputs = InputsOf(job);
+  const AlignmentResults results = ReportResults(job);
+  const PlaneResults& v = results.vertical;
+  const PlaneResults& h = results.horizontal;
+  const Tolerances tolerances = TolerancesOf(job);
   FramedLine();
   FramedLine({"  Equipment Dimensions [in]:"});
   FramedLine({"      Hub-to-Hub, D1:       " + FormatNumber("###.##", job.d1CouplingSpan)});
@@ -90,15 +99,15 @@ void PrintReportBody() {
   FramedLine({"      Foot - Foot, D3:      " + FormatNumber("###.##", job.d3FootToFoot)});
   FramedLine();
 
-  if (job.alignmentCriteria == 1) {
+  if (inputs.criterion == Criterion::kDesiredReadings) {
     FramedLine({"  Desired Alignment Readings:"});
     FramedLine({"      Shaft:           Stationary     Moveable"});
     ReadingLines(job.desiredReadingText);
     FramedLine();
   } else {
-    FramedLine({"  Measured Bracket Sag [mils]: " + FormatNumber("####", job.bracketSag)});
-    FramedLine({"  Desired Front Foot Offset:   " + FormatNumber("####", job.frontFootOffset)});
-    FramedLine({"  Desired Rear Foot Offset:    " + FormatNumber("####", job.rearFootOffset)});
+    FramedLine({"  Measured Bracket Sag [mils]: " + FormatNumber("####", inputs.bracketSag)});
+    FramedLine({"  Desired Front Foot Offset:   " + FormatNumber("####", inputs.frontFootOffset)});
+    FramedLine({"  Desired Rear Foot Offset:    " + FormatNumber("####", inputs.rearFootOffset)});
     FramedLine();
   }
 
@@ -113,23 +122,23 @@ void PrintReportBody() {
   FramedLine();
 
   FramedLine({"  Current Misalignment:"});
-  FramedLine({"      Vertical Shaft End:   " + FormatNumber("####", job.verticalShaftEndOffset), Item::Tab(50),
-              Verdict(job.verticalShaftEndOffset, job.verticalSlope)});
-  FramedLine({"      Vertical Slope:     " + FormatNumber("##.####", job.verticalSlope)});
+  FramedLine({"      Vertical Shaft End:   " + FormatResult("####", v.shaftEndOffset), Item::Tab(50),
+              Verdict(v, tolerances)});
+  FramedLine({"      Vertical Slope:     " + FormatResult("##.####", v.slope)});
   FramedLine();
-  FramedLine({"      Horizontal Shaft End: " + FormatNumber("####", job.horizontalShaftEndOffset), Item::Tab(50),
-              Verdict(job.horizontalShaftEndOffset, job.horizontalSlope)});
-  FramedLine({"      Horizontal Slope:  " + FormatNumber("##.####", job.horizontalSlope)});
+  FramedLine({"      Horizontal Shaft End: " + FormatResult("####", h.shaftEndOffset), Item::Tab(50),
+              Verdict(h, tolerances)});
+  FramedLine({"      Horizontal Slope:  " + FormatResult("##.####", h.slope)});
   FramedLine();
 
   FramedLine({"  Required Movements:"});
   FramedLine({"      Vertical [mils], Up = (+)"});
-  FramedLine({"          Front Foot: " + FormatNumber("####", job.verticalFrontFootMove)});
-  FramedLine({"          Rear Foor:  " + FormatNumber("####", job.verticalRearFootMove)});
+  FramedLine({"          Front Foot: " + FormatResult("####", v.frontFootMove)});
+  FramedLine({"          Rear Foor:  " + FormatResult("####", v.rearFootMove)});
   FramedLine();
   FramedLine({"      Horizontal [mils], Right = (+)"});
-  FramedLine({"          Front Foot: " + FormatNumber("####", job.horizontalFrontFootMove)});
-  FramedLine({"          Rear Foor:  " + FormatNumber("####", job.horizontalRearFootMove)});
+  FramedLine({"          Front Foot: " + FormatResult("####", h.frontFootMove)});
+  FramedLine({"          Rear Foor:  " + FormatResult("####", h.rearFootMove)});
   FramedLine();
   FramedLine();
   FramedLine({Item::Tab(45), "_____________________  _______"});

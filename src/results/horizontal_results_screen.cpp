@@ -31,8 +31,8 @@ constexpr int kRearFootCol = 63;
 
 }  // namespace
 
-void HorizontalResultsScreen() {
-  const AlignmentJob& job = TheJob();
+void HorizontalResultsScreen(const AlignmentResults& results) {
+  const PlaneResults& plane = results.horizontal;
   SetPrintColours(kLightGrey, kBlue, kBlue);
   TheProgramState().helpContext = HelpContext::kHorizontalResults;
   const PrintKeyArming printKey(PrintKeyArming::OnReturn::disarm);
@@ -40,12 +40,12 @@ void HorizontalResultsScreen() {
 
   OpenResultsWindow(" Horizontal Adjustments ");
   DrawMachines(kTopView);
-  PrintFootMove(kArrowRow, kFrontFootCol, job.horizontalFrontFootMove);
-  PrintFootMove(kArrowRow, kRearFootCol, job.horizontalRearFootMove);
-  DrawPlaneSummary(job.horizontalShaftEndOffset, job.horizontalSlope);
+  PrintFootMove(kArrowRow, kFrontFootCol, plane.frontFootMove);
+  PrintFootMove(kArrowRow, kRearFootCol, plane.rearFootMove);
+  DrawPlaneSummary(plane, TolerancesOf(TheJob()));
 
   // The verdict follows the tolerances: F3 may change them while the screen waits.
-  WaitKey([&job] { RedrawPlaneSummary(job.horizontalShaftEndOffset, job.horizontalSlope); });
+  WaitKey([&plane] { RedrawPlaneSummary(plane, TolerancesOf(TheJob())); });
   CloseWindow();
 }
 

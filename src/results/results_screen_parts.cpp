@@ -2,9 +2,9 @@
 
 #include "compute/acceptance.h"
 #include "compute/move_direction.h"
+#include "compute/result_digits.h"
 #include "input/function_keys.h"
 #include "job/cp437.h"
-#include "job/format_number.h"
 #include "screen/primitives.h"
 #include "screen/screen.h"
 #include "screen/window.h"
@@ -45,21 +45,21 @@ void PrintFootMove(int firstRow, int arrowCol, const ResultValue& move) {
   const std::string arrows = MoveArrows(move);
   PrintAt(firstRow, arrowCol, arrows);
   PrintAt(firstRow + 1, arrowCol, arrows);
-  PrintAt(firstRow + 2, arrowCol - 3, FormatNumber("#####", move));
+  PrintAt(firstRow + 2, arrowCol - 3, FormatResult("#####", move));
 }
 
-void RedrawPlaneSummary(const ResultValue& offset, const ResultValue& slope) {
+void RedrawPlaneSummary(const PlaneResults& plane, const Tolerances& tolerances) {
   for (int row : {20, 22}) FillBox(row, 2, 1, 78, ' ', kFormWindow.fillAttr);
   SetPrintColours(kLightGrey, kBlue, kBlue);
-  DrawPlaneSummary(offset, slope);
+  DrawPlaneSummary(plane, tolerances);
 }
 
-void DrawPlaneSummary(const ResultValue& offset, const ResultValue& slope) {
+void DrawPlaneSummary(const PlaneResults& plane, const Tolerances& tolerances) {
   WindowText(14, 5, "Shaft End Misalignment [mils]");
-  PrintAt(20, 10, FormatNumber("#####", offset));
+  PrintAt(20, 10, FormatResult("#####", plane.shaftEndOffset));
   WindowText(16, 5, "Shaft Misalignment Slope [in/in]");
-  PrintAt(22, 10, FormatNumber("##.#####", slope));
-  if (IsAcceptable(offset, slope)) {
+  PrintAt(22, 10, FormatResult("##.#####", plane.slope));
+  if (IsAcceptable(plane.shaftEndOffset, plane.slope, tolerances)) {
     PrintAt(20, 50, "ACCEPTABLE");
   } else {
     PrintAt(22, 50, "NOT ACCEPTABLE");

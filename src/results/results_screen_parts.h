@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "job/alignment_values.h"
 #include "job/result_value.h"
 
 namespace korva {
@@ -40,13 +41,13 @@ std::string MoveArrows(const ResultValue& move);
 // amount in mils on the row below them, its right edge under the foot's right edge.
 void PrintFootMove(int firstRow, int arrowCol, const ResultValue& move);
 
-// Shaft-end offset and slope with their labels, then the verdict of the tolerances:
-// ACCEPTABLE on the offset's row, NOT ACCEPTABLE on the slope's row.
-void DrawPlaneSummary(const ResultValue& offset, const ResultValue& slope);
+// The plane's shaft-end offset and slope with their labels, then the verdict of the
+// tolerances: ACCEPTABLE on the offset's row, NOT ACCEPTABLE on the slope's row.
+void DrawPlaneSummary(const PlaneResults& plane, const Tolerances& tolerances);
 
 // The same drawn again over itself, after a function-key handler (the tolerance window may
 // have changed the verdict, which then moves to the other row): the two rows of the
 // numbers and the verdict are blanked inside the frame first.
-void RedrawPlaneSummary(const ResultValue& offset, const ResultValue& slope);
+void RedrawPlaneSummary(const PlaneResults& plane, const Tolerances& tolerances);
 
 }  // namespace korva

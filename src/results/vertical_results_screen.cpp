@@ -41,8 +41,8 @@ void PrintShimWords(int footCol, const ResultValue& move) {
 
 }  // namespace
 
-void VerticalResultsScreen() {
-  const AlignmentJob& job = TheJob();
+void VerticalResultsScreen(const AlignmentResults& results) {
+  const PlaneResults& plane = results.vertical;
   SetPrintColours(kLightGrey, kBlue, kBlue);
   TheProgramState().helpContext = HelpContext::kVerticalResults;
   const PrintKeyArming printKey(PrintKeyArming::OnReturn::keepArmed);
@@ -50,14 +50,14 @@ void VerticalResultsScreen() {
 
   OpenResultsWindow(" Vertical Adjustments ");
   DrawMachines(kSideView);
-  PrintShimWords(kFrontFootCol, job.verticalFrontFootMove);
-  PrintShimWords(kRearFootCol, job.verticalRearFootMove);
-  PrintFootMove(kArrowRow, kFrontFootCol, job.verticalFrontFootMove);
-  PrintFootMove(kArrowRow, kRearFootCol, job.verticalRearFootMove);
-  DrawPlaneSummary(job.verticalShaftEndOffset, job.verticalSlope);
+  PrintShimWords(kFrontFootCol, plane.frontFootMove);
+  PrintShimWords(kRearFootCol, plane.rearFootMove);
+  PrintFootMove(kArrowRow, kFrontFootCol, plane.frontFootMove);
+  PrintFootMove(kArrowRow, kRearFootCol, plane.rearFootMove);
+  DrawPlaneSummary(plane, TolerancesOf(TheJob()));
 
   // The verdict follows the tolerances: F3 may change them while the screen waits.
-  WaitKey([&job] { RedrawPlaneSummary(job.verticalShaftEndOffset, job.verticalSlope); });
+  WaitKey([&plane] { RedrawPlaneSummary(plane, TolerancesOf(TheJob())); });
   CloseWindow();
 }
 

@@ -12,27 +12,25 @@ namespace korva {
 
 namespace {
 
-// Written as "not within" so that NaN, for which every comparison is false, fails too.
-bool Within(double value, double limit) { return std::fabs(value) <= limit; }
-
 bool ValidDimension(double inches) { return inches > 0 && std::isfinite(inches); }
 
-bool TablesWithin(const DialTable<double>& readings, double limit) {
+bool TablesWithin(const DialTable<Decimal>& readings, long limit) {
   for (const auto& dial : readings)
-    for (double reading : dial)
-      if (!Within(reading, limit)) return false;
+    for (const Decimal& reading : dial)
+      if (!MagnitudeWithin(reading, limit)) return false;
   return true;
 }
 
 // Sag and offsets have no limits of their own, but a typed exponent ("9e99") could make the
 // computation overflow, which would end in the run-time error window and lose the job. The
 // bound is the largest plain number their six-character fields can hold.
-constexpr double kGrowthAndSagLimit = 999999;
+constexpr long kGrowthAndSagLimit = 999999;
 
-bool GrowthAndSagWithin(const AlignmentJob& job) {
-  if (!Within(job.bracketSag, kGrowthAndSagLimit)) return false;
-  if (job.alignmentCriteria != 2) return true;
-  return Within(job.frontFootOffset, kGrowthAndSagLimit) && Within(job.rearFootOffset, kGrowthAndSagLimit);
+bool GrowthAndSagWithin(const AlignmentInputs& inputs) {
+  if (!MagnitudeWithin(inputs.bracketSag, kGrowthAndSagLimit)) return false;
+  if (inputs.criterion != Criterion::kGrowthAndSag) return true;
+  return MagnitudeWithin(inputs.frontFootOffset, kGrowthAndSagLimit) &&
+         MagnitudeWithin(inputs.rearFootOffset, kGrowthAndSagLimit);
 }
 
 constexpr std::array<const char*, 2> kShaftNames = {"STAT", "MOVE"};
@@ -60,7 +58,7 @@ bool AllTextsAreNumbers(const AlignmentJob& job) {
   if (!dialTexts("Desired Indicator Readings", job.desiredReadingText)) return false;
   const char* growthAndSag = "Desired Growth and Measured Bracket Sag";
   if (!IsNumberText(job.bracketSagText)) return refuse(growthAndSag, "Bracket Sag", job.bracketSagText);
-  if (job.alignmentCriteria == 2) {
+  if (CriterionOf(job.alignmentCriteria) == Criterion::kGrowthAndSag) {
     if (!IsNumberText(job.frontFootOffsetText))
       return refuse(growthAndSag, "Front Foot Vert Offset", job.frontFootOffsetText);
     if (!IsNumberText(job.rearFootOffsetText))
@@ -93,13 +91,17 @@ ValidationOutcome CheckJob() {
 
   if (!AllTextsAreNumbers(job)) return ValidationOutcome::notANumber;
 
-  if (!TablesWithin(job.desiredReading, 99) || !TablesWithin(job.actualReading, 999) || !GrowthAndSagWithin(job)) {
+  // On the numbers as typed: an exponent beyond the double range is still a number, in or
+  // out of range by its value.
+  const AlignmentInputs inputs = InputsOf(job);
+  if (!TablesWithin(inputs.desiredReading, 99) || !TablesWithin(inputs.actualReading, 999) ||
+      !GrowthAndSagWithin(inputs)) {
     inputErrorLines[0] = "Readings out of Range";
     return ValidationOutcome::ranges;
   }
 
-  if (!DialSumWithinLimit(job.desiredReading[stationary]) || !DialSumWithinLimit(job.desiredReading[moveable]) ||
-      !DialSumWithinLimit(job.actualReading[stationary]) || !DialSumWithinLimit(job.actualReading[moveable])) {
+  if (!DialSumWithinLimit(inputs.desiredReading[stationary]) || !DialSumWithinLimit(inputs.desiredReading[moveable]) ||
+      !DialSumWithinLimit(inputs.actualReading[stationary]) || !DialSumWithinLimit(inputs.actualReading[moveable])) {
     inputErrorLines[0] = "Error with Indicator Readings";
     inputErrorLines[1] = "Sum of side readings must equal";
     inputErrorLines[2] = "sum of vertical readings.";

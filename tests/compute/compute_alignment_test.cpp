@@ -7,10 +7,13 @@
 
 #include "compute/acceptance.h"
 #include "compute/move_direction.h"
+#include "compute/result_digits.h"
 #include "job/format_number.h"
 #include "job/fault.h"
 #include "job/job.h"
 #include "job/program_state.h"
+#include "job/text_to_number.h"
+#include "validate/compute_job.h"
 
 namespace korva {
 namespace {
@@ -52,7 +55,7 @@ TEST_F(ComputeAlignmentTest, ExampleJobsAndCriterionRules) {
   const AlignmentCase cases[] = {
       {"criterion 1, desired 0, no sag", 1, kZero, kZero, 0, 0, 0,
        8.6, 12.6, 4.7778, 0.00047778, -1, -1, -0.5556, -0.000055556},
-      // The desired readings left in the job are zeroed and so do not count.
+      // The desired readings left in the job do not count (and stay as they are).
       {"criterion 2, sag and offsets", 2, kDesiredStationary, kDesiredMoveable, 2, 3, 5,
        8.2, 14.2, 4.5556, 0.00045556, -1, -1, -0.5556, -0.000055556},
       {"criterion 1, desired readings", 1, kDesiredStationary, kDesiredMoveable, 0, 0, 0,
@@ -77,33 +80,31 @@ TEST_F(ComputeAlignmentTest, ExampleJobsAndCriterionRules) {
     job.frontFootOffset = c.frontOffset;
     job.rearFootOffset = c.rearOffset;
 
-    ComputeAlignment();
+    ComputeJob();
 
-    EXPECT_NEAR(job.verticalFrontFootMove, c.vFront, 1e-9);
-    EXPECT_NEAR(job.verticalRearFootMove, c.vRear, 1e-9);
-    EXPECT_NEAR(job.verticalShaftEndOffset, c.vEnd, 0.00005);
-    EXPECT_NEAR(job.verticalSlope, c.vSlope, 0.000000005);
-    EXPECT_NEAR(job.horizontalFrontFootMove, c.hFront, 1e-9);
-    EXPECT_NEAR(job.horizontalRearFootMove, c.hRear, 1e-9);
-    EXPECT_NEAR(job.horizontalShaftEndOffset, c.hEnd, 0.00005);
-    EXPECT_NEAR(job.horizontalSlope, c.hSlope, 0.0000000005);
-    const Dial expectStationary = c.criterion == 2 ? kZero : c.desiredStationary;
-    const Dial expectMoveable = c.criterion == 2 ? kZero : c.desiredMoveable;
-    EXPECT_EQ(job.desiredReading[stationary], expectStationary);
-    EXPECT_EQ(job.desiredReading[moveable], expectMoveable);
+    EXPECT_NEAR(job.verticalFrontFootMove.value, c.vFront, 1e-9);
+    EXPECT_NEAR(job.verticalRearFootMove.value, c.vRear, 1e-9);
+    EXPECT_NEAR(job.verticalShaftEndOffset.value, c.vEnd, 0.00005);
+    EXPECT_NEAR(job.verticalSlope.value, c.vSlope, 0.000000005);
+    EXPECT_NEAR(job.horizontalFrontFootMove.value, c.hFront, 1e-9);
+    EXPECT_NEAR(job.horizontalRearFootMove.value, c.hRear, 1e-9);
+    EXPECT_NEAR(job.horizontalShaftEndOffset.value, c.hEnd, 0.00005);
+    EXPECT_NEAR(job.horizontalSlope.value, c.hSlope, 0.0000000005);
+    EXPECT_EQ(job.desiredReading[stationary], c.desiredStationary);
+    EXPECT_EQ(job.desiredReading[moveable], c.desiredMoveable);
   }
 }
 
 TEST_F(ComputeAlignmentTest, AllZeroIsAcceptableWithZeroTolerances) {
   LoadReadings(kZero, kZero);
-  ComputeAlignment();
+  ComputeJob();
   const AlignmentJob& job = TheJob();
-  for (double result : {job.verticalFrontFootMove, job.verticalRearFootMove, job.verticalShaftEndOffset,
-                        job.verticalSlope, job.horizontalFrontFootMove, job.horizontalRearFootMove,
-                        job.horizontalShaftEndOffset, job.horizontalSlope})
-    EXPECT_EQ(result, 0);
-  EXPECT_TRUE(IsAcceptable(job.verticalShaftEndOffset, job.verticalSlope));
-  EXPECT_TRUE(IsAcceptable(job.horizontalShaftEndOffset, job.horizontalSlope));
+  for (const ResultValue* result : {&job.verticalFrontFootMove, &job.verticalRearFootMove, &job.verticalShaftEndOffset,
+                                    &job.verticalSlope, &job.horizontalFrontFootMove, &job.horizontalRearFootMove,
+                                    &job.horizontalShaftEndOffset, &job.horizontalSlope})
+    EXPECT_EQ(result->value, 0);
+  EXPECT_TRUE(IsAcceptable(job.verticalShaftEndOffset, job.verticalSlope, TolerancesOf(job)));
+  EXPECT_TRUE(IsAcceptable(job.horizontalShaftEndOffset, job.horizontalSlope, TolerancesOf(job)));
 }
 
 TEST_F(ComputeAlignmentTest, NonFiniteResultsRaiseARunTimeFault) {
@@ -126,7 +127,7 @@ TEST_F(ComputeAlignmentTest, NonFiniteResultsRaiseARunTimeFault) {
     TheJob().d1CouplingSpan = c.d1;
     TheJob().d2HubToFrontFoot = c.d2;
     try {
-      ComputeAlignment();
+      ComputeJob();
       ADD_FAILURE() << "no fault raised";
     } catch (const ProgramFault& fault) {
       EXPECT_EQ(fault.number(), c.fault);
@@ -147,11 +148,11 @@ TEST_F(ComputeAlignmentTest, DecisionsAndDigitsAtTheEdgesAreExact) {
   job.actualReading[moveable] = {0, 6, 6, 0};
   job.offsetTolerance = 3;
   job.angularTolerance = 50;
-  ComputeAlignment();
+  ComputeJob();
   EXPECT_EQ(job.verticalShaftEndOffset.exact, "3");
   EXPECT_EQ(job.verticalShaftEndOffset.value, 3);
-  EXPECT_TRUE(IsAcceptable(job.verticalShaftEndOffset, job.verticalSlope));
-  EXPECT_FALSE(IsAcceptable(job.horizontalShaftEndOffset, job.horizontalSlope));  // -3.5
+  EXPECT_TRUE(IsAcceptable(job.verticalShaftEndOffset, job.verticalSlope, TolerancesOf(job)));
+  EXPECT_FALSE(IsAcceptable(job.horizontalShaftEndOffset, job.horizontalSlope, TolerancesOf(job)));  // -3.5
 
   // A front-foot move of exactly 0 (2.220446049250313e-16): no shims to add.
   job = AlignmentJob{};
@@ -160,7 +161,7 @@ TEST_F(ComputeAlignmentTest, DecisionsAndDigitsAtTheEdgesAreExact) {
   job.d3FootToFoot = 5;
   job.actualReading[stationary] = {1, 0, -2.8, 0};
   job.actualReading[moveable] = {-5.3, 0, -3.4, 0};
-  ComputeAlignment();
+  ComputeJob();
   EXPECT_EQ(job.verticalFrontFootMove.exact, "0");
   EXPECT_EQ(job.verticalFrontFootMove.value, 0);
   EXPECT_FALSE(IsPositiveMove(job.verticalFrontFootMove));
@@ -172,9 +173,9 @@ TEST_F(ComputeAlignmentTest, DecisionsAndDigitsAtTheEdgesAreExact) {
   job.d3FootToFoot = 10;
   job.actualReading[stationary] = {2.4, 0, 1, 0};
   job.actualReading[moveable] = {1.7, 0, 3.3, 0};
-  ComputeAlignment();
+  ComputeJob();
   EXPECT_EQ(job.verticalFrontFootMove.exact, "3/2");
-  EXPECT_EQ(FormatNumber("#####", job.verticalFrontFootMove), "    2");
+  EXPECT_EQ(FormatResult("#####", job.verticalFrontFootMove), "    2");
 }
 
 TEST(IsAcceptable, BothBoundsIncludedAgainstTheJobTolerances) {
@@ -199,20 +200,80 @@ TEST(IsAcceptable, BothBoundsIncludedAgainstTheJobTolerances) {
     TheJob() = AlignmentJob{};
     TheJob().offsetTolerance = c.offsetTolerance;
     TheJob().angularTolerance = c.angularTolerance;
-    EXPECT_EQ(IsAcceptable(c.offset, c.slope), c.acceptable) << c.offset << " " << c.slope;
+    EXPECT_EQ(IsAcceptable(c.offset, c.slope, TolerancesOf(TheJob())), c.acceptable) << c.offset << " " << c.slope;
   }
   // The exact value decides, not the double that is shown: a shade above 3 shows as 3.
   TheJob().offsetTolerance = 3;
   TheJob().angularTolerance = 1;
   ResultValue offset = 3;
   offset.exact = "1000000000000000001/333333333333333333";
-  EXPECT_FALSE(IsAcceptable(offset, 0));
+  EXPECT_FALSE(IsAcceptable(offset, 0, TolerancesOf(TheJob())));
   offset.exact = "3";
-  EXPECT_TRUE(IsAcceptable(offset, 0));
+  EXPECT_TRUE(IsAcceptable(offset, 0, TolerancesOf(TheJob())));
   ResultValue slope = 0.001;
   slope.exact = "1/1000";  // exactly 1 mil/in
-  EXPECT_TRUE(IsAcceptable(0, slope));
+  EXPECT_TRUE(IsAcceptable(0, slope, TolerancesOf(TheJob())));
   TheJob() = AlignmentJob{};
+}
+
+// The computation on its own: inputs as typed, results and lines out, the job untouched.
+TEST(ComputeAlignment, TakesTheTypedDecimalsBeyondTheDoubleRange) {
+  AlignmentInputs inputs;
+  inputs.criterion = Criterion::kDesiredReadings;
+  inputs.d1CouplingSpan = TextDecimal("10");
+  inputs.d2HubToFrontFoot = TextDecimal("8");
+  inputs.d3FootToFoot = TextDecimal("20");
+  inputs.bracketSag = TextDecimal("2e-324");  // 0 as a double
+  ResetProgramState();
+  const AlignmentJob before = TheJob();
+  const AlignmentResults results = ComputeAlignment(inputs);
+  EXPECT_EQ(TheJob(), before);
+
+  // 1.3 x the sag up at the front foot: tiny, positive, and not within tolerances of 0.
+  EXPECT_EQ(results.vertical.frontFootMove.exact, "13/" + std::string("5") + std::string(324, '0'));
+  EXPECT_TRUE(IsPositiveMove(results.vertical.frontFootMove));
+  EXPECT_EQ(FormatResult("#####", results.vertical.frontFootMove), "    0");
+  EXPECT_FALSE(IsAcceptable(results.vertical.shaftEndOffset, results.vertical.slope, Tolerances{0, 0}));
+  EXPECT_TRUE(IsAcceptable(results.horizontal.shaftEndOffset, results.horizontal.slope, Tolerances{0, 0}));
+  EXPECT_FALSE(results.vertical.hasTarget);
+}
+
+// Under the growth and sag criterion the desired readings count as 0 and the target is the
+// line through minus each foot offset; otherwise the desired readings make the target.
+TEST(ComputeAlignment, TheCriterionChoosesTheTarget) {
+  AlignmentInputs inputs;
+  inputs.d1CouplingSpan = TextDecimal("10");
+  inputs.d2HubToFrontFoot = TextDecimal("8");
+  inputs.d3FootToFoot = TextDecimal("20");
+  for (std::size_t p = 0; p < 4; ++p) {
+    inputs.actualReading[stationary][p] = TextDecimal(std::to_string(kStationary[p]));
+    inputs.actualReading[moveable][p] = TextDecimal(std::to_string(kMoveable[p]));
+    inputs.desiredReading[stationary][p] = TextDecimal(std::to_string(kDesiredStationary[p]));
+    inputs.desiredReading[moveable][p] = TextDecimal(std::to_string(kDesiredMoveable[p]));
+  }
+  inputs.frontFootOffset = TextDecimal("3");
+  inputs.rearFootOffset = TextDecimal("5");
+  struct Case {
+    Criterion criterion;
+    double vFront;
+    double targetAtFront;  // mils, at x = 18
+    double targetAtRear;   // at x = 38
+  };
+  const Case cases[] = {
+      {Criterion::kDesiredReadings, 7.6, -1, -1},
+      {Criterion::kNone, 7.6, -1, -1},
+      {Criterion::kGrowthAndSag, 5.6, -3, -5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.criterion));
+    inputs.criterion = c.criterion;
+    const PlaneResults v = ComputeAlignment(inputs).vertical;
+    EXPECT_NEAR(v.frontFootMove.value, c.vFront, 1e-12);
+    EXPECT_TRUE(v.hasTarget);
+    EXPECT_NEAR(v.target.at0 + v.target.perInch * 18, c.targetAtFront, 1e-12);
+    EXPECT_NEAR(v.target.at0 + v.target.perInch * 38, c.targetAtRear, 1e-12);
+    EXPECT_NEAR(v.measured.at0 + v.measured.perInch * 18 + v.frontFootMove.value, c.targetAtFront, 1e-12);
+  }
 }
 
 }  // namespace

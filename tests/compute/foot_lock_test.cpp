@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <string>
 
-#include "compute/compute_alignment.h"
 #include "job/job.h"
 #include "job/program_state.h"
+#include "validate/compute_job.h"
 
 namespace korva {
 namespace {
@@ -84,7 +84,7 @@ TEST(FootLock, MoveableHeldMovesTheStationaryFeetToTheMeasuredLine) {
   job.d3FootToFoot = 20;
   job.actualReading[stationary] = {0, -6, -10, -4};
   job.actualReading[moveable] = {0, 8, 14, 6};
-  ComputeAlignment();
+  ComputeJob();
   const auto vertical = LockFeet(kExample, job.verticalFrontFootMove, job.verticalRearFootMove,
                                  FootPair::kMoveableFront, FootPair::kMoveableRear);
   ASSERT_TRUE(vertical);

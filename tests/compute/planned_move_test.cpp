@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "compute/acceptance.h"
-#include "compute/compute_alignment.h"
 #include "job/job.h"
 #include "job/program_state.h"
+#include "validate/compute_job.h"
 
 namespace korva {
 namespace {
@@ -24,7 +24,7 @@ class PlannedMoveTest : public ::testing::Test {
     job.actualReading[moveable] = {0, 8, 14, 6};
     job.offsetTolerance = 2;
     job.angularTolerance = 0.5;
-    ComputeAlignment();
+    ComputeJob();
   }
   void TearDown() override { ResetProgramState(); }
 
@@ -40,7 +40,7 @@ TEST_F(PlannedMoveTest, TodaysAnswerLeavesNothing) {
   const RemainingMove left = Remaining(job.verticalFrontFootMove, job.verticalRearFootMove);
   for (const ResultValue* value : {&left.frontMove, &left.rearMove, &left.shaftEndOffset, &left.slope})
     EXPECT_EQ(value->exact, "0");
-  EXPECT_TRUE(IsAcceptable(left.shaftEndOffset, left.slope));
+  EXPECT_TRUE(IsAcceptable(left.shaftEndOffset, left.slope, TolerancesOf(TheJob())));
 }
 
 TEST_F(PlannedMoveTest, HalfTheAnswerLeavesHalf) {
@@ -51,7 +51,7 @@ TEST_F(PlannedMoveTest, HalfTheAnswerLeavesHalf) {
   EXPECT_EQ(left.rearMove.exact, "63/10");
   EXPECT_EQ(left.shaftEndOffset.exact, "43/18");
   EXPECT_EQ(left.slope.exact, "43/180000");
-  EXPECT_FALSE(IsAcceptable(left.shaftEndOffset, left.slope));
+  EXPECT_FALSE(IsAcceptable(left.shaftEndOffset, left.slope, TolerancesOf(TheJob())));
 }
 
 TEST_F(PlannedMoveTest, APartialMoveCanAlreadyBeAcceptable) {
@@ -61,7 +61,7 @@ TEST_F(PlannedMoveTest, APartialMoveCanAlreadyBeAcceptable) {
   EXPECT_EQ(left.rearMove.exact, "0");
   EXPECT_EQ(left.shaftEndOffset.exact, "16/9");
   EXPECT_EQ(left.slope.exact, "1/5625");
-  EXPECT_TRUE(IsAcceptable(left.shaftEndOffset, left.slope));
+  EXPECT_TRUE(IsAcceptable(left.shaftEndOffset, left.slope, TolerancesOf(TheJob())));
   // A move past the answer leaves the other sign.
   EXPECT_EQ(Remaining(10, 12.6).frontMove.exact, "-7/5");
 }

@@ -64,5 +64,34 @@ TEST(TextToNumber, VeryLongDigitStrings) {
   EXPECT_DOUBLE_EQ(TextToNumber(std::string(200, '0') + "1" + std::string(300, '0') + "e-300"), 1);
 }
 
+
+TEST(TextDecimal, IsTheTypedNumberExactlyAtAnyExponent) {
+  struct Case {
+    const char* text;
+    Decimal expected;
+  };
+  const Case cases[] = {
+      {"2e-324", {false, "2", -324}},        // 0 as a double
+      {"-1e999", {true, "1", 999}},          // an infinity as a double
+      {" -0.0500e3x", {true, "5", 1}},
+      {"007.10", {false, "71", -1}},
+      {"-0", {}},
+      {"", {}},
+      {"abc", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TextDecimal(c.text), c.expected) << '"' << c.text << '"';
+  // An exponent past the limit counts as the limit: still a number, far out of every range.
+  const Decimal far = TextDecimal("1e99999999999999999999");
+  EXPECT_EQ(far.digits, "1");
+  EXPECT_GE(far.exponent, kDecimalExponentLimit - 1);
+}
+
+TEST(DoubleDecimal, IsTheShortestDecimalOfTheDouble) {
+  EXPECT_EQ(DoubleDecimal(0.1), (Decimal{false, "1", -1}));
+  EXPECT_EQ(DoubleDecimal(-1500), (Decimal{true, "15", 2}));
+  EXPECT_EQ(DoubleDecimal(-0.0), Decimal{});
+  EXPECT_EQ(DoubleDecimal(std::numeric_limits<double>::infinity()).exponent, kDecimalExponentLimit);
+}
+
 }  // namespace
 }  // namespace korva

@@ -5,9 +5,9 @@
 
 #include <array>
 
-#include "compute/compute_alignment.h"
 #include "printer/graph_layout.h"
 #include "report/report_graph.h"
+#include "validate/compute_job.h"
 #include "report_fixture.h"
 
 namespace korva::test {
@@ -32,7 +32,7 @@ class ReportGraphTest : public ReportTest {
     job.bracketSag = sag;
     job.frontFootOffset = frontOffset;
     job.rearFootOffset = rearOffset;
-    ComputeAlignment();
+    ComputeJob();
   }
 };
 

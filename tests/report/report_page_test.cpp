@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "compute/compute_alignment.h"
+#include "job/text_to_number.h"
+#include "printer/graph_layout.h"
 #include "report/report_page.h"
+#include "validate/compute_job.h"
 #include "report_fixture.h"
 
 namespace korva::test {
@@ -159,7 +161,7 @@ TEST_F(ReportPageTest, FieldsThatStretchTheirFormat) {
          j.bracketSag = 0;
          j.offsetTolerance = 3;
          j.angularTolerance = 50;
-         ComputeAlignment();
+         ComputeJob();
        },
        36, "         │      Vertical Shaft End:      3       ACCEPTABLE                   │"},
       {"both tolerances 0: any misalignment is not acceptable",
@@ -173,6 +175,32 @@ TEST_F(ReportPageTest, FieldsThatStretchTheirFormat) {
     ASSERT_GE(lines.size(), static_cast<std::size_t>(c.line)) << c.what;
     EXPECT_EQ(lines[static_cast<std::size_t>(c.line - 1)], c.expected) << c.what;
   }
+}
+
+// A front move of exactly 0.499999999999999999974, whose nearest double is 0.5: the page
+// and the graph show the exact value rounded, 0, with the arrow up as the move is.
+TEST_F(ReportPageTest, MovesArePrintedFromTheirExactValue) {
+  KnownJob(2);
+  AlignmentJob& job = TheJob();
+  job.actualReadingText[stationary] = {"1", ".5", "0", ".5"};
+  job.actualReadingText[moveable] = {"0", ".5", "1", ".5"};
+  job.actualReading[stationary] = {1, 0.5, 0, 0.5};
+  job.actualReading[moveable] = {0, 0.5, 1, 0.5};
+  job.bracketSagText = "-2e-20";
+  job.bracketSag = TextToNumber(job.bracketSagText);
+  job.frontFootOffsetText = job.rearFootOffsetText = "";
+  job.frontFootOffset = job.rearFootOffset = 0;
+  ComputeJob();
+  ASSERT_EQ(job.verticalFrontFootMove.value, 0.5);
+  const std::vector<std::string> lines = Lines(Print());
+  std::size_t front = 0;
+  while (front < lines.size() && lines[front].find("Front Foot:") == std::string::npos) ++front;
+  ASSERT_LT(front, lines.size());
+  EXPECT_EQ(lines[front], "         │          Front Foot:    0                                          │");
+  ASSERT_FALSE(printer.graphs.empty());
+  const FootArrow arrow = FrontFootArrow(printer.graphs.back(), printer.graphs.back().vertical);
+  EXPECT_EQ(arrow.label, "0");
+  EXPECT_TRUE(arrow.up);
 }
 
 TEST_F(ReportPageTest, ProjectTextsOf25CharactersStayOnTheirLines) {

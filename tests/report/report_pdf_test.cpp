@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "compute/compute_alignment.h"
 #include "printer/graph_layout.h"
 #include "printer/graph_renderer.h"
 #include "printer/printer_pdf.h"
 #include "report/report_graph.h"
+#include "validate/compute_job.h"
 #include "report_fixture.h"
 #include "support/pdf_picture.h"
 #include "support/printer_test_files.h"
@@ -84,7 +84,7 @@ void ComputedExampleJob() {
   job.d3FootToFoot = 20;
   job.actualReading[stationary] = {0, -6, -10, -4};
   job.actualReading[moveable] = {0, 8, 14, 6};
-  ComputeAlignment();
+  ComputeJob();
 }
 
 std::string Squeezed(std::string text) {

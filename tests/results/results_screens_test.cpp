@@ -5,14 +5,16 @@
 #include <string>
 
 #include "app/function_key_table.h"
-#include "compute/compute_alignment.h"
 #include "forms/tolerance_window.h"
 #include "input/function_keys.h"
 #include "job/fault.h"
 #include "job/job.h"
+#include "job/text_to_number.h"
 #include "results/horizontal_results_screen.h"
 #include "results/vertical_results_screen.h"
 #include "support/screen_fixture.h"
+#include "validate/compute_job.h"
+#include "validate/job_checks.h"
 
 namespace korva::test {
 namespace {
@@ -45,17 +47,18 @@ class ResultsScreensTest : public ScreenTest {
     job.actualReading[moveable] = {0, 8, 14, 6};
     job.offsetTolerance = 2;
     job.angularTolerance = 0.5;
-    ComputeAlignment();
+    ComputeJob();
   }
 
-  // Runs screen; while it waits for its key, look() sees it, then a key ends it.
-  void Show(void (*screen)(), const std::function<void()>& look) {
+  // Runs screen on the results the job keeps; while it waits for its key, look() sees it,
+  // then a key ends it.
+  void Show(void (*screen)(const AlignmentResults&), const std::function<void()>& look) {
     console.onExhausted = [&] {
       look();
       console.Press(' ');
       console.onExhausted = nullptr;
     };
-    screen();
+    screen(KeptResults(TheJob()));
   }
 };
 
@@ -226,7 +229,7 @@ TEST_F(ResultsScreensTest, ExactZeroMoveAndOffsetOnItsTolerance) {
   job.d3FootToFoot = 5;
   job.actualReading[stationary] = {1, 0, -2.8, 0};
   job.actualReading[moveable] = {-5.3, 0, -3.4, 0};
-  ComputeAlignment();
+  ComputeJob();
   Show(VerticalResultsScreen, [&] {
     EXPECT_EQ(Span(14, 51, 2), "\\/");
     EXPECT_EQ(Span(15, 51, 2), "\\/");
@@ -242,7 +245,7 @@ TEST_F(ResultsScreensTest, ExactZeroMoveAndOffsetOnItsTolerance) {
   job.actualReading[moveable] = {0, 6, 6, 0};
   job.offsetTolerance = 3;
   job.angularTolerance = 50;
-  ComputeAlignment();
+  ComputeJob();
   Show(VerticalResultsScreen, [&] {
     EXPECT_EQ(Span(20, 10, 5), "    3");
     EXPECT_EQ(Span(20, 50, 14), "ACCEPTABLE    ");
@@ -255,7 +258,7 @@ TEST_F(ResultsScreensTest, ExactZeroMoveAndOffsetOnItsTolerance) {
 TEST_F(ResultsScreensTest, VerdictRedrawnWhenTheToleranceWindowCloses) {
   // The example job's verdicts are NOT ACCEPTABLE (vertical) and ACCEPTABLE (horizontal).
   struct Case {
-    void (*screen)();
+    void (*screen)(const AlignmentResults&);
     const char* offsetKeys;  // typed over the offset tolerance of 2
     double offsetTolerance;
     bool acceptable;  // after
@@ -291,13 +294,54 @@ TEST_F(ResultsScreensTest, VerdictRedrawnWhenTheToleranceWindowCloses) {
   }
 }
 
+// Jobs typed as texts whose exact answers the doubles of their texts or results get wrong:
+// a sag of 2e-324 is 0 as a double, and a front move of exactly 0.499999999999999999974
+// has 0.5 for its nearest double.
+TEST_F(ResultsScreensTest, TypedTextsGiveTheirExactMovesDigitsAndVerdict) {
+  struct Case {
+    const char* name;
+    int criterion;
+    const char* sag;
+    DialTable<std::string> readings;
+    double tolerance;
+    const char* verdict;  // rows 20 and 22 from column 50
+  };
+  const Case cases[] = {
+      {"sag 2e-324", 1, "2e-324", {{{"0", "0", "0", "0"}, {"0", "0", "0", "0"}}}, 0,
+       "              |NOT ACCEPTABLE"},
+      {"front move a shade below a half", 2, "-2e-20", {{{"1", ".5", "0", ".5"}, {"0", ".5", "1", ".5"}}}, 2,
+       "ACCEPTABLE    |              "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AlignmentJob& job = TheJob();
+    job = AlignmentJob{};
+    job.alignmentCriteria = c.criterion;
+    job.d1CouplingSpan = 10;
+    job.d2HubToFrontFoot = 8;
+    job.d3FootToFoot = 20;
+    job.actualReadingText = c.readings;
+    job.bracketSagText = c.sag;
+    job.bracketSag = TextToNumber(job.bracketSagText);  // as the growth and sag screen stores it
+    job.offsetTolerance = job.angularTolerance = c.tolerance;
+    ASSERT_EQ(CheckJob(), ValidationOutcome::none);
+    ComputeJob();
+    Show(VerticalResultsScreen, [&] {
+      EXPECT_EQ(Span(14, 51, 2), "/\\");
+      EXPECT_EQ(Span(16, 48, 5), "    0");
+      EXPECT_EQ(Span(17, 51, 3), "ADD");
+      EXPECT_EQ(Span(20, 50, 14) + "|" + Span(22, 50, 14), c.verdict);
+    });
+  }
+}
+
 // A transfer of control or a fault that passes through a result screen takes its window
 // with it and leaves F7 disarmed, whichever of the two screens it was.
 TEST_F(ResultsScreensTest, LeftByAnExceptionClosesTheWindowAndDisarmsF7) {
   for (auto screen : {VerticalResultsScreen, HorizontalResultsScreen}) {
     OpenWindow(1, 1, 4, 80, MakeAttr(15, 1), MakeAttr(7, 4), 3, 0, 0, 0);
     console.onExhausted = [] { throw ProgramExit{0}; };
-    EXPECT_THROW(screen(), ProgramExit);
+    EXPECT_THROW(screen(KeptResults(TheJob())), ProgramExit);
     EXPECT_EQ(WindowLevel(), 1);
     EXPECT_FALSE(FunctionKeyTrapped(7));
     EXPECT_EQ(Span(25, 49, 8), "7       ");  // the label cleared, the line redrawn

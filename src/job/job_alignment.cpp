@@ -1,0 +1,73 @@
+#include <cstddef>
+
+#include "job/job.h"
+#include "job/text_to_number.h"
+
+namespace korva {
+
+namespace {
+
+Decimal Typed(const std::string& text, double kept) {
+  if (TextToNumber(text) == kept) return TextDecimal(text);
+  return DoubleDecimal(kept);
+}
+
+DialTable<Decimal> TypedTable(const DialTable<std::string>& texts, const DialTable<double>& kept) {
+  DialTable<Decimal> table{};
+  for (std::size_t shaft = 0; shaft < 2; ++shaft)
+    for (std::size_t position = 0; position < 4; ++position)
+      table[shaft][position] = Typed(texts[shaft][position], kept[shaft][position]);
+  return table;
+}
+
+}  // namespace
+
+Criterion CriterionOf(int number) {
+  switch (number) {
+    case 1: return Criterion::kDesiredReadings;
+    case 2: return Criterion::kGrowthAndSag;
+    default: return Criterion::kNone;
+  }
+}
+
+AlignmentInputs InputsOf(const AlignmentJob& job) {
+  AlignmentInputs inputs;
+  inputs.criterion = CriterionOf(job.alignmentCriteria);
+  inputs.d1CouplingSpan = DoubleDecimal(job.d1CouplingSpan);
+  inputs.d2HubToFrontFoot = DoubleDecimal(job.d2HubToFrontFoot);
+  inputs.d3FootToFoot = DoubleDecimal(job.d3FootToFoot);
+  inputs.actualReading = TypedTable(job.actualReadingText, job.actualReading);
+  inputs.desiredReading = TypedTable(job.desiredReadingText, job.desiredReading);
+  inputs.bracketSag = Typed(job.bracketSagText, job.bracketSag);
+  inputs.frontFootOffset = Typed(job.frontFootOffsetText, job.frontFootOffset);
+  inputs.rearFootOffset = Typed(job.rearFootOffsetText, job.rearFootOffset);
+  return inputs;
+}
+
+Tolerances TolerancesOf(const AlignmentJob& job) { return {job.offsetTolerance, job.angularTolerance}; }
+
+AlignmentResults KeptResults(const AlignmentJob& job) {
+  AlignmentResults results;
+  results.vertical.frontFootMove = job.verticalFrontFootMove;
+  results.vertical.rearFootMove = job.verticalRearFootMove;
+  results.vertical.shaftEndOffset = job.verticalShaftEndOffset;
+  results.vertical.slope = job.verticalSlope;
+  results.horizontal.frontFootMove = job.horizontalFrontFootMove;
+  results.horizontal.rearFootMove = job.horizontalRearFootMove;
+  results.horizontal.shaftEndOffset = job.horizontalShaftEndOffset;
+  results.horizontal.slope = job.horizontalSlope;
+  return results;
+}
+
+void KeepResults(AlignmentJob& job, const AlignmentResults& results) {
+  job.verticalFrontFootMove = results.vertical.frontFootMove;
+  job.verticalRearFootMove = results.vertical.rearFootMove;
+  job.verticalShaftEndOffset = results.vertical.shaftEndOffset;
+  job.verticalSlope = results.vertical.slope;
+  job.horizontalFrontFootMove = results.horizontal.frontFootMove;
+  job.horizontalRearFootMove = results.horizontal.rearFootMove;
+  job.horizontalShaftEndOffset = results.horizontal.shaftEndOffset;
+  job.horizontalSlope = results.horizontal.slope;
+}
+
+}  // namespace korva
