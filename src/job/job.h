@@ -61,7 +61,7 @@ struct AlignmentJob {
 // the number fields hold, the readings, sag and offsets as the decimals typed. A text is
 // taken when it reads as the number kept beside it, as it always does once the screens
 // and the checks have stored it; a number kept without its text (a record built in code)
-// is taken as its own decimal. The number must then be finite.
+// is taken as its own decimal (an infinity as a number beyond every range).
 AlignmentInputs InputsOf(const AlignmentJob& job);
 Tolerances TolerancesOf(const AlignmentJob& job);
 // The results the job keeps (of its last computation), without the lines, and storing a
