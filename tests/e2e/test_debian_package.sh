@@ -33,7 +33,8 @@ for library in libc6 libncursesw6 libcairo2 libcups2 fonts-dejavu-core; do
   grep -qE "(^|, )$library( |,|$)" <<<"$depends" || e2e_fail "Depends lacks $library: $depends"
 done
 dpkg-deb -c "$deb" | awk '{ print $6 }' >"$E2E_DIR/contents"
-for file in ./usr/bin/korva ./usr/lib/korva/korva_pdf.so ./usr/share/man/man1/korva.1 ./usr/share/doc/korva/copyright; do
+for file in ./usr/bin/korva ./usr/lib/korva/korva_pdf.so ./usr/share/man/man1/korva.1 ./usr/share/doc/korva/copyright \
+  ./usr/share/bash-completion/completions/korva; do
   grep -qxF "$file" "$E2E_DIR/contents" || e2e_fail "the package lacks $file: $(cat "$E2E_DIR/contents")"
 done
 

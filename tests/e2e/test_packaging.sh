@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Packaging: `cmake --install` puts korva, its PDF printer module and its manual page
-# where they belong, and the installed korva prints a PDF; the
+# Packaging: `cmake --install` puts korva, its PDF printer module, its manual page and its
+# bash completion where they belong, and the installed korva prints a PDF; the
 # manual page renders without warnings and agrees with the program (every option of
 # --help, the version). Rendering needs man(1) or groff's nroff; without either that part
 # is skipped with a message (scripts/deps.sh installs groff-base).
@@ -19,6 +19,8 @@ if [ -f "$build/cmake_install.cmake" ]; then
   [ -x "$prefix/bin/korva" ] || e2e_fail "cmake --install put no executable korva in bin/"
   [ -f "$prefix/share/man/man1/korva.1" ] || e2e_fail "cmake --install put no korva.1 in share/man/man1/"
   cmp -s "$page" "$prefix/share/man/man1/korva.1" || e2e_fail "the installed manual page is not doc/korva.1"
+  cmp -s "$(dirname "$page")/../completion/korva" "$prefix/share/bash-completion/completions/korva" ||
+    e2e_fail "cmake --install put no bash completion in share/bash-completion/completions/"
   "$prefix/bin/korva" --version >/dev/null || e2e_fail "the installed korva does not run"
   modules=$(find "$prefix" -path "*/lib*/korva/korva_pdf.so")
   [ -n "$modules" ] || e2e_fail "cmake --install put no korva_pdf.so in lib*/korva/"
