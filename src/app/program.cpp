@@ -74,7 +74,6 @@ void RestartPoint() {
   TheProgramState().programTitle = "Reverse Indicator Shaft Alignment";
   FillBox(1, 1, kScreenRows, kScreenCols, 0, MakeAttr(kLightGrey, kBlue));
   ShowTitleBanner();
-  InitKeyCodes();
   SetupFunctionKeys();
   MainCycle();
 }

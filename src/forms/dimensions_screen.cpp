@@ -61,13 +61,10 @@ void DimensionsScreen() {
 
   const std::string exitKeys = KeyUp + KeyDown + KeyEnter + KeyEsc;
   const auto distances = Distances();
-  int current = 1;
-  KeyCode lastKey;
-  while (lastKey != KeyEsc) {
+  EditFieldsUntilEsc(3, [&](int current) {
     double& value = *distances[static_cast<std::size_t>(current - 1)];
-    lastKey = EditNumberField(exitKeys, kFieldWidth, kFieldColumn, kFirstFieldRow + current - 1, value);
-    current = NextField(current, 3, lastKey);
-  }
+    return EditNumberField(exitKeys, kFieldWidth, kFieldColumn, kFirstFieldRow + current - 1, value);
+  });
 
   CloseWindow();
 }

@@ -4,8 +4,17 @@ namespace korva {
 
 int NextField(int current, int count, const KeyCode& key) {
   if (key == KeyUp) return current == 1 ? count : current - 1;
-  if (KeyInSet(key, KeyDown + KeyEnter) == 1) return current == count ? 1 : current + 1;
+  if (KeyInSet(key, KeyDown + KeyEnter)) return current == count ? 1 : current + 1;
   return current;
+}
+
+void EditFieldsUntilEsc(int count, const std::function<KeyCode(int current)>& editField, const NextFieldRule& next) {
+  int current = 1;
+  for (;;) {
+    const KeyCode key = editField(current);
+    if (key == KeyEsc) return;
+    current = next(current, count, key);
+  }
 }
 
 }  // namespace korva

@@ -1,4 +1,7 @@
 #pragma once
+// The order of a screen's fields, and the one loop that edits them.
+#include <functional>
+
 #include "input/key_codes.h"
 
 namespace korva {
@@ -7,5 +10,12 @@ namespace korva {
 // the previous one, Down and Enter to the next, wrapping at both ends; any other key
 // stays.
 int NextField(int current, int count, const KeyCode& key);
+
+using NextFieldRule = std::function<int(int current, int count, const KeyCode& key)>;
+
+// Edits a screen's fields from the first until one ends on Esc: editField edits field
+// `current` (1 to count) and returns the key that ended it, next picks the field after it.
+void EditFieldsUntilEsc(int count, const std::function<KeyCode(int current)>& editField,
+                        const NextFieldRule& next = NextField);
 
 }  // namespace korva

@@ -25,19 +25,19 @@ constexpr int kFieldWidth = 6;
 struct GrowthField {
   std::string label;  // 27 characters, so the text starts in the field's column
   int row;
-  int digitsOnly;  // the offsets take digits only: no sign, no point
+  bool digitsOnly;  // the offsets take digits only: no sign, no point
   int firstHelpRow;
   std::vector<std::string> help;
 };
 
 const std::array<GrowthField, 3>& Fields() {
   static const std::array<GrowthField, 3> fields{{
-      {"Bracket Sag [mils]         ", 7, 0, 1,
+      {"Bracket Sag [mils]         ", 7, false, 1,
        {"Enter the total indicator", "sag measured in mils", "[1/1000 inch].  Total", "indicator sag is equal to",
         "twice true sag."}},
-      {"Front Foot Vert Offset     ", 8, 1, 2,
+      {"Front Foot Vert Offset     ", 8, true, 2,
        {"Enter Moveable equipment", "desired front foot offset", "to account for thermal", "growth, etc., in mils."}},
-      {"Rear Foot Vert Offset      ", 9, 1, 2,
+      {"Rear Foot Vert Offset      ", 9, true, 2,
        {"Enter Moveable equipment", "desired rear foot offset", "to account for thermal", "growth, etc., in mils."}},
   }};
   return fields;
@@ -89,18 +89,15 @@ void GrowthAndSagScreen() {
 
   const std::string exitKeys = KeyUp + KeyDown + KeyEnter + KeyEsc;
   const auto texts = Texts();
-  int current = 1;
-  KeyCode lastKey;
-  while (lastKey != KeyEsc) {
+  EditFieldsUntilEsc(3, [&](int current) {
     const GrowthField& field = Fields()[static_cast<std::size_t>(current - 1)];
     ClearWindow();
     for (std::size_t i = 0; i < field.help.size(); ++i) {
       WindowText(field.firstHelpRow + static_cast<int>(i), 2, field.help[i]);
     }
-    lastKey = EditTextField(exitKeys, kFieldWidth, kFieldColumn, field.row, "#",
-                            *texts[static_cast<std::size_t>(current - 1)], field.digitsOnly);
-    current = NextField(current, 3, lastKey);
-  }
+    return EditTextField(exitKeys, kFieldWidth, kFieldColumn, field.row, "#",
+                         *texts[static_cast<std::size_t>(current - 1)], field.digitsOnly);
+  });
 
   AlignmentJob& job = TheJob();
   job.bracketSag = TextToNumber(job.bracketSagText);

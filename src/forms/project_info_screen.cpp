@@ -131,7 +131,7 @@ void ProjectInfoScreen() {
       ChooseCriterion();
     } else {
       const TextField& field = kTextFields[static_cast<std::size_t>(current - 1)];
-      lastKey = EditTextField(exitKeys, field.width, kValueColumn, current + 5, "#", job.*field.text, 0);
+      lastKey = EditTextField(exitKeys, field.width, kValueColumn, current + 5, "#", job.*field.text, false);
     }
     current = NextField(current, kCriterionField, lastKey);
   }

@@ -47,17 +47,16 @@ void ShowReadingTexts(const DialTable<std::string>& texts) {
 
 void EditReadingFields(DialTable<std::string>& texts) {
   const std::string exitKeys = KeyUp + KeyDown + KeyEnter + KeyEsc + KeyRight + KeyLeft;
-  int current = 1;
-  KeyCode lastKey;
-  while (lastKey != KeyEsc) {
+  const auto edit = [&](int current) {
     const ReadingField& field = kFields[static_cast<std::size_t>(current - 1)];
-    lastKey = EditTextField(exitKeys, kFieldWidth, field.column, field.row, "#", TextOf(texts, field), 0);
-    if (KeyInSet(lastKey, KeyRight + KeyLeft) == 1) {
-      current = current < 5 ? current + 4 : current - 4;  // the same position on the other dial
-    } else {
-      current = NextField(current, 8, lastKey);
-    }
-  }
+    return EditTextField(exitKeys, kFieldWidth, field.column, field.row, "#", TextOf(texts, field), false);
+  };
+  const auto next = [](int current, int count, const KeyCode& key) {
+    // Right and Left: the same position on the other dial.
+    if (KeyInSet(key, KeyRight + KeyLeft)) return current <= count / 2 ? current + count / 2 : current - count / 2;
+    return NextField(current, count, key);
+  };
+  EditFieldsUntilEsc(static_cast<int>(kFields.size()), edit, next);
 }
 
 }  // namespace korva

@@ -59,18 +59,16 @@ void ToleranceHandler(const ProgramContext& context) {
   PrintAt(kAngularRow, kFieldColumn, FormatNumber("##.##", job.angularTolerance));
 
   const std::string exitKeys = KeyUp + KeyDown + KeyEnter + KeyEsc;
-  int field = 1;
-  KeyCode lastKey;
 
   OpenWindow(5, 51, 10, 30, kFormWindow);
   WindowCaption(2, kFormCaption, " Help Window ");
 
-  while (lastKey != KeyEsc) {
+  // With two fields every move goes to the other one.
+  EditFieldsUntilEsc(2, [&](int field) {
     ShowHelp(field);
     double& value = field == 1 ? job.offsetTolerance : job.angularTolerance;
-    lastKey = EditNumberField(exitKeys, kFieldWidth, kFieldColumn, field == 1 ? kOffsetRow : kAngularRow, value);
-    field = NextField(field, 2, lastKey);  // with two fields every move goes to the other one
-  }
+    return EditNumberField(exitKeys, kFieldWidth, kFieldColumn, field == 1 ? kOffsetRow : kAngularRow, value);
+  });
   CloseWindow();
   CloseWindow();
 }

@@ -40,97 +40,118 @@ void ShowTextField(int row, int column, int width, const std::string& mask, cons
   }
 }
 
-// Edits a "C" or "N" text field; the editing colours are set. Every change is stored at
-// once. A handler that changes the stored text meanwhile (the clear key) is noticed when
-// the next key arrives: the edit then goes on from what the field now holds, so the
-// editor's count of characters never runs out of step with the text.
-void EditTextValue(const std::string& exitKeys, int width, int column, int row, std::string mask,
-                   FieldType fieldType, std::string& stored, KeyCode& key) {
-  // A one-character mask stands first in a field of "#" cells; an empty one is all "#".
-  if (mask.size() == 1 && width > 1) mask.append(static_cast<std::size_t>(width - 1), '#');
+// A "C" or "N" text field being edited: its text, the mask position passed and the
+// cursor. Every change is stored at once.
+class TextFieldEdit {
+ public:
+  TextFieldEdit(int width, int column, int row, std::string mask, std::string& stored)
+      : width_(width), column_(column), row_(row), mask_(std::move(mask)), stored_(stored) {
+    // A one-character mask stands first in a field of "#" cells; an empty one is all "#".
+    if (mask_.size() == 1 && width_ > 1) mask_.append(static_cast<std::size_t>(width_ - 1), '#');
+    int literals = 0;
+    for (int i = 0; i < width_; ++i) literals += IsLiteral(MaskAt(mask_, i)) ? 1 : 0;
+    capacity_ = width_ - literals;
+    Begin();
+  }
 
-  int literals = 0;
-  for (int i = 0; i < width; ++i) literals += IsLiteral(MaskAt(mask, i)) ? 1 : 0;
-  const int capacity = width - literals;
+  // A handler that changed the stored text meanwhile (the clear key) is noticed at the
+  // next key: the edit goes on from what the field now holds, so the count of characters
+  // never runs out of step with the text.
+  void Resync() {
+    if (stored_ != text_) Begin();
+  }
 
-  std::string text;
-  int length = 0;
-  int maskIndex = 0;
-  int cursorCol = column;
+  void Backspace() {
+    if (text_.empty() || (maskIndex_ == 1 && IsLiteral(MaskAt(mask_, 0)))) return;  // nothing, no sound
+    text_.pop_back();
+    stored_ = text_;
+    if (IsLiteral(MaskAt(mask_, maskIndex_ - 1))) {
+      --maskIndex_;
+      --cursorCol_;
+    }
+    --cursorCol_;
+    if (maskIndex_ >= 1) --maskIndex_;
+    Put(cursorCol_, ' ');
+    Place();
+  }
 
-  // Writes keep to the field's cells and the cursor to at most the cell after the field,
-  // even when a caller's text is longer than the field can show.
-  const auto put = [&](int col, char ch) {
-    if (col >= column && col < column + width) PutFieldChar(row, col, ch);
-  };
-  const auto place = [&] { PlaceFieldCursor(row, std::min(cursorCol, column + std::max(width, 0))); };
+  void Type(char ch) {
+    if (static_cast<int>(text_.size()) + 1 > capacity_) return Beep();
+    text_ += ch;
+    stored_ = text_;
+    if (IsLiteral(MaskAt(mask_, maskIndex_))) {  // step over a literal
+      ++maskIndex_;
+      ++cursorCol_;
+    }
+    Put(cursorCol_, ch);
+    ++cursorCol_;
+    ++maskIndex_;
+    Place();
+  }
 
-  const auto begin = [&] {
-    text = stored;
-    length = static_cast<int>(text.size());
-    ShowTextField(row, column, width, mask, text, true);
+  // In the form colours; an empty text leaves the literals blank too.
+  void Finish() {
+    SetFormColours();
+    ShowTextField(row_, column_, width_, mask_, text_, !text_.empty());
+  }
+
+ private:
+  void Begin() {
+    text_ = stored_;
+    ShowTextField(row_, column_, width_, mask_, text_, true);
     // The cursor goes to the next cell to fill: past the literals that lie before the
     // (length + 1)-th "#" cell, or past all of them when the text fills every "#" cell.
+    const int length = static_cast<int>(text_.size());
     int literalsBefore = 0;
     int hashes = 0;
-    for (int i = 0; i < static_cast<int>(mask.size()); ++i) {
-      if (IsLiteral(MaskAt(mask, i))) {
+    for (int i = 0; i < static_cast<int>(mask_.size()); ++i) {
+      if (IsLiteral(MaskAt(mask_, i))) {
         ++literalsBefore;
       } else if (++hashes == length + 1) {
         break;
       }
     }
-    maskIndex = length + literalsBefore;
-    cursorCol = column + maskIndex;
-    place();
-  };
-  begin();
-
-  for (;;) {
-    KeyCode exitKey;
-    KeyCode typed;
-    int isExit = 0;
-    ReadFieldKey(exitKey, typed, isExit, exitKeys, fieldType, 0);
-    if (stored != text) begin();
-    if (isExit == 1) {
-      key = exitKey;
-      break;
-    }
-    if (typed == KeyBackspace) {
-      if (length > 0 && !(maskIndex == 1 && IsLiteral(MaskAt(mask, 0)))) {
-        --length;
-        text.resize(static_cast<std::size_t>(length));
-        stored = text;
-        if (IsLiteral(MaskAt(mask, maskIndex - 1))) {
-          --maskIndex;
-          --cursorCol;
-        }
-        --cursorCol;
-        if (maskIndex >= 1) --maskIndex;
-        put(cursorCol, ' ');
-        place();
-      }
-      continue;
-    }
-    if (length + 1 > capacity) {
-      Beep();
-      continue;
-    }
-    ++length;
-    text += typed;
-    stored = text;
-    if (IsLiteral(MaskAt(mask, maskIndex))) {
-      ++maskIndex;
-      ++cursorCol;
-    }
-    put(cursorCol, typed[0]);
-    ++cursorCol;
-    ++maskIndex;
-    place();
+    maskIndex_ = length + literalsBefore;
+    cursorCol_ = column_ + maskIndex_;
+    Place();
   }
 
-  SetFormColours();
-  ShowTextField(row, column, width, mask, text, !text.empty());
+  // Writes keep to the field's cells and the cursor to at most the cell after the field,
+  // even when a caller's text is longer than the field can show.
+  void Put(int col, char ch) const {
+    if (col >= column_ && col < column_ + width_) PutFieldChar(row_, col, ch);
+  }
+  void Place() const { PlaceFieldCursor(row_, std::min(cursorCol_, column_ + std::max(width_, 0))); }
+
+  const int width_;
+  const int column_;
+  const int row_;
+  std::string mask_;
+  std::string& stored_;
+  int capacity_ = 0;
+  std::string text_;
+  int maskIndex_ = 0;  // the last mask position passed, 0 before the first
+  int cursorCol_ = 0;
+};
+
+// Edits a "C" or "N" text field until an exit key, which it returns; the editing colours
+// are set.
+KeyCode EditTextValue(const std::string& exitKeys, int width, int column, int row, std::string mask,
+                      FieldType fieldType, std::string& stored) {
+  TextFieldEdit edit(width, column, row, std::move(mask), stored);
+  for (;;) {
+    const FieldKey typed = ReadFieldKey(exitKeys, fieldType, false);
+    edit.Resync();
+    if (typed.isExit) {
+      edit.Finish();
+      return typed.key;
+    }
+    if (typed.key == KeyBackspace) {
+      edit.Backspace();
+    } else {
+      edit.Type(typed.key[0]);
+    }
+  }
 }
 
 }  // namespace
@@ -141,17 +162,17 @@ void EditField(const std::string& exitKeys, int width, int column, int row, std:
   if (fieldType == FieldType::number) {
     EditRealField(exitKeys, width, column, row, value, key);
   } else {
-    EditTextValue(exitKeys, width, column, row, std::move(mask), fieldType, text, key);
+    key = EditTextValue(exitKeys, width, column, row, std::move(mask), fieldType, text);
   }
   // The field has stored its value whatever the exit key: it is kept at once.
   NoteFieldStored();
 }
 
 KeyCode EditTextField(const std::string& exitKeys, int width, int column, int row, const std::string& mask,
-                      std::string& text, int digitsOnly) {
+                      std::string& text, bool digitsOnly) {
   double unused = 0;
   KeyCode key;
-  EditField(exitKeys, width, column, row, mask, digitsOnly == 1 ? FieldType::digits : FieldType::text, text, unused, key);
+  EditField(exitKeys, width, column, row, mask, digitsOnly ? FieldType::digits : FieldType::text, text, unused, key);
   return key;
 }
 

@@ -13,7 +13,7 @@ void EditField(const std::string& exitKeys, int width, int column, int row, std:
 
 // Returns the key code of the exit key that ended the edit.
 KeyCode EditTextField(const std::string& exitKeys, int width, int column, int row, const std::string& mask,
-                      std::string& text, int digitsOnly);
+                      std::string& text, bool digitsOnly);
 KeyCode EditNumberField(const std::string& exitKeys, int width, int column, int row, double& value);
 
 }  // namespace korva

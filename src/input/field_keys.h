@@ -16,10 +16,15 @@ enum class FieldType {
 void SetEditingColours();  // 1 on 7, border 1
 void SetFormColours();     // 7 on 1, border 1
 
-// Waits for a key the field takes: an exit key (isExit 1, exitKey set), or an ordinary
-// key its type accepts (a number field refuses the point when noPoint is 1). Other keys
-// are dropped without a sound.
-void ReadFieldKey(KeyCode& exitKey, KeyCode& key, int& isExit, const std::string& exitKeys, FieldType fieldType,
-                  int noPoint);
+// A key a field took: the key code, and whether it is one of the field's exit keys.
+struct FieldKey {
+  KeyCode key;
+  bool isExit = false;
+};
+
+// Waits for a key the field takes: an exit key, or an ordinary key its type accepts (a
+// number field refuses the point when noPoint is set). Other keys are dropped without a
+// sound.
+FieldKey ReadFieldKey(const std::string& exitKeys, FieldType fieldType, bool noPoint);
 
 }  // namespace korva

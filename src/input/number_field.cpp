@@ -76,12 +76,9 @@ void EditRealField(const std::string& exitKeys, int width, int column, int row, 
   PlaceFieldCursor(row, pointCell);
 
   for (;;) {
-    KeyCode exitKey;
-    KeyCode typed;
-    int isExit = 0;
-    ReadFieldKey(exitKey, typed, isExit, exitKeys, FieldType::number, decimalPart ? 1 : 0);
-    if (isExit == 1) {
-      key = exitKey;
+    const auto [typed, isExit] = ReadFieldKey(exitKeys, FieldType::number, decimalPart);
+    if (isExit) {
+      key = typed;
       break;
     }
     changed = true;

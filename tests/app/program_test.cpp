@@ -329,7 +329,6 @@ TEST_F(ProgramTest, QuitWithYesEndsOnABlueEmptyScreen) {
 }
 
 TEST_F(ProgramTest, ResetBringsEveryProgramWideValueBackToStartUp) {
-  InitKeyCodes();
   SetupFunctionKeys();
   SetSoftKeyLine(true);
   InitScreenLibrary();
@@ -349,7 +348,6 @@ TEST_F(ProgramTest, ResetBringsEveryProgramWideValueBackToStartUp) {
   EXPECT_EQ(TheProgramState().inputErrorLines[0], "");
   EXPECT_EQ(TheProgramState().programName, "");
   EXPECT_EQ(WindowLevel(), 0);
-  EXPECT_EQ(KeyEsc, "");
   for (int key = 1; key <= 10; ++key) EXPECT_FALSE(FunctionKeyTrapped(key)) << key;
   // The soft-key line is off: a new label is not drawn. Switched on, the line shows none
   // of the labels given before the reset.

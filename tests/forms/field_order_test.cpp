@@ -8,7 +8,6 @@ namespace korva {
 namespace {
 
 TEST(NextFieldTest, UpDownAndEnterWrapAtBothEndsOtherKeysStay) {
-  InitKeyCodes();
   struct Case {
     int current;
     int count;

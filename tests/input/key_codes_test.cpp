@@ -7,35 +7,37 @@
 namespace korva::test {
 namespace {
 
-TEST(KeyCodesTest, TableAfterInit) {
-  InitKeyCodes();
+// Constants: right at compile time, so before anything has run.
+static_assert(KeyUp.code == 'H' && KeyDown.code == 'P' && KeyEnter.code == '\r' && KeyEsc.code == '\x1b');
+static_assert(KeyF1.code == ';' && KeyF10.code == 'D');
+
+TEST(KeyCodesTest, TheNamedKeysAndTheirSets) {
   EXPECT_EQ(KeyUp + KeyDown + KeyEnter + KeyEsc, std::string("HP\r\x1b"));
   EXPECT_EQ(KeyBackspace, "\b");
   EXPECT_EQ(KeyLeft + KeyRight, "KM");
   EXPECT_EQ(KeyF1 + KeyF9 + KeyF10, ";CD");
   EXPECT_EQ(KeyHome + KeyEnd + KeyPgUp + KeyPgDn, "GOIQ");
+  // A program-wide reset leaves them as they are.
   ResetProgramState();
-  EXPECT_TRUE(KeyUp.empty());
-  EXPECT_TRUE(KeyF10.empty());
-  InitKeyCodes();
+  EXPECT_EQ(KeyUp, "H");
+  EXPECT_EQ(KeyF10, "D");
 }
 
 TEST(KeyCodesTest, KeyInSet) {
-  InitKeyCodes();
   struct Case {
     std::string key, set;
-    int in;
+    bool in;
   };
   const Case cases[] = {
-      {"H", KeyUp + KeyDown + KeyEnter + KeyEsc, 1},
-      {KeyEnter, KeyDown + KeyEnter, 1},
-      {"h", KeyUp + KeyDown, 0},   // exact, case included
-      {std::string("\0H", 2), KeyUp + KeyDown, 0},  // two characters are never in a set
-      {"HP", "HP", 0},
-      {"", "HP", 0},
-      {"H", "", 0},
-      {"", "", 0},
-      {"\x1b", KeyEsc, 1},
+      {"H", KeyUp + KeyDown + KeyEnter + KeyEsc, true},
+      {KeyEnter, KeyDown + KeyEnter, true},
+      {"h", KeyUp + KeyDown, false},   // exact, case included
+      {std::string("\0H", 2), KeyUp + KeyDown, false},  // two characters are never in a set
+      {"HP", "HP", false},
+      {"", "HP", false},
+      {"H", "", false},
+      {"", "", false},
+      {"\x1b", KeyEsc, true},
   };
   for (const Case& c : cases) EXPECT_EQ(KeyInSet(c.key, c.set), c.in) << testing::PrintToString(c.key);
 }

@@ -55,7 +55,6 @@ class ScreenTest : public ::testing::Test {
   void SetUp() override {
     ThePlatform().console = &console;
     ResetProgramState();
-    InitKeyCodes();  // every screen runs after start-up has filled the table
   }
   void TearDown() override {
     ResetProgramState();
