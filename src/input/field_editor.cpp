@@ -156,31 +156,26 @@ KeyCode EditTextValue(const std::string& exitKeys, int width, int column, int ro
 
 }  // namespace
 
-void EditField(const std::string& exitKeys, int width, int column, int row, std::string mask,
-               FieldType fieldType, std::string& text, double& value, KeyCode& key) {
+KeyCode EditField(const std::string& exitKeys, int width, int column, int row, std::string mask,
+                  FieldType fieldType, std::string& text, double& value) {
   SetEditingColours();
-  if (fieldType == FieldType::number) {
-    EditRealField(exitKeys, width, column, row, value, key);
-  } else {
-    key = EditTextValue(exitKeys, width, column, row, std::move(mask), fieldType, text);
-  }
+  const KeyCode key = fieldType == FieldType::number
+                          ? EditRealField(exitKeys, width, column, row, value)
+                          : EditTextValue(exitKeys, width, column, row, std::move(mask), fieldType, text);
   // The field has stored its value whatever the exit key: it is kept at once.
   NoteFieldStored();
+  return key;
 }
 
 KeyCode EditTextField(const std::string& exitKeys, int width, int column, int row, const std::string& mask,
                       std::string& text, bool digitsOnly) {
   double unused = 0;
-  KeyCode key;
-  EditField(exitKeys, width, column, row, mask, digitsOnly ? FieldType::digits : FieldType::text, text, unused, key);
-  return key;
+  return EditField(exitKeys, width, column, row, mask, digitsOnly ? FieldType::digits : FieldType::text, text, unused);
 }
 
 KeyCode EditNumberField(const std::string& exitKeys, int width, int column, int row, double& value) {
   std::string unused;
-  KeyCode key;
-  EditField(exitKeys, width, column, row, "#", FieldType::number, unused, value, key);
-  return key;
+  return EditField(exitKeys, width, column, row, "#", FieldType::number, unused, value);
 }
 
 }  // namespace korva

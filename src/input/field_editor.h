@@ -7,9 +7,10 @@
 
 namespace korva {
 
-// The common editor: a text or digits field edits text, a number field value.
-void EditField(const std::string& exitKeys, int width, int column, int row, std::string mask,
-               FieldType fieldType, std::string& text, double& value, KeyCode& key);
+// The common editor: a text or digits field edits text, a number field value. Returns
+// the key code of the exit key.
+KeyCode EditField(const std::string& exitKeys, int width, int column, int row, std::string mask,
+                  FieldType fieldType, std::string& text, double& value);
 
 // Returns the key code of the exit key that ended the edit.
 KeyCode EditTextField(const std::string& exitKeys, int width, int column, int row, const std::string& mask,

@@ -46,7 +46,8 @@ double ValueOf(const NumberBuffer& buffer) {
 
 }  // namespace
 
-void EditRealField(const std::string& exitKeys, int width, int column, int row, double& value, KeyCode& key) {
+KeyCode EditRealField(const std::string& exitKeys, int width, int column, int row, double& value) {
+  KeyCode key;
   const int integerCells = width - 3;
   const int pointCell = column + width - 3;
   const int firstDecimalCell = column + width - 2;
@@ -142,6 +143,7 @@ void EditRealField(const std::string& exitKeys, int width, int column, int row, 
   SetFormColours();
   blankField();
   if (value != 0) write(column, FormatNumber(format, value));
+  return key;
 }
 
 }  // namespace korva

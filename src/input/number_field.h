@@ -6,8 +6,8 @@
 
 namespace korva {
 
-// Edits value in the number field of the given width at (row, column) and sets key to
-// the exit key. The editing colours are already set.
-void EditRealField(const std::string& exitKeys, int width, int column, int row, double& value, KeyCode& key);
+// Edits value in the number field of the given width at (row, column) and returns the
+// exit key. The editing colours are already set.
+KeyCode EditRealField(const std::string& exitKeys, int width, int column, int row, double& value);
 
 }  // namespace korva
