@@ -11,7 +11,7 @@ namespace {
 // |result| <= tolerance / divisor. What has no exact value (an infinity or NaN set
 // directly) is compared as a double: NaN is never within.
 bool Within(const ResultValue& result, double tolerance, int divisor) {
-  if ((result.exact.empty() && !std::isfinite(result.value)) || !std::isfinite(tolerance))
+  if (!HasExactValue(result) || !std::isfinite(tolerance))
     return std::fabs(result.value) <= tolerance / divisor;
   return abs(ExactOf(result)) * divisor <= ExactDecimal(tolerance);
 }

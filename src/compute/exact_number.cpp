@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <stdexcept>
 #include <string>
 
 #include "job/text_to_number.h"
@@ -86,11 +87,27 @@ ResultValue ResultOf(const mpq_class& value) {
   return result;
 }
 
-mpq_class ExactOf(const ResultValue& result) {
-  if (result.exact.empty()) return ExactDecimal(result.value);
-  mpq_class exact(result.exact, 10);
+namespace {
+
+// The exact text read, when it is a rational (a job file made by hand may hold "1/0").
+bool ReadExact(const std::string& text, mpq_class& exact) {
+  if (text.empty() || mpq_set_str(exact.get_mpq_t(), text.c_str(), 10) != 0 || exact.get_den() == 0) return false;
   exact.canonicalize();
-  return exact;
+  return true;
+}
+
+}  // namespace
+
+bool HasExactValue(const ResultValue& result) {
+  mpq_class exact;
+  return std::isfinite(result.value) || ReadExact(result.exact, exact);
+}
+
+mpq_class ExactOf(const ResultValue& result) {
+  mpq_class exact;
+  if (ReadExact(result.exact, exact)) return exact;
+  if (!std::isfinite(result.value)) throw std::invalid_argument("a result without an exact value: " + result.exact);
+  return ExactDecimal(result.value);
 }
 
 }  // namespace korva

@@ -25,9 +25,11 @@ mpq_class ExactDecimal(double value);
 // beyond the largest double.
 double NearestDouble(const mpq_class& value);
 
-// A result's exact value: its exact text, or, when it has none, the decimal of its double.
-// The double must then be finite.
+// A result's exact value: its exact text, or, when it has none (or one that is not a
+// rational, from a job file made by hand), the decimal of its double. Raises
+// std::invalid_argument when that double is not finite: HasExactValue says beforehand.
 mpq_class ExactOf(const ResultValue& result);
+bool HasExactValue(const ResultValue& result);
 
 // A result of the computation: the value and its nearest double.
 ResultValue ResultOf(const mpq_class& value);

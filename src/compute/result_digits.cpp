@@ -16,12 +16,10 @@ std::size_t Decimals(const std::string& mask) {
   return point == std::string::npos ? 0 : mask.size() - point - 1;
 }
 
-bool HasExact(const ResultValue& result) { return !result.exact.empty() || std::isfinite(result.value); }
-
 }  // namespace
 
 std::string FormatResult(const std::string& mask, const ResultValue& result) {
-  if (!HasExact(result)) return FormatNumber(mask, result.value);
+  if (!HasExactValue(result)) return FormatNumber(mask, result.value);
   const mpq_class value = ExactOf(result);
   mpz_class scale;
   mpz_ui_pow_ui(scale.get_mpz_t(), 10, Decimals(mask));
@@ -40,7 +38,7 @@ std::string FormatResult(const std::string& mask, const ResultValue& result) {
 
 double ShownDouble(const std::string& mask, const ResultValue& result) {
   const double nearest = result.value;
-  if (result.exact.empty() || !std::isfinite(nearest)) return nearest;
+  if (result.exact.empty() || !std::isfinite(nearest)) return nearest;  // its digits are its own
   const mpq_class exact = ExactOf(result);
   const std::string shown = FormatResult(mask, result);
   const auto agrees = [&](double d) { return (d > 0) - (d < 0) == sgn(exact) && FormatNumber(mask, d) == shown; };

@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "compute/acceptance.h"
+#include "compute/move_direction.h"
 #include "job/format_number.h"
 
 namespace korva {
@@ -38,6 +40,23 @@ TEST(FormatResult, RoundsTheExactValueHalfUpOnItsMagnitude) {
       {"#####", ResultValue(std::numeric_limits<double>::infinity()), " %INF"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatResult(c.mask, c.result), c.expected) << c.result.exact;
+}
+
+// A job file made by hand may hold an exact text that is no rational: the double is then
+// what there is, for the digits and the decisions alike, and nothing divides by zero.
+TEST(FormatResult, AnExactTextThatIsNoRationalLeavesTheDouble) {
+  for (const char* text : {"1/0", "-7/0", "abc", "1/2/3"}) {
+    SCOPED_TRACE(text);
+    const ResultValue move = Exact(text, 2.5);
+    EXPECT_EQ(FormatResult("#####", move), "    3");
+    EXPECT_EQ(ShownDouble("#####", move), 2.5);
+    EXPECT_TRUE(IsPositiveMove(move));
+    EXPECT_FALSE(IsAcceptable(move, 0, Tolerances{2, 1}));
+    const ResultValue infinite = Exact(text, -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(FormatResult("#####", infinite), "%-INF");
+    EXPECT_FALSE(IsPositiveMove(infinite));
+    EXPECT_FALSE(IsAcceptable(infinite, 0, Tolerances{2, 1}));
+  }
 }
 
 // A page that rounds the doubles it is given itself (the graph's labels and arrows) is given
