@@ -7,6 +7,7 @@
 #include "forms/tolerance_window.h"
 #include "input/function_keys.h"
 #include "report/print_handler.h"
+#include "tools/tools_menu.h"
 
 namespace korva {
 
@@ -16,6 +17,7 @@ inline constexpr FunctionKeyDefinition kFunctionKeyTable[] = {
     {3, " TOL ", ToleranceHandler, KeyArming::kAlwaysButCalculator},
     {4, " VOSK ", AboutHandler, KeyArming::kAlways},
     {5, " CALC ", CalculatorHandler, KeyArming::kAlways},
+    {6, " TOOLS", ToolsHandler, KeyArming::kAlways},
     {7, " PRINT", PrintHandler, KeyArming::kResultScreens},
     {10, " QUIT ", QuitHandler, KeyArming::kAlways},
 };

@@ -53,10 +53,17 @@ const char* ScreenCaption(HelpContext context) {
     case HelpContext::kActualReadings: return " Actual Readings Input Help ";
     case HelpContext::kVerticalResults: return " Vertical Results Screen Help ";
     case HelpContext::kHorizontalResults: return " Horizontal Results Screen Help ";
-    case HelpContext::kNone: break;
+    case HelpContext::kNone:
+    case HelpContext::kToolWindow: break;
   }
   return nullptr;
 }
+
+struct OwnHelp {
+  const HelpPage* page = nullptr;  // of the tool window open, for HelpContext::kToolWindow
+};
+
+const HelpPage*& CurrentPage() { return ProgramPart<OwnHelp>().page; }
 
 }  // namespace
 
@@ -66,9 +73,12 @@ void HelpHandler(const ProgramContext& context) {
   WindowCaption(5, MakeAttr(kBlink + kBlack, kCyan), " Press Any Key to Continue ");
   ClearWindow();
   const HelpContext helpContext = context.state.helpContext;
-  const char* caption = ScreenCaption(helpContext);
+  const HelpPage* page = helpContext == HelpContext::kToolWindow ? CurrentPage() : nullptr;
+  const char* caption = page != nullptr ? page->caption : ScreenCaption(helpContext);
   WindowCaption(2, MakeAttr(kBlack, kCyan), caption != nullptr ? caption : " Help Screen ");
-  if (helpContext == HelpContext::kProjectInformation) {
+  if (page != nullptr) {
+    for (std::size_t i = 0; i < page->lines.size(); ++i) WindowText(2 + static_cast<int>(i), 3, page->lines[i]);
+  } else if (helpContext == HelpContext::kProjectInformation) {
     for (const auto& [row, text] : kMainHelp) WindowText(row, 3, text);
   } else if (helpContext == HelpContext::kEquipmentDimensions) {
     for (std::size_t i = 0; i < kDimensionsHelp.size(); ++i) WindowText(2 + static_cast<int>(i), 3, kDimensionsHelp[i]);
@@ -76,6 +86,17 @@ void HelpHandler(const ProgramContext& context) {
     WindowCenterText(2, "No furthur help is available.");
   }
   WaitKey();
+}
+
+HelpPageScope::HelpPageScope(const ProgramContext& context, const HelpPage& page)
+    : state_(context.state), context_(context.state.helpContext), page_(CurrentPage()) {
+  state_.helpContext = HelpContext::kToolWindow;
+  CurrentPage() = &page;
+}
+
+HelpPageScope::~HelpPageScope() {
+  state_.helpContext = context_;
+  CurrentPage() = page_;
 }
 
 }  // namespace korva

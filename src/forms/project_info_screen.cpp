@@ -86,16 +86,13 @@ void DrawProjectInfoScreen() {
   WindowCaption(2, kFormCaption, " Help Window ");
 }
 
-// Over the criterion field: light grey on blue in a red frame, shadow on the left.
-constexpr WindowStyle kCriterionMenuWindow{MakeAttr(kLightGrey, kBlue), MakeAttr(kLightGrey, kRed), kDoubleFrame,
-                                           MakeAttr(kBlack, kBlack), kShadowLeft};
-
+// Over the criterion field.
 void ChooseCriterion() {
-  OpenWindow(13, 23, 4, 30, kCriterionMenuWindow);
-  WindowCaption(2, MakeAttr(kLightGrey, kBlue), "Alignment Criteria");
+  OpenWindow(13, 23, 4, 30, kChoiceMenuWindow);
+  WindowCaption(2, kChoiceMenuCaption, "Alignment Criteria");
   // The bar starts on the first item whatever the present criterion; Esc gives 0.
   TheJob().alignmentCriteria =
-      ChooseFromList({"  Desired Readings Known", "  Grownth & Sag Known"}, 1, MakeAttr(kBlue, kLightGrey));
+      ChooseFromList({"  Desired Readings Known", "  Grownth & Sag Known"}, 1, kChoiceMenuBar);
   CloseWindow();
   NoteFieldStored();
   SetPrintColours(kLightGrey, kBlue, kBlue);

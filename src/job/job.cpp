@@ -17,6 +17,7 @@ void AlignmentJob::ClearEntries() {
     for (auto& text : dial) text.clear();
   for (auto& dial : actualReadingText)
     for (auto& text : dial) text.clear();
+  for (auto& text : softFootReadingText) text.clear();
 }
 
 }  // namespace korva

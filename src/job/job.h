@@ -10,6 +10,8 @@
 
 namespace korva {
 
+enum Foot { frontLeft = 0, frontRight = 1, rearLeft = 2, rearRight = 3 };  // of the moveable machine
+
 struct AlignmentJob {
   // Project information (report header).
   std::string company;
@@ -40,6 +42,11 @@ struct AlignmentJob {
   double offsetTolerance = 0;
   double angularTolerance = 0;  // mils per inch
 
+  // From the tools (F6): the dial reading at each foot as its bolt is loosened (by Foot),
+  // and the running speed in RPM, empty or a number above 0.
+  std::array<std::string, 4> softFootReadingText{};
+  std::string runningSpeedText;
+
   // The results of the last computation (see result_value.h).
   ResultValue verticalFrontFootMove;
   ResultValue verticalRearFootMove;
@@ -50,8 +57,8 @@ struct AlignmentJob {
   ResultValue horizontalShaftEndOffset;
   ResultValue horizontalSlope;
 
-  // The clear key: dimensions to 0, the reading texts and the growth and sag texts
-  // emptied; everything else (numbers included) kept.
+  // The clear key: dimensions to 0, the reading texts (the soft-foot readings too) and the
+  // growth and sag texts emptied; everything else (numbers included) kept.
   void ClearEntries();
 
   friend bool operator==(const AlignmentJob&, const AlignmentJob&) = default;

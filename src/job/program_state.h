@@ -27,6 +27,7 @@ enum class HelpContext {
   kActualReadings,
   kVerticalResults,
   kHorizontalResults,
+  kToolWindow,  // a window of F6 TOOLS, which brings its own help (dialogs/help_window.h)
 };
 
 struct ProgramState {

@@ -41,6 +41,12 @@ constexpr WindowStyle kFormPanel{MakeAttr(kLightGrey, kBlue), MakeAttr(kLightGre
 // A caption on a form window's frame, and the blinking prompt on its bottom edge.
 constexpr std::uint8_t kFormCaption = MakeAttr(kWhite, kBlue);
 constexpr std::uint8_t kFormPrompt = MakeAttr(kBlink + kWhite, kBlue);
+// The choice menu's window (light grey on blue in a red frame, shadow on the left), the
+// caption on its frame and its selection bar.
+constexpr WindowStyle kChoiceMenuWindow{MakeAttr(kLightGrey, kBlue), MakeAttr(kLightGrey, kRed), kDoubleFrame,
+                                        MakeAttr(kBlack, kBlack), kShadowLeft};
+constexpr std::uint8_t kChoiceMenuCaption = MakeAttr(kLightGrey, kBlue);
+constexpr std::uint8_t kChoiceMenuBar = MakeAttr(kBlue, kLightGrey);
 // A message that stops the user: light grey on red in a white frame, shadow on the left.
 constexpr WindowStyle kAlertWindow{MakeAttr(kLightGrey, kRed), MakeAttr(kWhite, kRed), kDoubleFrame,
                                    MakeAttr(kBlack, kBlack), kShadowLeft};

@@ -14,6 +14,7 @@ constexpr int kProjectWidth = 25;
 constexpr int kDateWidth = 10;
 constexpr int kReadingWidth = 5;
 constexpr int kSagWidth = 6;
+constexpr int kSpeedWidth = 5;
 constexpr const char* kDimensionMask = "####.##";
 constexpr const char* kToleranceMask = "##.##";
 
@@ -56,6 +57,11 @@ std::vector<JobValueRef> JobValueRefs(AlignmentJob& job) {
                               {"offsetTolerance", &job.offsetTolerance, 0, kToleranceMask},
                               {"angularTolerance", &job.angularTolerance, 0, kToleranceMask},
                           });
+  const char* const footNames[] = {"frontLeft", "frontRight", "rearLeft", "rearRight"};
+  for (std::size_t foot = 0; foot < job.softFootReadingText.size(); ++foot)
+    refs.push_back(
+        {std::string("softFootReadingText[") + footNames[foot] + "]", &job.softFootReadingText[foot], kReadingWidth});
+  refs.push_back({"runningSpeedText", &job.runningSpeedText, kSpeedWidth});
   // A result is its double and the exact value the decisions are taken on.
   const std::pair<const char*, ResultValue*> results[] = {
       {"verticalFrontFootMove", &job.verticalFrontFootMove},

@@ -97,9 +97,9 @@ TEST_F(ProgramTest, StartUpShowsTheBannerThenArmsTheKeysAndShowsTheTitleLine) {
     EXPECT_EQ(Picture(1, 1, 4, 80), kTitleLine);
     EXPECT_EQ(AttrAt(2, 21), MakeAttr(15, 1));
     EXPECT_EQ(AttrAt(1, 1), MakeAttr(7, 4));
-    EXPECT_EQ(Span(25, 1, 79), "1 HELP  2 CLR   3 TOL   4 VOSK  5 CALC  6       7       8       9       0 QUIT ");
-    for (int key : {1, 2, 3, 4, 5, 10}) EXPECT_TRUE(FunctionKeyTrapped(key)) << key;
-    for (int key : {6, 7, 8, 9}) EXPECT_FALSE(FunctionKeyTrapped(key)) << key;
+    EXPECT_EQ(Span(25, 1, 79), "1 HELP  2 CLR   3 TOL   4 VOSK  5 CALC  6 TOOLS 7       8       9       0 QUIT ");
+    for (int key : {1, 2, 3, 4, 5, 6, 10}) EXPECT_TRUE(FunctionKeyTrapped(key)) << key;
+    for (int key : {7, 8, 9}) EXPECT_FALSE(FunctionKeyTrapped(key)) << key;
   });
   EXPECT_EQ(dry, 2);
 }

@@ -46,16 +46,16 @@ AlignmentJob EveryMemberSet() {
   auto& [company, engineer, projectTitle, stationaryEquipment, moveableEquipment, date, alignmentCriteria,
          d1CouplingSpan, d2HubToFrontFoot, d3FootToFoot, actualReadingText, actualReading, desiredReadingText,
          desiredReading, bracketSagText, frontFootOffsetText, rearFootOffsetText, bracketSag, frontFootOffset,
-         rearFootOffset, offsetTolerance, angularTolerance, verticalFrontFootMove, verticalRearFootMove,
-         verticalShaftEndOffset, verticalSlope, horizontalFrontFootMove, horizontalRearFootMove,
+         rearFootOffset, offsetTolerance, angularTolerance, softFootReadingText, runningSpeedText,
+         verticalFrontFootMove, verticalRearFootMove, verticalShaftEndOffset, verticalSlope, horizontalFrontFootMove, horizontalRearFootMove,
          horizontalShaftEndOffset, horizontalSlope] = job;
   int n = 0;
   const auto set = [&n](auto&... members) { (SetDistinct(members, n), ...); };
   set(company, engineer, projectTitle, stationaryEquipment, moveableEquipment, date, alignmentCriteria,
       d1CouplingSpan, d2HubToFrontFoot, d3FootToFoot, actualReadingText, actualReading, desiredReadingText,
       desiredReading, bracketSagText, frontFootOffsetText, rearFootOffsetText, bracketSag, frontFootOffset,
-      rearFootOffset, offsetTolerance, angularTolerance, verticalFrontFootMove, verticalRearFootMove,
-      verticalShaftEndOffset, verticalSlope, horizontalFrontFootMove, horizontalRearFootMove,
+      rearFootOffset, offsetTolerance, angularTolerance, softFootReadingText, runningSpeedText,
+      verticalFrontFootMove, verticalRearFootMove, verticalShaftEndOffset, verticalSlope, horizontalFrontFootMove, horizontalRearFootMove,
       horizontalShaftEndOffset, horizontalSlope);
   return job;
 }

@@ -1,0 +1,25 @@
+#pragma once
+// The soft-foot check: the dial reading taken at each foot of the moveable machine as its
+// bolt is loosened. A foot whose reading exceeds the limit does not sit flat; it is shimmed
+// by the amount of its reading. The decisions are exact on what was typed.
+#include <array>
+#include <string>
+
+namespace korva {
+
+// The limit, in mils: a reading of exactly the limit is a sound foot. The one place for it;
+// a job in other units takes its own.
+inline constexpr double kSoftFootLimitMils = 2;
+
+enum class FootVerdict { kNotRead, kNotANumber, kSound, kSoft };
+
+struct SoftFootCheck {
+  std::array<FootVerdict, 4> verdict{};  // by Foot (job/job.h)
+  std::array<double, 4> amount{};        // the reading's size: what a soft foot is shimmed by
+  int worst = -1;  // the foot of the largest reading above 0, the first of equals; -1 for none
+};
+
+// An empty text is a foot not read; a text that is not wholly one number is refused.
+SoftFootCheck CheckSoftFoot(const std::array<std::string, 4>& readingTexts, double limit);
+
+}  // namespace korva

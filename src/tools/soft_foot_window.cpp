@@ -1,0 +1,117 @@
+#include "tools/soft_foot_window.h"
+
+#include <array>
+#include <string>
+
+#include "compute/soft_foot.h"
+#include "dialogs/help_window.h"
+#include "input/field_editor.h"
+#include "input/key_codes.h"
+#include "job/format_number.h"
+#include "screen/screen.h"
+#include "screen/window.h"
+#include "screen/window_style.h"
+
+namespace korva {
+
+namespace {
+
+constexpr int kTop = 5;
+constexpr int kLeft = 11;
+constexpr int kFirstFootRow = 4;  // window rows of the four feet, in Foot order
+constexpr int kFieldOffset = 23;  // window column of the reading boxes
+constexpr int kFieldWidth = 5;
+constexpr int kVerdictOffset = 31;
+constexpr int kVerdictWidth = 27;
+constexpr int kWorstRow = 9;
+
+constexpr std::array<const char*, 4> kFootNames = {"Front Left", "Front Right", "Rear Left", "Rear Right"};
+
+constexpr const char* kHelpLines[] = {
+    "Soft foot: a foot of the moveable machine that does not sit flat, so that",
+    "tightening its bolt bends the frame. Find and shim it before any readings.",
+    "",
+    "With every bolt tight, set a dial indicator on one foot at zero, loosen",
+    "that foot's bolt and type the dial's reading [mils]; tighten it again and",
+    "go on to the next foot. Up, Down and Enter move between the feet; Esc",
+    "leaves the window. The readings are kept with the job; F2 empties them.",
+    "",
+    "A reading above 2 mils is a SOFT FOOT: shim that foot by the amount shown",
+    "and check it again. The worst foot is the one that moved the most.",
+};
+constexpr HelpPage kHelp{" Soft Foot Check Help ", kHelpLines};
+
+// Up goes to the previous foot, Down and Enter to the next, wrapping as on the screens.
+int NextFoot(int current, const KeyCode& key) {
+  if (key == KeyUp) return current == 1 ? 4 : current - 1;
+  if (KeyInSet(key, KeyDown + KeyEnter) == 1) return current == 4 ? 1 : current + 1;
+  return current;
+}
+
+std::string Amount(double mils) {
+  std::string text = FormatNumber("###.##", mils);
+  return text.substr(text.find_first_not_of(' '));
+}
+
+std::string VerdictText(const SoftFootCheck& check, std::size_t foot) {
+  switch (check.verdict[foot]) {
+    case FootVerdict::kNotRead: return "";
+    case FootVerdict::kNotANumber: return "NOT A NUMBER";
+    case FootVerdict::kSound: return "OK";
+    case FootVerdict::kSoft: return "SOFT FOOT: shim " + Amount(check.amount[foot]) + " mils";
+  }
+  return "";
+}
+
+void WriteLine(int row, int offset, int width, const std::string& text) {
+  WindowText(row, offset, std::string(static_cast<std::size_t>(width), ' '));
+  WindowText(row, offset, text);
+}
+
+void ShowVerdicts(const AlignmentJob& job) {
+  const SoftFootCheck check = CheckSoftFoot(job.softFootReadingText, kSoftFootLimitMils);
+  for (std::size_t foot = 0; foot < kFootNames.size(); ++foot)
+    WriteLine(kFirstFootRow + static_cast<int>(foot), kVerdictOffset, kVerdictWidth, VerdictText(check, foot));
+  std::string worst = "Worst foot: none read";
+  if (check.worst >= 0) {
+    const auto foot = static_cast<std::size_t>(check.worst);
+    worst = std::string("Worst foot: ") + kFootNames[foot] + ", " + Amount(check.amount[foot]) + " mils";
+  }
+  WriteLine(kWorstRow, 3, 54, worst);
+}
+
+}  // namespace
+
+void SoftFootWindow(const ProgramContext& context) {
+  WindowScope scope;
+  const HelpPageScope help(context, kHelp);
+  SetPrintColours(kLightGrey, kBlue, kBlue);
+  OpenWindow(kTop, kLeft, 12, 60, kFormWindow);
+  WindowCaption(2, kFormCaption, " Soft Foot Check ");
+  WindowCaption(5, kFormPrompt, " Press [ESC] to Continue ");
+  WindowText(1, 3, "Loosen one bolt at a time and type the dial reading at");
+  WindowText(2, 3, "that foot. Above 2 mils the foot is soft: shim it.");
+
+  AlignmentJob& job = context.job;
+  for (std::size_t foot = 0; foot < kFootNames.size(); ++foot) {
+    const int row = kFirstFootRow + static_cast<int>(foot);
+    std::string label = kFootNames[foot];
+    label.resize(12, ' ');
+    WindowText(row, 3, label + "[mils]");
+    PrintAt(kTop + row, kLeft + kFieldOffset, job.softFootReadingText[foot]);
+  }
+  ShowVerdicts(job);
+
+  const std::string exitKeys = KeyUp + KeyDown + KeyEnter + KeyEsc;
+  int current = 1;
+  KeyCode lastKey;
+  while (lastKey != KeyEsc) {
+    const auto foot = static_cast<std::size_t>(current - 1);
+    lastKey = EditTextField(exitKeys, kFieldWidth, kLeft + kFieldOffset, kTop + kFirstFootRow + current - 1, "#",
+                            job.softFootReadingText[foot], 0);
+    ShowVerdicts(job);
+    current = NextFoot(current, lastKey);
+  }
+}
+
+}  // namespace korva

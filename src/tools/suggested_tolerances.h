@@ -1,0 +1,29 @@
+#pragma once
+// The suggested alignment tolerances by running speed (data in suggested_tolerances.cpp).
+#include <span>
+
+namespace korva {
+
+struct SuggestedTolerances {
+  double rpm;
+  // Shaft-end offset in mils (mm), angularity in mils per inch (mm per 100 mm).
+  double offsetAcceptable;
+  double offsetExcellent;
+  double angularAcceptable;
+  double angularExcellent;
+};
+
+// The rows in inch units and in millimetres, by rising speed.
+std::span<const SuggestedTolerances> InchTolerancesBySpeed();
+std::span<const SuggestedTolerances> MetricTolerancesBySpeed();
+
+struct SpeedRow {
+  const SuggestedTolerances* row = nullptr;
+  bool aboveTable = false;  // the speed is above the last row, whose figures it takes
+};
+
+// The row for a running speed above 0: that of the speed itself, else of the next higher
+// speed (the tighter figures); above the last row, the last row.
+SpeedRow RowForSpeed(std::span<const SuggestedTolerances> table, double rpm);
+
+}  // namespace korva
