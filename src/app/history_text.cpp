@@ -4,6 +4,7 @@
 
 #include "app/history_columns.h"
 #include "compute/result_digits.h"
+#include "compute/soft_foot.h"
 #include "job/cp437.h"
 #include "job/format_number.h"
 
@@ -126,6 +127,8 @@ std::string HistoryTable(const std::string& file, const std::vector<PassRecord>&
     line += notes;
     line.erase(line.find_last_not_of(' ') + 1);
     out += line + "\n";
+    const std::string softFoot = SoftFootSummary(job.softFootReadingText, kSoftFootLimitMils);
+    if (!softFoot.empty()) out += "    soft foot [mils]: " + Cp437TextToUtf8(softFoot) + "\n";
   }
   return out;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "compute/exact_number.h"
+#include "job/format_number.h"
 #include "job/text_to_number.h"
 
 namespace korva {
@@ -30,6 +31,27 @@ SoftFootCheck CheckSoftFoot(const std::array<std::string, 4>& readingTexts, doub
     }
   }
   return check;
+}
+
+std::string SoftFootAmount(double amount) {
+  const std::string text = FormatNumber("###.##", amount);
+  return text.substr(text.find_first_not_of(' '));
+}
+
+std::string SoftFootSummary(const std::array<std::string, 4>& readingTexts, double limit) {
+  const SoftFootCheck check = CheckSoftFoot(readingTexts, limit);
+  std::string line;
+  for (std::size_t foot = 0; foot < readingTexts.size(); ++foot) {
+    if (check.verdict[foot] == FootVerdict::kNotRead) continue;
+    if (!line.empty()) line += ", ";
+    const std::string& text = readingTexts[foot];
+    line += std::string(kFootNames[foot]) + " " + text.substr(text.find_first_not_of(' '));
+    line.erase(line.find_last_not_of(' ') + 1);
+    if (check.verdict[foot] == FootVerdict::kNotANumber) line += " (not a number)";
+    if (check.verdict[foot] == FootVerdict::kSoft) line += " SOFT FOOT (shim " + SoftFootAmount(check.amount[foot]) + ")";
+  }
+  if (check.worst >= 0) line += std::string("; worst ") + kFootNames[static_cast<std::size_t>(check.worst)];
+  return line;
 }
 
 }  // namespace korva

@@ -11,6 +11,9 @@ namespace korva {
 // a job in other units takes its own.
 inline constexpr double kSoftFootLimitMils = 2;
 
+// The feet by Foot (job/job.h), as the window, the history and the printed page name them.
+inline constexpr std::array<const char*, 4> kFootNames = {"Front Left", "Front Right", "Rear Left", "Rear Right"};
+
 enum class FootVerdict { kNotRead, kNotANumber, kSound, kSoft };
 
 struct SoftFootCheck {
@@ -21,5 +24,12 @@ struct SoftFootCheck {
 
 // An empty text is a foot not read; a text that is not wholly one number is refused.
 SoftFootCheck CheckSoftFoot(const std::array<std::string, 4>& readingTexts, double limit);
+
+// An amount in mils with two decimals, no blanks before it: "3.00".
+std::string SoftFootAmount(double amount);
+
+// The check on one line, the feet read only, for the history: "Rear Left 3 SOFT FOOT
+// (shim 3.00), Rear Right 1.5; worst Rear Left"; empty when no foot was read.
+std::string SoftFootSummary(const std::array<std::string, 4>& readingTexts, double limit);
 
 }  // namespace korva

@@ -35,6 +35,9 @@ struct AlignmentGraph {
   std::string stationary;
   std::string moveable;
   std::string date;
+  // Lines printed under the graphs, one per '\n' (the tools' figures: the running speed,
+  // the soft-foot table), code page 437; empty for none.
+  std::string notes;
 };
 
 }  // namespace korva

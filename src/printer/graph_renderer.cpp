@@ -47,8 +47,31 @@ double FrameRight(double pageWidthPt) {
 
 double PlanesTop() { return kEscpTopMarginPt + kHeadingRows * kEscpLineHeightPt + 10; }
 
-double PlaneBlockHeight(double pageHeightPt) {
-  const double room = pageHeightPt - kEscpTopMarginPt - kLegendHeight - PlanesTop();
+constexpr double kAboveNotes = 6;
+
+std::vector<std::string> NoteLines(const AlignmentGraph& g) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < g.notes.size();) {
+    const std::size_t end = std::min(g.notes.find('\n', start), g.notes.size());
+    lines.push_back(g.notes.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+// The notes stand in the page's own lines, the last of them just above the legend.
+int NotesFirstRow(const AlignmentGraph& g, double pageHeightPt) {
+  const int end = static_cast<int>((pageHeightPt - 2 * kEscpTopMarginPt - kLegendHeight) / kEscpLineHeightPt);
+  return end - static_cast<int>(NoteLines(g).size());
+}
+
+double PlanesBottom(const AlignmentGraph& g, double pageHeightPt) {
+  if (g.notes.empty()) return pageHeightPt - kEscpTopMarginPt - kLegendHeight;
+  return kEscpTopMarginPt + NotesFirstRow(g, pageHeightPt) * kEscpLineHeightPt - kAboveNotes;
+}
+
+double PlaneBlockHeight(const AlignmentGraph& g, double pageHeightPt) {
+  const double room = PlanesBottom(g, pageHeightPt) - PlanesTop();
   return std::max((room - kBetweenPlanes) / 2, 120.0);
 }
 
@@ -121,6 +144,16 @@ void DrawHeading(cairo_t* cr, const AlignmentGraph& g, double pageWidthPt) {
     PutText(page, row, 12, leftText, kMiddle - 1);
     PutText(page, row++, kMiddle, rightText, kRight - 1);
   }
+  DrawPrintedPage(cr, page, pageWidthPt);
+}
+
+// ---- The notes under the graphs, in the report's type ------------------------------------
+
+void DrawNotes(cairo_t* cr, const AlignmentGraph& g, double pageWidthPt, double pageHeightPt) {
+  if (g.notes.empty()) return;
+  PrintedPage page;
+  int row = NotesFirstRow(g, pageHeightPt);
+  for (const std::string& line : NoteLines(g)) PutText(page, row++, 10, line, 77);
   DrawPrintedPage(cr, page, pageWidthPt);
 }
 
@@ -293,7 +326,7 @@ void DrawLegend(cairo_t* cr, const AlignmentGraph& g, double left, double right,
 }  // namespace
 
 GraphPlot GraphPlotOf(const AlignmentGraph& graph, GraphPlaneKind plane, double pageWidthPt, double pageHeightPt) {
-  const double block = PlaneBlockHeight(pageHeightPt);
+  const double block = PlaneBlockHeight(graph, pageHeightPt);
   GraphPlot plot;
   plot.left = FrameLeft(pageWidthPt) + kTickLabelWidth;
   plot.width = FrameRight(pageWidthPt) - plot.left;
@@ -311,6 +344,7 @@ GraphPlot GraphPlotOf(const AlignmentGraph& graph, GraphPlaneKind plane, double 
 void DrawGraphPage(cairo_t* cr, const AlignmentGraph& graph, double pageWidthPt, double pageHeightPt) {
   cairo_save(cr);
   DrawHeading(cr, graph, pageWidthPt);
+  DrawNotes(cr, graph, pageWidthPt, pageHeightPt);
   const double left = FrameLeft(pageWidthPt), right = FrameRight(pageWidthPt);
   const std::string problem = GraphProblem(graph);
   if (!problem.empty()) {

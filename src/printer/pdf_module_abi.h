@@ -11,7 +11,7 @@ struct KorvaPdfPrinter;
 extern "C" {
 
 // Raised whenever the table below changes, so that a stale installed module is refused.
-constexpr int kKorvaPdfModuleAbi = 3;
+constexpr int kKorvaPdfModuleAbi = 4;
 
 // What open, send and close answer: a korva::PrinterStatus as an int, or this.
 constexpr int kKorvaPdfOutOfMemory = -1;
@@ -41,6 +41,7 @@ struct KorvaPdfGraph {
   const char* stationary;
   const char* moveable;
   const char* date;
+  const char* notes;
 };
 
 struct KorvaPdfModule {

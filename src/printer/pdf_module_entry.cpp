@@ -89,7 +89,8 @@ static int Graph(KorvaPdfPrinter* printer, const KorvaPdfGraph* graph) {
                                TextOf(graph->project),
                                TextOf(graph->stationary),
                                TextOf(graph->moveable),
-                               TextOf(graph->date)};
+                               TextOf(graph->date),
+                               TextOf(graph->notes)};
     return printer->port->Graph(copy);
   });
 }

@@ -109,7 +109,8 @@ PrinterStatus PdfModulePort::Graph(const AlignmentGraph& graph) {
                         graph.project.c_str(),
                         graph.stationary.c_str(),
                         graph.moveable.c_str(),
-                        graph.date.c_str()};
+                        graph.date.c_str(),
+                        graph.notes.c_str()};
   return Answer(module_->graph(printer_, &c));
 }
 

@@ -3,6 +3,7 @@
 #include "compute/result_digits.h"
 #include "job/job.h"
 #include "report/report_results.h"
+#include "report/report_tool_notes.h"
 
 namespace korva {
 
@@ -40,6 +41,7 @@ AlignmentGraph ReportGraph() {
   graph.stationary = job.stationaryEquipment;
   graph.moveable = job.moveableEquipment;
   graph.date = job.date;
+  graph.notes = ToolNotes(job);
   return graph;
 }
 

@@ -7,7 +7,6 @@
 #include "dialogs/help_window.h"
 #include "input/field_editor.h"
 #include "input/key_codes.h"
-#include "job/format_number.h"
 #include "screen/screen.h"
 #include "screen/window.h"
 #include "screen/window_style.h"
@@ -24,8 +23,6 @@ constexpr int kFieldWidth = 5;
 constexpr int kVerdictOffset = 31;
 constexpr int kVerdictWidth = 27;
 constexpr int kWorstRow = 9;
-
-constexpr std::array<const char*, 4> kFootNames = {"Front Left", "Front Right", "Rear Left", "Rear Right"};
 
 constexpr const char* kHelpLines[] = {
     "Soft foot: a foot of the moveable machine that does not sit flat, so that",
@@ -48,17 +45,12 @@ int NextFoot(int current, const KeyCode& key) {
   return current;
 }
 
-std::string Amount(double mils) {
-  std::string text = FormatNumber("###.##", mils);
-  return text.substr(text.find_first_not_of(' '));
-}
-
 std::string VerdictText(const SoftFootCheck& check, std::size_t foot) {
   switch (check.verdict[foot]) {
     case FootVerdict::kNotRead: return "";
     case FootVerdict::kNotANumber: return "NOT A NUMBER";
     case FootVerdict::kSound: return "OK";
-    case FootVerdict::kSoft: return "SOFT FOOT: shim " + Amount(check.amount[foot]) + " mils";
+    case FootVerdict::kSoft: return "SOFT FOOT: shim " + SoftFootAmount(check.amount[foot]) + " mils";
   }
   return "";
 }
@@ -75,7 +67,7 @@ void ShowVerdicts(const AlignmentJob& job) {
   std::string worst = "Worst foot: none read";
   if (check.worst >= 0) {
     const auto foot = static_cast<std::size_t>(check.worst);
-    worst = std::string("Worst foot: ") + kFootNames[foot] + ", " + Amount(check.amount[foot]) + " mils";
+    worst = std::string("Worst foot: ") + kFootNames[foot] + ", " + SoftFootAmount(check.amount[foot]) + " mils";
   }
   WriteLine(kWorstRow, 3, 54, worst);
 }
