@@ -103,6 +103,20 @@ std::vector<std::map<std::string, std::string>> CsvRows(const std::string& csv) 
   return rows;
 }
 
+TEST(HistoryText, APassWithSoftFootReadingsHasThemOnALineUnderIt) {
+  std::vector<PassRecord> passes{Pass("2026-12-22T05:18:46+01:00", 8.6, 12.6, false),
+                                 Pass("2026-12-22T05:30:00+01:00", 2.4, -3, false)};
+  passes[0].job.softFootReadingText = {"0.5", "", "3", "2"};
+  const std::vector<std::string> lines = Lines(HistoryTable("pump7.korva", passes));
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_TRUE(lines[4].starts_with("2026-12-22 05:18:46"));
+  EXPECT_EQ(lines[5], "    soft foot [mils]: Front Left 0.5, Rear Left 3 SOFT FOOT (shim 3.00), Rear Right 2; worst Rear Left");
+  EXPECT_TRUE(lines[6].starts_with("2026-12-22 05:30:00"));  // none read: no line
+  const std::string csv = HistoryCsv(passes);
+  EXPECT_NE(csv.find("soft_foot_reading_text_rear_left"), std::string::npos);
+  EXPECT_NE(csv.find("running_speed_text"), std::string::npos);
+}
+
 TEST(HistoryText, CsvWithAHeaderLineExactNumbersAndQuotedTexts) {
   std::vector<PassRecord> passes{Pass("2026-12-22T05:18:46+01:00", 8.6, 12.6, false),
                                  Pass("2026-12-22T05:41:09+01:00", 0, 0, true)};

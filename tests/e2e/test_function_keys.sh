@@ -2,7 +2,7 @@
 # Every function key over an input screen (the actual readings, a field half typed) and
 # over a result screen (the vertical adjustments): each window shows and closes leaving
 # the screen, its colours and the cursor exactly as they were, and the interrupted work
-# goes on; F2 clears the entries without redrawing; F6 to F9 do nothing where untrapped.
+# goes on; F2 clears the entries without redrawing; F7 to F9 do nothing where untrapped.
 . "$(dirname "$0")/lib.sh" "$@"
 
 # over KEY CAPTION [KEYS...]: KEY opens a window showing CAPTION; KEYS (default a blank)
@@ -42,8 +42,9 @@ over F3 " Allowable Misalignment " Escape
 over F4 " VOSK ENGINEERING "
 over F5 "[ Calculator ]" 2 + 3 = Escape
 over F10 "EXIT NOW (Y/N)" n Enter
+over F6 "Soft Foot Check" Escape
 # Untrapped here: dropped by the field like any other extended key.
-e2e_send F6 F7 F8 F9
+e2e_send F7 F8 F9
 e2e_type "3"
 e2e_wait_row 7 "│123  │"
 e2e_screen_lacks "PRINT WINDOW" || e2e_fail "F7 opened the print window on an input screen"
@@ -80,6 +81,7 @@ over F4 " VOSK ENGINEERING "
 over F5 "[ Calculator ]" Escape
 over F7 "[ PRINT WINDOW ]" n Enter
 over F10 "EXIT NOW (Y/N)" n Enter
+over F6 "Soft Foot Check" Enter Escape
 before=$(e2e_settled)
 e2e_send F2
 over F1 " Main Menu Help Screen "
@@ -87,6 +89,7 @@ e2e_screen_is "$before" || e2e_fail "F2 changed the result screen"
 e2e_send Enter
 e2e_wait_for " Horizontal Adjustments "
 over F7 "[ PRINT WINDOW ]" Escape Enter
+over F6 "Tolerances by Speed" Down Enter Escape
 e2e_send Enter
 e2e_wait_for " Project Information "
 e2e_send Escape

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
 #include "job/program_state.h"
 
 namespace korva {
@@ -29,6 +32,8 @@ AlignmentJob FilledJob() {
   job.angularTolerance = 0.5;
   job.verticalFrontFootMove = 8.6;
   job.horizontalSlope = -0.00005;
+  job.softFootReadingText = {"1", "2", "3", "4"};
+  job.runningSpeedText = "1800";
   return job;
 }
 
@@ -59,6 +64,7 @@ TEST(AlignmentJob, ClearEntriesResetsDimensionsAndTextsOnly) {
   EXPECT_TRUE(job.bracketSagText.empty());
   EXPECT_TRUE(job.frontFootOffsetText.empty());
   EXPECT_TRUE(job.rearFootOffsetText.empty());
+  EXPECT_EQ(job.softFootReadingText, (std::array<std::string, 4>{}));
   // Kept: project texts, criterion, numbers converted earlier, tolerances, results.
   EXPECT_EQ(job.company, "ACME");
   EXPECT_EQ(job.date, "12-22-2026");
@@ -72,6 +78,7 @@ TEST(AlignmentJob, ClearEntriesResetsDimensionsAndTextsOnly) {
   EXPECT_EQ(job.angularTolerance, 0.5);
   EXPECT_EQ(job.verticalFrontFootMove, 8.6);
   EXPECT_EQ(job.horizontalSlope, -0.00005);
+  EXPECT_EQ(job.runningSpeedText, "1800");
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#include "tools/suggested_tolerances.h"
+
+#include <gtest/gtest.h>
+
+namespace korva::test {
+namespace {
+
+TEST(SuggestedTolerancesTest, ASpeedTakesItsRowOrTheNextHigherAndAboveTheTableTheLast) {
+  struct Case {
+    double rpm;
+    double row;
+    bool above;
+  };
+  const Case cases[] = {
+      {1, 600, false},    {600, 600, false},   {601, 900, false},   {1800, 1800, false},
+      {1801, 3600, false}, {7200, 7200, false}, {7201, 7200, true}, {1e6, 7200, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rpm);
+    const SpeedRow found = RowForSpeed(InchTolerancesBySpeed(), c.rpm);
+    EXPECT_EQ(found.row->rpm, c.row);
+    EXPECT_EQ(found.aboveTable, c.above);
+  }
+  const SpeedRow metric = RowForSpeed(MetricTolerancesBySpeed(), 1501);
+  EXPECT_EQ(metric.row->rpm, 3000);
+  EXPECT_EQ(metric.row->offsetAcceptable, 0.06);
+}
+
+TEST(SuggestedTolerancesTest, The1800RowHoldsThePublishedFigures) {
+  const SuggestedTolerances& row = *RowForSpeed(InchTolerancesBySpeed(), 1800).row;
+  EXPECT_EQ(row.offsetAcceptable, 3.0);
+  EXPECT_EQ(row.offsetExcellent, 2.0);
+  EXPECT_EQ(row.angularAcceptable, 0.5);
+  EXPECT_EQ(row.angularExcellent, 0.3);
+}
+
+}  // namespace
+}  // namespace korva::test
