@@ -153,7 +153,7 @@ void DrawNotes(cairo_t* cr, const AlignmentGraph& g, double pageWidthPt, double 
   if (g.notes.empty()) return;
   PrintedPage page;
   int row = NotesFirstRow(g, pageHeightPt);
-  for (const std::string& line : NoteLines(g)) PutText(page, row++, 10, line, 77);
+  for (const std::string& line : NoteLines(g)) PutText(page, row++, 10, line, 78);
   DrawPrintedPage(cr, page, pageWidthPt);
 }
 

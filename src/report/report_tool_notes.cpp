@@ -9,11 +9,11 @@ namespace korva {
 
 namespace {
 
-// Right-aligned in a column of 12, after a label column of 18.
+// Right-aligned in columns of 13, after a label column of 17.
 std::string Row(const std::string& label, const std::array<std::string, 4>& cells) {
   std::string line = label;
-  line.resize(18, ' ');
-  for (const std::string& cell : cells) line += std::string(cell.size() < 12 ? 12 - cell.size() : 1, ' ') + cell;
+  line.resize(17, ' ');
+  for (const std::string& cell : cells) line += std::string(cell.size() < 13 ? 13 - cell.size() : 1, ' ') + cell;
   return line;
 }
 
@@ -36,7 +36,7 @@ std::string ToolNotes(const AlignmentJob& job) {
   std::array<std::string, 4> names, readings, verdicts, shims;
   for (std::size_t foot = 0; foot < names.size(); ++foot) {
     names[foot] = kFootNames[foot];
-    readings[foot] = Trimmed(job.softFootReadingText[foot]).substr(0, 11);
+    readings[foot] = Trimmed(job.softFootReadingText[foot]).substr(0, 12);
     switch (check.verdict[foot]) {
       case FootVerdict::kNotRead: break;
       case FootVerdict::kNotANumber: verdicts[foot] = "NOT A NUMBER"; break;
