@@ -284,6 +284,10 @@ void KeyDecoder::EndCsi(std::uint8_t final, std::vector<InputEvent>& out) {
 
   // A key, with its modifiers as the second number: "ESC [ 1 ; 5 A" is Ctrl+Up.
   const std::vector<long> n = Numbers(params);
+  if (final == '~' && n.size() == 3 && n[0] == 27) {  // "ESC [ 27 ; 5 ; 97 ~", modifyOtherKeys' form
+    if (std::optional<InputEvent> key = CodeKey(n[2])) Key(WithModifiers(*key, Modifiers(n)), out);
+    return;
+  }
   if (n.empty() || n.size() > 2) return;
   std::optional<InputEvent> key;
   if (final == '~') {

@@ -250,6 +250,7 @@ TEST_F(KeyDecoderTest, TheDisambiguatingKeyboardModeGivesTheSameKeys) {
       {"\033[1;2P\033[13;2~\033[1;5A\033[3;5~", "Shift+F1 scan86 Ctrl+Up Ctrl+Del"},
       {"\033[49;3u\033[48;3u\033[97;3u\033[97;5u\033[9;2u", "F1 F10 Alt+A #1 BackTab"},
       {"\033[97:65;3u", "Alt+A"},
+      {"\033[27;5;97~\033[27;3;49~\033[27;2;9~", "#1 F1 BackTab"},  // the same as modifyOtherKeys sends them
       {"\033[27;2u\033[13;5u\033[233;3u", "Other Other Other"},
       {"\033[?1u\033[57441u\033[57376u", ""},  // the mode's answer, Shift alone, F13
   };
