@@ -54,20 +54,24 @@ int PrintHistory(const korva::CommandLine& commandLine) {
 
 // Runs the program on the real terminal. A fault that escapes it is returned as text, so
 // that it is printed only after the console has given the terminal back.
-int RunOnTerminal(const korva::Options& options, korva::KeptJob& kept, std::string& fault) {
+int RunOnTerminal(const korva::Options& options, korva::KeptJob& kept, std::string& fault, std::string& unsaved) {
   korva::NcursesConsole console;
   korva::SystemClock clock;
 
-  // Without --job, the last-job file is started afresh only now that the terminal is
-  // known to work: a start that fails keeps the last job for --resume.
-  if (!kept.file) kept = korva::OpenLastJob();
   std::unique_ptr<korva::JobStoreKeeper> keeper;
-  if (kept.file) {
+  const auto keep = [&] {
+    // Without --job, the last-job file is started afresh only now that the terminal is
+    // known to work: a start that fails keeps the last job for --resume.
+    if (!kept.file) kept = korva::OpenLastJob();
+    if (!kept.file || keeper) return;
     // No --printer is the default destination, which each print chooses anew.
     const std::string destination = options.printer.empty() ? "(default)" : options.printer;
     keeper = std::make_unique<korva::JobStoreKeeper>(*kept.file, destination, kept.reloadAtRestart);
     korva::TheJobKeeper() = keeper.get();
-  }
+  };
+  // The job of --job or --resume is there for the first start-up to load; the last-job
+  // file is emptied while the first title screen is shown, so that it never delays it.
+  if (kept.file) keep();
 
   // ---- Printer destination --------------------------------------------------------
   std::unique_ptr<korva::PrinterPort> printer =
@@ -78,7 +82,7 @@ int RunOnTerminal(const korva::Options& options, korva::KeptJob& kept, std::stri
   korva::ThePrinter() = printer.get();
   int status = kExitFault;
   try {
-    status = korva::RunProgram();
+    status = korva::RunProgram(keep);
   } catch (const korva::ProgramExit& e) {
     status = e.status;
   } catch (const std::exception& e) {
@@ -86,6 +90,9 @@ int RunOnTerminal(const korva::Options& options, korva::KeptJob& kept, std::stri
   } catch (...) {
     fault = "internal error";
   }
+  // Every stored value is committed already; this is what no field stored (a value
+  // converted on leaving a screen).
+  if (keeper) unsaved = keeper->SaveAtEnd();
   printerNote = printer->EndOfRunNote();
   korva::ThePlatform() = korva::Platform{};
   korva::ThePrinter() = nullptr;
@@ -129,23 +136,17 @@ int main(int argc, char** argv) {
   }
 
   std::string fault;
+  std::string unsaved;
   int status = kExitFault;
   try {
-    status = RunOnTerminal(commandLine.options, kept, fault);
+    status = RunOnTerminal(commandLine.options, kept, fault, unsaved);
   } catch (const korva::TerminalUnavailable& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return kExitUsage;
   } catch (const std::exception& e) {
     fault = e.what();
   }
-  if (kept.file) {
-    // Every stored value is committed already; this is what no field stored (a value
-    // converted on leaving a screen).
-    const korva::SaveResult last = kept.file->SaveJob(korva::TheJob());
-    if (!last.saved) {
-      std::fprintf(stderr, "korva: %s: the job could not be saved: %s\n", kept.file->Path().c_str(), last.why.c_str());
-    }
-  }
+  if (!unsaved.empty()) std::fprintf(stderr, "korva: %s\n", unsaved.c_str());
   if (!kept.notice.empty()) std::fprintf(stderr, "korva: %s\n", kept.notice.c_str());
   if (!printerNote.empty()) std::fprintf(stderr, "%s\n", printerNote.c_str());
   if (!fault.empty()) {

@@ -12,6 +12,31 @@ namespace korva {
 
 namespace {
 
+// A text from the file as the terminal may be given it: whole UTF-8 characters only, and
+// none of them a control character (C0, DEL or C1, U+0080 to U+009F), so that no stored
+// byte can act on the terminal in any locale.
+std::string Printable(const std::string& utf8) {
+  std::string out;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto byte = static_cast<unsigned char>(utf8[i]);
+    std::size_t length = byte < 0x80 ? 1 : byte >= 0xc2 && byte <= 0xdf ? 2 : byte >= 0xe0 && byte <= 0xef ? 3
+                                         : byte >= 0xf0 && byte <= 0xf4                  ? 4
+                                                                                         : 0;
+    for (std::size_t k = 1; k < length; ++k) {
+      if (i + k >= utf8.size() || (static_cast<unsigned char>(utf8[i + k]) & 0xc0) != 0x80) length = 0;
+    }
+    const bool control = byte < 0x20 || byte == 0x7f ||
+                         (byte == 0xc2 && length == 2 && static_cast<unsigned char>(utf8[i + 1]) <= 0x9f);
+    if (length == 0) {
+      ++i;  // a byte that starts no character
+      continue;
+    }
+    if (!control) out.append(utf8, i, length);
+    i += length;
+  }
+  return out;
+}
+
 const char* Verdict(bool acceptable) { return acceptable ? "ACCEPTABLE" : "NOT ACCEPTABLE"; }
 
 std::string RightAligned(const std::string& text, std::size_t width) {
@@ -23,7 +48,8 @@ std::string LeftAligned(const std::string& text, std::size_t width) {
 }
 
 // "2026-12-22T05:18:46+01:00" as "2026-12-22 05:18:46".
-std::string DateAndTime(const std::string& iso) {
+std::string DateAndTime(const std::string& stored) {
+  const std::string iso = Printable(stored);
   if (iso.size() < 19) return LeftAligned(iso, 19);
   return iso.substr(0, 10) + " " + iso.substr(11, 8);
 }
@@ -59,7 +85,8 @@ std::string CsvText(const std::string& text) {
   return text;
 }
 
-std::string CsvField(const std::string& text) {
+std::string CsvField(const std::string& field) {
+  const std::string text = Printable(field);
   if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
   std::string quoted = "\"";
   for (const char c : text) {
@@ -91,7 +118,7 @@ std::string ProjectLine(const AlignmentJob& job) {
   for (const auto& [label, text] : parts) {
     if (text->empty()) continue;
     if (!line.empty()) line += "   ";
-    line += std::string(label) + ": " + Cp437TextToUtf8(*text);
+    line += std::string(label) + ": " + Printable(Cp437TextToUtf8(*text));
   }
   return line;
 }
@@ -99,7 +126,7 @@ std::string ProjectLine(const AlignmentJob& job) {
 }  // namespace
 
 std::string HistoryTable(const std::string& file, const std::vector<PassRecord>& passes) {
-  std::string out = file + ": " + std::to_string(passes.size()) + (passes.size() == 1 ? " pass" : " passes") +
+  std::string out = Printable(file) + ": " + std::to_string(passes.size()) + (passes.size() == 1 ? " pass" : " passes") +
                     " (moves and offsets in mils, slopes in in/in)\n";
   if (passes.empty()) return out;
   const std::string project = ProjectLine(passes.back().job);
@@ -123,7 +150,7 @@ std::string HistoryTable(const std::string& file, const std::vector<PassRecord>&
     line += "  " + LeftAligned(Verdict(pass.verticalAcceptable), 16);
     line += LeftAligned(Verdict(pass.horizontalAcceptable), 16);
     std::string notes = PassRecordText(i, passes.size());
-    for (const PrintNote& note : pass.prints) notes += (notes.empty() ? "" : ", ") + PrintOutcomeText(note);
+    for (const PrintNote& note : pass.prints) notes += (notes.empty() ? "" : ", ") + Printable(PrintOutcomeText(note));
     line += notes;
     line.erase(line.find_last_not_of(' ') + 1);
     out += line + "\n";

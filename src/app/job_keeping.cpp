@@ -8,6 +8,7 @@
 
 #include "compute/acceptance.h"
 #include "dialogs/save_error_window.h"
+#include "input/function_keys.h"
 
 namespace korva {
 
@@ -56,12 +57,41 @@ void JobStoreKeeper::PrintEnded(int faultNumber) {
 // even a save that failed loses a value to the restart.
 void JobStoreKeeper::JobEmptied(AlignmentJob& job) {
   if (reloadAtRestart_) job = latest_;
+  if (trouble_) SetSoftKeyMark("UNSAVED");  // the restart has cleared the soft-key line's
+}
+
+std::optional<SaveTrouble> JobStoreKeeper::QuitAsked() {
+  latest_ = TheJob();
+  Report(store_.SaveJob(latest_), false);
+  return trouble_;
+}
+
+std::string JobStoreKeeper::SaveAtEnd() {
+  latest_ = TheJob();
+  const SaveResult result = store_.SaveJob(latest_);
+  if (result.saved) return {};
+  const std::string since = trouble_ ? trouble_->since : Now().substr(11, 5);
+  std::string line = store_.Path() + ": the job could not be saved since " + since + " (" + result.why + ")";
+  const std::string lost = store_.Unsaved(latest_);
+  if (!lost.empty()) line += "; not in the file: " + lost;
+  return line;
 }
 
 std::string JobStoreKeeper::Now() const { return LocalTimeText(now_()); }
 
-void JobStoreKeeper::Report(const SaveResult& result) {
-  if (!result.saved) ShowSaveErrorWindow(store_.Path(), result.why);
+void JobStoreKeeper::Report(const SaveResult& result, bool window) {
+  if (result.saved) {
+    if (trouble_) SetSoftKeyMark("");
+    trouble_.reset();
+    return;
+  }
+  if (trouble_) {
+    trouble_->why = result.why;
+    return;
+  }
+  trouble_ = SaveTrouble{store_.Path(), Now().substr(11, 5), result.why};
+  SetSoftKeyMark("UNSAVED");
+  if (window) ShowSaveErrorWindow(store_.Path(), result.why);
 }
 
 KeptJob OpenKeptJob(const Options& options) {

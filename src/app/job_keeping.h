@@ -5,6 +5,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/command_line.h"
@@ -26,16 +27,23 @@ class JobStoreKeeper : public JobKeeper {
   void PassComplete() override;
   void PrintEnded(int faultNumber) override;
   void JobEmptied(AlignmentJob& job) override;
+  std::optional<SaveTrouble> QuitAsked() override;
+  // The last save, as the program ends: empty when the job is saved, else a line for
+  // standard error that says since when it is not and what is lost.
+  std::string SaveAtEnd();
 
  private:
   std::string Now() const;
-  void Report(const SaveResult& result);
+  // The window when a save first fails (and after a save that succeeded, anew); the
+  // soft-key line's mark for as long as saves fail.
+  void Report(const SaveResult& result, bool window = true);
 
   JobStore& store_;
   std::string printerDestination_;
   bool reloadAtRestart_;
   std::function<std::time_t()> now_;
   AlignmentJob latest_;  // the job as of the last save, whether or not the save succeeded
+  std::optional<SaveTrouble> trouble_;  // while saves fail
 };
 
 // The job file of this run and how it is kept; notice says why a run keeps no file.

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <new>
+#include <utility>
 
 #include "app/function_key_table.h"
 #include "app/main_cycle.h"
@@ -61,7 +62,7 @@ void SetupFunctionKeys() {
   InstallFunctionKeys(kFunctionKeyTable, TheContext());
 }
 
-void RestartPoint() {
+void RestartPoint(const std::function<void()>& atTitle) {
   ResetProgramState();
   NoteJobEmptied(TheJob());  // a job kept in a file comes back
   SetPrintColours(kLightGrey, kBlue, kBlue);
@@ -73,7 +74,7 @@ void RestartPoint() {
   TheProgramState().programName = "KORVA";
   TheProgramState().programTitle = "Reverse Indicator Shaft Alignment";
   FillBox(1, 1, kScreenRows, kScreenCols, 0, MakeAttr(kLightGrey, kBlue));
-  ShowTitleBanner();
+  ShowTitleBanner(atTitle);
   SetupFunctionKeys();
   MainCycle();
 }
@@ -81,11 +82,16 @@ void RestartPoint() {
 // Every transfer of control lands here, in a loop, so that nothing of the abandoned work
 // stays on the stack. The fault is taken out of its catch block before the error window
 // opens, so that its memory (after an allocation failure) is free again.
-int RunProgram() {
+int RunProgram(const std::function<void()>& atFirstTitle) {
+  std::function<void()> once = atFirstTitle;
   for (;;) {
     TrappedFault fault;
     try {
-      RestartPoint();
+      RestartPoint([&once] {
+        if (!once) return;
+        const std::function<void()> work = std::exchange(once, nullptr);
+        work();
+      });
     } catch (const ProgramExit& exit) {
       return EndProgram(exit.status);
     } catch (const ProgramFault& e) {

@@ -48,12 +48,16 @@ constexpr WindowStyle kBannerWindow{MakeAttr(kLightGrey, kBlue), MakeAttr(kLight
 
 }  // namespace
 
-void ShowTitleBanner() {
+void ShowTitleBanner(const std::function<void()>& whileShown) {
   const WindowScope scope;
   OpenWindow(1, 1, 25, 80, kBannerWindow);
   WindowCaption(5, MakeAttr(kBlink + kLightGrey, kBlue), " Press Any Key to Continue ");
   for (std::size_t i = 0; i < kName.size(); ++i) WindowCenterText(static_cast<int>(i) + 2, BlockRow(kName[i]));
   for (const BannerLine& line : kLines) WindowCenterText(line.rowOffset, line.text);
+  if (whileShown) {
+    FlushScreen();
+    whileShown();
+  }
   WaitKey();
   CloseWindow();
 }

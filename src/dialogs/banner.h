@@ -1,8 +1,10 @@
 #pragma once
+#include <functional>
 
 namespace korva {
 
 // The title screen: the name in block letters, the title and the maker; waits for a key.
-void ShowTitleBanner();
+// whileShown runs once the screen is on the terminal, before the first key is taken.
+void ShowTitleBanner(const std::function<void()>& whileShown = {});
 
 }  // namespace korva

@@ -38,4 +38,20 @@ void ShowSaveErrorWindow(const std::string& file, const std::string& why) {
   CloseWindow();
 }
 
+void ShowUnsavedQuitWindow(const std::string& file, const std::string& since, const std::string& why) {
+  if (WindowLevel() >= kMaxWindows) return;
+  const WindowScope scope;
+  OpenWindow(7, 10, 10, 60, kAlertWindow);
+  WindowCaption(2, MakeAttr(kWhite, kRed), " Job Not Saved ");
+  WindowText(1, 3, Fitted("The job could not be saved since " + since + " in"));
+  WindowText(2, 3, Fitted(file));
+  WindowText(3, 3, Fitted(why));
+  WindowText(5, 3, "What was typed since then is only in memory: it is");
+  WindowText(6, 3, "lost if you quit now. Free the disk and leave a");
+  WindowText(7, 3, "field to save it, or quit anyway.");
+  WindowCaption(5, MakeAttr(kBlink + kWhite, kRed), " Press Any Key to Continue ");
+  (void)NextKeyEvent(WaitKind::NoBoundary);
+  CloseWindow();
+}
+
 }  // namespace korva

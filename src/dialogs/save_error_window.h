@@ -8,4 +8,8 @@ namespace korva {
 // nothing is shown (the next failure will say it).
 void ShowSaveErrorWindow(const std::string& file, const std::string& why);
 
+// Before the quit question while saves fail: since when the job could not be saved in
+// file, and why; waits for a key.
+void ShowUnsavedQuitWindow(const std::string& file, const std::string& since, const std::string& why);
+
 }  // namespace korva

@@ -29,13 +29,38 @@ struct FunctionKeyTable {
   std::array<FunctionKeyEntry, kKeys> keys{};
   bool softKeyLineOn = false;
   const ProgramContext* context = nullptr;
+  std::string mark;
 };
+
+constexpr int kMarkKey = 9;
 
 FunctionKeyTable& Table() { return ProgramPart<FunctionKeyTable>(); }
 
 bool ValidKey(int key) { return key >= 1 && key <= kKeys; }
 
 FunctionKeyEntry& Entry(int key) { return Table().keys[static_cast<std::size_t>(key - 1)]; }
+
+// A key's number and its six label cells from column col; the mark stands in all seven.
+void DrawSlot(int key, int col, std::uint8_t plain, std::uint8_t reverse) {
+  const auto put = [&col](char ch, std::uint8_t attr) {
+    CellAt(kScreenRows, col) = ScreenCell{static_cast<std::uint8_t>(ch), attr};
+    ++col;
+  };
+  const std::string& mark = Table().mark;
+  if (key == kMarkKey && !mark.empty()) {
+    for (std::size_t i = 0; i <= kLabelShown; ++i) put(i < mark.size() ? mark[i] : ' ', reverse);
+    return;
+  }
+  put(static_cast<char>('0' + key % 10), plain);
+  const std::string& label = Entry(key).label;
+  for (std::size_t i = 0; i < kLabelShown; ++i) {
+    if (i < label.size()) {
+      put(label[i], reverse);
+    } else {
+      put(' ', plain);
+    }
+  }
+}
 
 // Clears the running flag however the handler leaves (return or transfer of control).
 class RunningGuard {
@@ -136,6 +161,16 @@ void RunFunctionKeyHandler(int key) {
   ShowCursor(visible);
 }
 
+// The mark's cells only, in the colours the line was drawn in: a save inside a handler's
+// window changes nothing else on the screen.
+void SetSoftKeyMark(const std::string& mark) {
+  Table().mark = mark.substr(0, kLabelShown + 1);
+  if (!Table().softKeyLineOn) return;
+  const int first = 8 * kMarkKey - 7;
+  const std::uint8_t plain = CellAt(kScreenRows, first - 1).attr;
+  DrawSlot(kMarkKey, first, plain, MakeAttr((plain >> 4) & 7, plain & 7));
+}
+
 void SetSoftKeyLine(bool on) {
   Table().softKeyLineOn = on;
   if (on) DrawSoftKeyLine();
@@ -156,15 +191,8 @@ void DrawSoftKeyLine() {
   };
   for (int key = 1; key <= kKeys; ++key) {
     if (key > 1) put(' ', plain);
-    put(static_cast<char>('0' + key % 10), plain);
-    const std::string& label = Entry(key).label;
-    for (std::size_t i = 0; i < kLabelShown; ++i) {
-      if (i < label.size()) {
-        put(label[i], reverse);
-      } else {
-        put(' ', plain);
-      }
-    }
+    DrawSlot(key, col, plain, reverse);
+    col += static_cast<int>(kLabelShown) + 1;
   }
 }
 

@@ -48,6 +48,10 @@ int FunctionKeyNumber(unsigned scan);
 void RunFunctionKeyHandler(int key);
 bool FunctionKeyHandlerRunning(int key);
 
+// A short mark (at most seven characters) in the place of F9 on the soft-key line, a key
+// that nothing uses: "UNSAVED" while the job cannot be saved; empty for none.
+void SetSoftKeyMark(const std::string& mark);
+
 void SetSoftKeyLine(bool on);
 void DrawSoftKeyLine();
 

@@ -23,4 +23,9 @@ void NoteJobEmptied(AlignmentJob& job) {
   if (JobKeeper* keeper = TheJobKeeper()) keeper->JobEmptied(job);
 }
 
+std::optional<SaveTrouble> NoteQuitAsked() {
+  if (JobKeeper* keeper = TheJobKeeper()) return keeper->QuitAsked();
+  return std::nullopt;
+}
+
 }  // namespace korva

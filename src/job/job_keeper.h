@@ -3,9 +3,19 @@
 // connects a keeper at start-up (the job file); with none connected, as in the tests of
 // single screens, the calls do nothing. A save that fails never ends or restarts the
 // program: the keeper says so in a window and tries again at the next call.
+#include <optional>
+#include <string>
+
 #include "job/job.h"
 
 namespace korva {
+
+// Why the job in memory is not all in its file: since when saves fail ("10:41") and why.
+struct SaveTrouble {
+  std::string file;
+  std::string since;
+  std::string why;
+};
 
 class JobKeeper {
  public:
@@ -18,6 +28,9 @@ class JobKeeper {
   virtual void PrintEnded(int faultNumber) = 0;
   // The restart point has emptied the job: the keeper may give back the job it keeps.
   virtual void JobEmptied(AlignmentJob& job) = 0;
+  // The user asks to quit: the keeper saves once more, and says why the job is not saved
+  // when that fails too.
+  virtual std::optional<SaveTrouble> QuitAsked() { return std::nullopt; }
 };
 
 JobKeeper*& TheJobKeeper();
@@ -27,5 +40,6 @@ void NoteFieldStored();
 void NotePassComplete();
 void NotePrintEnded(int faultNumber);
 void NoteJobEmptied(AlignmentJob& job);
+std::optional<SaveTrouble> NoteQuitAsked();
 
 }  // namespace korva

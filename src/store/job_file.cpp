@@ -270,6 +270,33 @@ SaveResult JobFile::Flush(const AlignmentJob* job) {
 
 SaveResult JobFile::SaveJob(const AlignmentJob& job) { return Flush(&job); }
 
+std::string JobFile::Unsaved(const AlignmentJob& job) const {
+  const std::vector<JobValueRef> now = JobValueRefs(job);
+  const std::vector<JobValueRef> before = JobValueRefs(saved_);
+  std::size_t values = 0;
+  std::string names;
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    if (SameValue(now[i], before[i])) continue;
+    if (++values <= 4) names += (names.empty() ? "" : ", ") + now[i].name;
+  }
+  if (values > 4) names += ", ...";
+  std::size_t prints = unwrittenNotes_.size();
+  for (const PassRecord& pass : unwrittenPasses_) prints += pass.prints.size();
+  std::vector<std::string> parts;
+  const auto count = [](std::size_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+  };
+  if (values > 0) parts.push_back(count(values, "value", "values") + " (" + names + ")");
+  if (!unwrittenPasses_.empty()) parts.push_back(count(unwrittenPasses_.size(), "pass", "passes"));
+  if (prints > 0) parts.push_back(count(prints, "print note", "print notes"));
+  std::string text;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) text += i + 1 == parts.size() ? " and " : ", ";
+    text += parts[i];
+  }
+  return text;
+}
+
 SaveResult JobFile::AppendPass(const PassRecord& pass) {
   unwrittenPasses_.push_back(pass);
   const SaveResult result = Flush(&pass.job);

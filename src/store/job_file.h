@@ -48,7 +48,7 @@ class JobFile : public JobStore {
   const std::string& Notice() const { return notice_; }
   // What the file lacks of job, and of the passes and prints not yet written, in words
   // ("3 values and 1 pass"); empty when the file holds everything.
-  std::string Unsaved(const AlignmentJob& job) const;
+  std::string Unsaved(const AlignmentJob& job) const override;
   // A value the file lacks is the reset record's.
   AlignmentJob Job() const override { return saved_; }
   // Writes the values of job that differ from the file's, in one transaction with

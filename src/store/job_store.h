@@ -26,6 +26,12 @@ class JobStore {
   virtual SaveResult AppendPass(const PassRecord& pass) = 0;
   // A print of the last pass appended in this run.
   virtual SaveResult AddPrintNote(const PrintNote& note) = 0;
+  // What the store lacks of job and of the passes and prints it was given, in words
+  // ("2 values (company, engineer) and 1 pass"); empty when it holds everything.
+  virtual std::string Unsaved(const AlignmentJob& job) const {
+    (void)job;
+    return {};
+  }
 };
 
 }  // namespace korva

@@ -220,5 +220,23 @@ TEST(HistoryText, JsonHasTheCsvColumnsWithNumbersAsNumbers) {
   }
 }
 
+// Whatever a file holds, --history writes no control character to the terminal: not in
+// the texts of the job, the times, the print notes or the file's name.
+TEST(HistoryText, NoControlCharacterReachesTheOutput) {
+  PassRecord pass = Pass("2026-12-22T05:18:46\x1b[2J+01:00", 1, 2, true);
+  pass.job.company = "Acme\x1b]0;owned\x07 Mill\x0c";
+  pass.prints.push_back({"2026-12-22T05:19:00+01:00\x9b" "31m", "|lp\x1b@\r\n", 0});
+  for (const std::string& text : {HistoryTable("job\x1b[31m.korva", {pass}), HistoryCsv({pass})}) {
+    std::string controls;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const auto byte = static_cast<unsigned char>(text[i]);
+      const bool lineEnd = byte == '\n' || (byte == '\r' && i + 1 < text.size() && text[i + 1] == '\n');
+      if ((byte < 0x20 && !lineEnd) || byte == 0x7f) controls += std::to_string(byte) + " ";
+    }
+    EXPECT_EQ(controls, "") << text;
+    EXPECT_NE(text.find("Acme]0;owned Mill"), std::string::npos) << text;
+  }
+}
+
 }  // namespace
 }  // namespace korva::test

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/quit_window.h"
+#include "input/function_keys.h"
+#include "job/fault.h"
 #include "support/screen_fixture.h"
 
 namespace korva::test {
@@ -32,16 +35,19 @@ class FakeStore : public JobStore {
     notes.push_back(note);
     return Answer();
   }
+  std::string Unsaved(const AlignmentJob& job) const override { return lastFailed ? "1 value (" + job.company + ")" : ""; }
 
   std::string path = "/srv/jobs/pump7.korva";
   AlignmentJob held;
   int failures = 0;  // the next calls that fail
+  bool lastFailed = false;
   std::vector<AlignmentJob> saves;
   std::vector<PassRecord> passes;
   std::vector<PrintNote> notes;
 
  private:
   SaveResult Answer() {
+    lastFailed = failures > 0;
     if (failures == 0) return {};
     --failures;
     return {false, "database or disk is full"};
@@ -79,6 +85,70 @@ class JobKeepingTest : public ScreenTest {
   }
   FakeStore store;
 };
+
+// While saves fail the window is shown once, at the first failure, and the soft-key line
+// says UNSAVED in F9's place; a save that succeeds takes the mark away, and the next
+// failure shows the window again.
+TEST_F(JobKeepingTest, TheWindowComesOnceWhileSavesFailAndTheMarkStays) {
+  const ScopedTimeZone zone("UTC");
+  JobStoreKeeper keeper(store, "/dev/lp0", true, [] { return std::time_t{10 * 3600 + 41 * 60}; });
+  SetSoftKeyLine(true);
+  int windows = 0;
+  console.onExhausted = [&] {
+    if (Span(7, 10, 60).find(" Job Not Saved ") != std::string::npos) ++windows;
+    console.Press(' ');
+  };
+  const std::string line = Span(25, 1, 79);
+  store.failures = 3;
+  for (int save = 1; save <= 3; ++save) {
+    TheJob().company = "Acme " + std::to_string(save);
+    keeper.FieldStored();
+    EXPECT_EQ(windows, 1) << "save " << save;
+    EXPECT_EQ(Span(25, 64, 9), " UNSAVED ") << "save " << save;
+  }
+  EXPECT_EQ(Span(25, 1, 63) + Span(25, 72, 8), line.substr(0, 63) + line.substr(71, 8));
+  keeper.FieldStored();  // saved
+  EXPECT_EQ(Span(25, 1, 79), line);
+  store.failures = 1;
+  keeper.FieldStored();
+  EXPECT_EQ(windows, 2);
+  EXPECT_EQ(Span(25, 65, 7), "UNSAVED");
+}
+
+// F10 while the last save failed: the window says since when and why, the quit question
+// follows, and quitting anyway ends with status 1; standard error is told what is lost.
+TEST_F(JobKeepingTest, QuittingWhileSavesFailSaysWhatIsLost) {
+  const ScopedTimeZone zone("UTC");
+  JobStoreKeeper keeper(store, "/dev/lp0", true, [] { return std::time_t{10 * 3600 + 41 * 60}; });
+  TheJobKeeper() = &keeper;
+  std::vector<std::string> seen;
+  console.onExhausted = [&] {
+    seen.push_back(Span(8, 10, 60) + "|" + Span(9, 10, 60) + "|" + Span(10, 25, 30));
+    if (seen.size() == 2) return console.Type("y\r");
+    console.Press(' ');
+  };
+  store.failures = 1;
+  TheJob().company = "Acme";
+  keeper.FieldStored();  // the first failure's window
+  seen.clear();
+  store.failures = 2;    // the save at F10 fails too, and the one at the end
+  int status = -1;
+  try {
+    QuitHandler();
+  } catch (const ProgramExit& e) {
+    status = e.status;
+  }
+  TheJobKeeper() = nullptr;
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_NE(seen[0].find("The job could not be saved since 10:41 in"), std::string::npos) << seen[0];
+  EXPECT_NE(seen[0].find("/srv/jobs/pump7.korva"), std::string::npos) << seen[0];
+  EXPECT_NE(seen[1].find("EXIT NOW (Y/N)"), std::string::npos) << seen[1];
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(keeper.SaveAtEnd(),
+            "/srv/jobs/pump7.korva: the job could not be saved since 10:41 (database or disk is full); "
+            "not in the file: 1 value (Acme)");
+  EXPECT_EQ(keeper.SaveAtEnd(), "");  // saved at last
+}
 
 TEST_F(JobKeepingTest, AFailedSaveSaysWhyAndTheNextSaveTriesAgain) {
   JobStoreKeeper keeper(store, "/dev/lp0", true);

@@ -29,15 +29,20 @@ e2e_wait_for "database or disk is full"
 e2e_send Space
 e2e_wait_gone " Job Not Saved "
 e2e_wait_row 7 "Engineer            J. Smith"
-e2e_type "Pump 7"; e2e_send Enter  # still full: the window again, the program goes on
-e2e_wait_for " Job Not Saved "
-e2e_send Space
-e2e_wait_gone " Job Not Saved "
+e2e_wait_row 25 "UNSAVED"
+e2e_type "Pump 7"; e2e_send Enter  # still full: no window again, the mark stays
+e2e_wait_row 9 "Stationary Equip"
+e2e_wait_idle
+e2e_screen_lacks " Job Not Saved " || e2e_fail "the window came again while the disk stayed full"
+e2e_row_has 25 "UNSAVED" || e2e_fail "the soft-key line does not say UNSAVED"
 
 rm -f "$disk/filler"
 e2e_type "Motor"; e2e_send Enter
 e2e_wait_row 10 "Moveable Equip"
+e2e_wait_idle
 e2e_screen_lacks " Job Not Saved " || e2e_fail "the save failed with room on the disk"
+! e2e_row_has 25 "UNSAVED" || e2e_fail "the mark stayed after a save that succeeded"
+
 e2e_signal KILL
 e2e_wait_exit >/dev/null
 
@@ -46,12 +51,30 @@ e2e_wait_row 6 "Company             Acme Mill"
 e2e_wait_row 7 "Engineer            J. Smith"
 e2e_wait_row 8 "Project Title       Pump 7"
 e2e_wait_row 9 "Stationary Equip    Motor"
-e2e_send F10; e2e_wait_for "EXIT NOW (Y/N)"; e2e_type "y"; e2e_send Enter
+
+# Full again: the window comes back at the first failure, and F10 says since when the job
+# is not saved before it asks; quitting anyway ends with status 1 and says what is lost.
+dd if=/dev/zero of="$disk/filler" bs=4k >/dev/null 2>&1 || true
+e2e_send Enter Enter Enter Enter
+e2e_type "Feed pump"; e2e_send Enter
+e2e_wait_for " Job Not Saved "
+e2e_send Space
+e2e_wait_gone " Job Not Saved "
+e2e_send F10
+e2e_wait_for "The job could not be saved since"
+e2e_screen_lacks "EXIT NOW (Y/N)" || e2e_fail "the quit question came before the window"
+e2e_send Space
+e2e_wait_for "EXIT NOW (Y/N)"; e2e_type "y"; e2e_send Enter
 status=$(e2e_wait_exit)
-[ "$status" = 0 ] || e2e_fail "quit: exit status $status"
+[ "$status" = 1 ] || e2e_fail "quitting unsaved: exit status $status"
+grep -q "^korva: $job: the job could not be saved since [0-9][0-9]:[0-9][0-9] (.*); not in the file: 1 value (moveableEquipment)$" \
+  "$E2E_DIR/stderr" || e2e_fail "standard error: $(cat "$E2E_DIR/stderr")"
 
 # A good job on a full disk is refused in the user's words, and the file and its folder
 # are left as they were: no empty log or index beside it.
+rm -f "$disk/filler"
+python3 -c 'import sqlite3, sys; sqlite3.connect(sys.argv[1]).close()' "$job"
+[ ! -e "$job-wal" ] || e2e_fail "the job kept its log"
 dd if=/dev/zero of="$disk/filler" bs=4k >/dev/null 2>&1 || true
 listing() { (cd "$disk" && ls -A && sha256sum job.korva); }
 before=$(listing)

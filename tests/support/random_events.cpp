@@ -388,10 +388,17 @@ class Driver {
     if (WindowLevel() != level) {
       Fail("F" + std::to_string(key) + " returned with " + std::to_string(WindowLevel()) +
            " windows open, " + std::to_string(level) + " before it");
-    } else if (Screen().cells != before.cells) {
+    } else if (WithoutSaveMark(Screen()).cells != WithoutSaveMark(before).cells) {
       Fail("F" + std::to_string(key) + " returned without restoring the screen under it" +
            FirstDifference(before));
     }
+  }
+
+  // A save that fails or succeeds inside a handler (F2, F3) sets or clears the mark in
+  // F9's place on the soft-key line: the one change a handler may leave.
+  static ScreenImage WithoutSaveMark(ScreenImage image) {
+    for (int c = 65; c <= 71; ++c) image.cells[static_cast<std::size_t>((kScreenRows - 1) * kScreenCols + c - 1)] = {};
+    return image;
   }
 
  private:
