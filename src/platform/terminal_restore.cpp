@@ -46,11 +46,14 @@ RestoreState state;
 volatile std::sig_atomic_t armed = 0;
 volatile std::sig_atomic_t continued = 0;
 volatile std::sig_atomic_t resized = 0;
+// The stops from outside: a stop typed at another program's terminal or sent by kill, and
+// the stops of a background program that reads or writes its terminal.
+constexpr std::array<int, 3> kStopSignals = {SIGTSTP, SIGTTIN, SIGTTOU};
 struct sigaction previousContinue {};
-struct sigaction previousStop {};
+std::array<struct sigaction, kStopSignals.size()> previousStop{};
 struct sigaction previousResize {};
 bool continueInstalled = false;
-bool stopInstalled = false;
+std::array<bool, kStopSignals.size()> stopInstalled{};
 bool resizeInstalled = false;
 
 // A stack for the handler, so that a stack overflow still gets the terminal back.
@@ -126,8 +129,8 @@ extern "C" void OnResize(int) {
   errno = savedErrno;
 }
 
-// A stop from outside (Ctrl+Z typed is a key): the terminal is given back while the
-// program is stopped, and its modes are taken again when it continues; the console
+// A stop from outside (Ctrl+Z typed is a key; SIGTSTP, SIGTTIN or SIGTTOU sent): the
+// terminal is given back while the program is stopped, and its modes are taken again when it continues; the console
 // redraws at its next read.
 extern "C" void OnStop(int sig) {
   const int savedErrno = errno;
@@ -215,13 +218,15 @@ void ArmTerminalRestore(int fd) {
   resized = 0;
   resizeInstalled = sigaction(SIGWINCH, &onResize, &previousResize) == 0;
   // Instead of the terminal library's own stop handling, which leaves the keypad and
-  // mouse modes off after it continues.
-  stopInstalled = false;
-  if (sigaction(SIGTSTP, nullptr, &previousStop) == 0 && previousStop.sa_handler != SIG_IGN) {
+  // mouse modes off after it continues, and of the default stop, which leaves the
+  // alternate screen on.
+  for (std::size_t i = 0; i < kStopSignals.size(); ++i) {
+    stopInstalled[i] = false;
+    if (sigaction(kStopSignals[i], nullptr, &previousStop[i]) != 0 || previousStop[i].sa_handler == SIG_IGN) continue;
     struct sigaction onStop {};
     onStop.sa_handler = OnStop;
     sigfillset(&onStop.sa_mask);
-    stopInstalled = sigaction(SIGTSTP, &onStop, nullptr) == 0;
+    stopInstalled[i] = sigaction(kStopSignals[i], &onStop, nullptr) == 0;
   }
   armed = 1;
 }
@@ -244,10 +249,12 @@ void DisarmTerminalRestore() {
     state.ignored[i] = false;
   }
   if (continueInstalled) sigaction(SIGCONT, &previousContinue, nullptr);
-  if (stopInstalled) sigaction(SIGTSTP, &previousStop, nullptr);
+  for (std::size_t i = 0; i < kStopSignals.size(); ++i) {
+    if (stopInstalled[i]) sigaction(kStopSignals[i], &previousStop[i], nullptr);
+    stopInstalled[i] = false;
+  }
   if (resizeInstalled) sigaction(SIGWINCH, &previousResize, nullptr);
   continueInstalled = false;
-  stopInstalled = false;
   resizeInstalled = false;
 }
 

@@ -5,8 +5,9 @@
 // The handler only writes a reset string prepared beforehand, restores the saved tty
 // modes and re-raises the signal with its default action, so that it stays
 // async-signal-safe. SIGPIPE and SIGXFSZ are ignored, so that the write fails instead. A
-// stop from outside (SIGTSTP) gives the terminal back in the same way while the program
-// is stopped; a resize or a continue is noted and wakes the console's wait.
+// stop from outside (SIGTSTP, SIGTTIN, SIGTTOU) gives the terminal back in the same way
+// while the program is stopped; a resize or a continue is noted and wakes the console's
+// wait.
 #include <string_view>
 
 namespace korva {

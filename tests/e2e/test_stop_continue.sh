@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Stop and continue under a shell with job control: a resize made while korva is stopped
 # is seen once it continues (the size notice, or the screen again), and korva continued
-# in the background (bg) leaves the terminal to the shell until it is brought back (fg).
+# in the background (bg) leaves the terminal to the shell until it is brought back (fg);
+# SIGTTIN and SIGTTOU from outside are stops like SIGTSTP.
 . "$(dirname "$0")/lib.sh" "$@"
 
 in_shell() { e2e_type "$1"; e2e_send Enter; }
@@ -53,6 +54,20 @@ e2e_wait_for " Project Information "
 e2e_poll 5 "mouse tracking back" e2e_flag_is mouse_all_flag 1
 e2e_type "Acme"
 e2e_wait_row 6 "║  Company             Acme "
+
+# SIGTTIN and SIGTTOU sent from outside stop korva as SIGTSTP does: the terminal given
+# back while it is stopped, the screen drawn again when it continues.
+for sig in TTIN TTOU; do
+  e2e_signal "$sig"
+  e2e_poll 10 "korva to stop on SIG$sig" stopped
+  e2e_poll 10 "the terminal given back on SIG$sig" e2e_flag_is alternate_on 0
+  e2e_screen_lacks "Project Information" || e2e_fail "the screen stayed after SIG$sig"
+  in_shell "fg"
+  e2e_wait_row 6 "║  Company             Acme "
+  e2e_poll 5 "mouse tracking back after SIG$sig" e2e_flag_is mouse_all_flag 1
+done
+e2e_type " Mill"
+e2e_wait_row 6 "║  Company             Acme Mill "
 
 e2e_send F10
 e2e_wait_for "EXIT NOW (Y/N)"
