@@ -3,7 +3,8 @@
 
 Prints, for each program: time from start to the first complete frame (the median of
 several starts: one start varies by several milliseconds; for korva also with --job and
-a job file that holds a job, beside a start without it), CPU used while idle for 10
+a job file that holds a job, and without it over a last-job file that holds a long job,
+each also as a multiple of dialog's), CPU used while idle for 10
 seconds on a screen waiting for a key (from the scheduler's nanosecond count, since the
 tick count's 10 ms step is 0.1 % of 10 s), bytes written to the terminal per character
 typed into a text field, and peak resident memory; for korva also the bytes for opening
@@ -19,6 +20,7 @@ import pty
 import tempfile
 import select
 import signal
+import sqlite3
 import struct
 import sys
 import termios
@@ -184,9 +186,11 @@ def print_esc_figures(korva):
           f" {figures[1]} in the disambiguating keyboard mode (targets < 60 and < 20)")
 
 
-def first_frame_ms(argv, env, text):
+def first_frame_ms(argv, env, text, before_each=None):
     times = []
     for _ in range(FIRST_FRAME_RUNS):
+        if before_each:
+            before_each()
         p = Pty(argv, env)
         try:
             _, last = p.read_burst(until=text)
@@ -197,10 +201,10 @@ def first_frame_ms(argv, env, text):
 
 
 def measure(argv, first_frame_text, field_ready_text, before_typing=b"", help_keys=None, env_extra=None,
-            idle=True, paste=False):
+            idle=True, paste=False, before_each=None):
     env = dict(os.environ, TERM="xterm-256color", LANG="C.UTF-8", LC_ALL="C.UTF-8", **(env_extra or {}))
     env.pop("NO_COLOR", None)
-    result = {"first frame [ms]": first_frame_ms(argv, env, first_frame_text)}
+    result = {"first frame [ms]": first_frame_ms(argv, env, first_frame_text, before_each)}
     if not idle:
         return result
     p = Pty(argv, env)
@@ -267,6 +271,23 @@ def main():
             p.stop()
         rows["korva --job"] = measure([korva, "--job", job, "--printer", "/dev/null"], first_frame_text=b"Press Any Key",
                                       field_ready_text=b"", env_extra=state, idle=False)
+        # A start without --job whose last-job file holds a long job (2000 passes), put
+        # back before each start: it is emptied after the first frame, not before it.
+        long_job = os.path.join(scratch, "long.korva")
+        shutil.copyfile(job, long_job)
+        db = sqlite3.connect(long_job)
+        with db:
+            for n in range(2000):
+                pid = db.execute("INSERT INTO pass (recorded_at, vertical_acceptable, horizontal_acceptable)"
+                                 " VALUES ('2026-12-22T05:18:46+01:00', 1, 1)").lastrowid
+                db.execute("INSERT INTO pass_value (pass_id, name, value) SELECT ?, name, value FROM job_value", (pid,))
+        db.close()
+        last = os.path.join(scratch, "korva", "last.korva")
+        rows["korva (long last job)"] = measure(
+            [korva, "--printer", "/dev/null"], first_frame_text=b"Press Any Key", field_ready_text=b"",
+            env_extra=state, idle=False,
+            before_each=lambda: (os.makedirs(os.path.dirname(last), mode=0o700, exist_ok=True),
+                                 shutil.copyfile(long_job, last)))
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
     rows["dialog"] = measure(
@@ -275,14 +296,20 @@ def main():
         field_ready_text=b"",
     )
     names = list(dict.fromkeys(k for r in rows.values() for k in r))
-    programs = ("korva", "korva --job", "dialog")
-    print(f"{'figure':36} " + " ".join(f"{prog:>12}" for prog in programs))
+    programs = ("korva", "korva --job", "korva (long last job)", "dialog")
+    width = max(len(prog) for prog in programs)
+    print(f"{'figure':36} " + " ".join(f"{prog:>{width}}" for prog in programs))
     for name in names:
         cells = []
         for prog in programs:
             v = rows[prog].get(name)
-            cells.append(f"{v:12.3f}" if v is not None else f"{'-':>12}")
+            cells.append(f"{v:{width}.3f}" if v is not None else f"{'-':>{width}}")
         print(f"{name:36} " + " ".join(cells))
+    dialog_frame = rows["dialog"]["first frame [ms]"]
+    for prog in programs[:-1]:
+        frame = rows[prog]["first frame [ms]"]
+        print(f"first frame of {prog}: {frame:.1f} ms, {frame / dialog_frame:.2f} times dialog's {dialog_frame:.1f} ms"
+              " (target: within 1.1 times)")
     print("targets: idle CPU < 0.1 %, <= 12 bytes per typed character, first frame < 15 ms, peak memory < 5 MB,"
           " a 100 KB paste < 0.5 s of CPU")
     print_esc_figures(korva)

@@ -14,8 +14,10 @@ namespace {
 
 // A text from the file as the terminal may be given it: whole UTF-8 characters only, and
 // none of them a control character (C0, DEL or C1, U+0080 to U+009F), so that no stored
-// byte can act on the terminal in any locale.
-std::string Printable(const std::string& utf8) {
+// byte can act on the terminal in any locale. CSV keeps a tab, which moves the cursor and
+// nothing else, so that a text that starts with one keeps the apostrophe that makes it
+// text to a spreadsheet.
+std::string Printable(const std::string& utf8, bool keepTab = false) {
   std::string out;
   for (std::size_t i = 0; i < utf8.size();) {
     const auto byte = static_cast<unsigned char>(utf8[i]);
@@ -25,7 +27,7 @@ std::string Printable(const std::string& utf8) {
     for (std::size_t k = 1; k < length; ++k) {
       if (i + k >= utf8.size() || (static_cast<unsigned char>(utf8[i + k]) & 0xc0) != 0x80) length = 0;
     }
-    const bool control = byte < 0x20 || byte == 0x7f ||
+    const bool control = (byte < 0x20 && !(keepTab && byte == '\t')) || byte == 0x7f ||
                          (byte == 0xc2 && length == 2 && static_cast<unsigned char>(utf8[i + 1]) <= 0x9f);
     if (length == 0) {
       ++i;  // a byte that starts no character
@@ -86,7 +88,7 @@ std::string CsvText(const std::string& text) {
 }
 
 std::string CsvField(const std::string& field) {
-  const std::string text = Printable(field);
+  const std::string text = Printable(field, true);
   if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
   std::string quoted = "\"";
   for (const char c : text) {

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -32,11 +33,17 @@ std::vector<std::string> LogsOf(const std::string& path) {
   return logs;
 }
 
+// A private copy, opened: nothing of it needs to reach the disk.
+std::unique_ptr<Database> OpenCopy(const std::string& path) {
+  auto db = std::make_unique<Database>(path, Database::Access::Existing);
+  db->Exec("PRAGMA synchronous = OFF");
+  return db;
+}
+
 // Whether the file at path is a KORVA job (or an empty file); isNew says which.
 bool Sound(const std::string& path, const std::string& name, bool& isNew) {
   try {
-    Database db(path, Database::Access::Existing);
-    isNew = CheckSchema(db, name);
+    isNew = CheckSchema(*OpenCopy(path), name);
     return true;
   } catch (const JobFileError&) {
   } catch (const StoreError&) {
@@ -44,24 +51,25 @@ bool Sound(const std::string& path, const std::string& name, bool& isNew) {
   return false;
 }
 
-// Every row of the kept tables of alone is in played, unchanged: the log only added.
+// Whether every row of the kept tables of alone is in played, unchanged (the log only
+// added). An alone that cannot be read (a killed run's half-made file) has nothing to keep.
 bool KeepsEveryPass(const std::string& played, const std::string& alone) {
-  try {
-    Database db(played, Database::Access::Existing);
-    Statement attach = db.Prepare("ATTACH ?1 AS alone");
-    attach.Bind(1, alone);
-    attach.Step();
-    for (const char* table : kKeptTables) {
-      const std::string t(table);
-      if (db.QueryInteger("SELECT count(*) FROM (SELECT * FROM alone." + t + " EXCEPT SELECT * FROM main." + t +
-                          ")") != 0) {
-        return false;
-      }
+  const std::unique_ptr<Database> copy = OpenCopy(played);
+  Database& db = *copy;
+  Statement attach = db.Prepare("ATTACH ?1 AS alone");
+  attach.Bind(1, alone);
+  attach.Step();
+  for (const char* table : kKeptTables) {
+    const std::string t(table);
+    std::int64_t lost = 0;
+    try {
+      lost = db.QueryInteger("SELECT count(*) FROM (SELECT * FROM alone." + t + " EXCEPT SELECT * FROM main." + t + ")");
+    } catch (const StoreError&) {
+      return true;
     }
-    return true;
-  } catch (const StoreError&) {
-    return false;
+    if (lost != 0) return false;
   }
+  return true;
 }
 
 }  // namespace
@@ -87,10 +95,14 @@ FileLook::FileLook(const std::string& path, const std::string& name) : path_(pat
   if (error) Refuse(name, "its log cannot be checked (" + error.message() + ")");
 
   bool playedNew = false;
-  bool aloneNew = false;
-  const bool playedSound = Sound(played, name, playedNew);
-  const bool aloneSound = Sound(alone, name, aloneNew);
-  const bool own = playedSound && (!aloneSound || aloneNew || KeepsEveryPass(played, alone));
+  bool own = Sound(played, name, playedNew);
+  if (own && !playedNew) {
+    try {
+      own = KeepsEveryPass(played, alone);
+    } catch (const StoreError&) {
+      own = false;
+    }
+  }
   foreign_ = !own;
 }
 
@@ -102,7 +114,7 @@ FileLook::~FileLook() {
 
 std::unique_ptr<Database> FileLook::Open() const {
   if (folder_.empty()) return std::make_unique<Database>(path_, Database::Access::Look);
-  return std::make_unique<Database>(folder_ + (foreign_ ? "/alone" : "/played"), Database::Access::Existing);
+  return OpenCopy(folder_ + (foreign_ ? "/alone" : "/played"));
 }
 
 std::string FileLook::SetForeignLogAside() const {

@@ -134,7 +134,7 @@ TEST_F(JobKeepingTest, QuittingWhileSavesFailSaysWhatIsLost) {
   store.failures = 2;    // the save at F10 fails too, and the one at the end
   int status = -1;
   try {
-    QuitHandler();
+    QuitHandler(Context());
   } catch (const ProgramExit& e) {
     status = e.status;
   }
