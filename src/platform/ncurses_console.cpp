@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "job/fault.h"
+#include "job/write_all.h"
 #include "platform/key_decoder.h"
 #include "platform/terminal_restore.h"
 
@@ -68,18 +69,7 @@ std::string Capability(const char* name) {
   return out;
 }
 
-void WriteToTerminal(const char* bytes) {
-  std::size_t length = std::strlen(bytes);
-  while (length > 0) {
-    ssize_t n = write(STDOUT_FILENO, bytes, length);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
-    bytes += n;
-    length -= static_cast<std::size_t>(n);
-  }
-}
+void WriteToTerminal(const char* bytes) { (void)WriteAll(STDOUT_FILENO, bytes, std::strlen(bytes)); }
 
 int MillisecondsUntil(SteadyClock::time_point when) {
   const auto left = std::chrono::ceil<std::chrono::milliseconds>(when - SteadyClock::now()).count();

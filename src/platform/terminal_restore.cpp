@@ -1,5 +1,7 @@
 #include "platform/terminal_restore.h"
 
+#include "job/write_all.h"
+
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -59,18 +61,6 @@ bool resizeInstalled = false;
 // A stack for the handler, so that a stack overflow still gets the terminal back.
 alignas(16) std::array<char, 64 * 1024> alternateStack;
 
-void WriteAll(int fd, const char* data, std::size_t length) {
-  while (length > 0) {
-    ssize_t n = write(fd, data, length);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
-    data += n;
-    length -= static_cast<std::size_t>(n);
-  }
-}
-
 std::size_t IndexOf(int sig) {
   for (std::size_t i = 0; i < state.signalCount; ++i)
     if (state.signals[i] == sig) return i;
@@ -94,7 +84,7 @@ extern "C" void OnFatalSignal(int sig, siginfo_t* info, void* context) {
   const int savedErrno = errno;
   if (armed) {
     armed = 0;
-    WriteAll(state.fd, state.reset.data(), state.resetLength);
+    (void)WriteAll(state.fd, state.reset.data(), state.resetLength);
     if (state.haveModes) tcsetattr(state.fd, TCSANOW, &state.modes);
   }
   // A handler that was there before (a sanitizer's crash report) still gets its turn.
@@ -138,7 +128,7 @@ extern "C" void OnStop(int sig) {
   const bool haveProgramModes = tcgetattr(state.fd, &programModes) == 0;
   // In the background the terminal is the shell's already: nothing is written to it.
   if (armed && InForegroundNow()) {
-    WriteAll(state.fd, state.reset.data(), state.resetLength);
+    (void)WriteAll(state.fd, state.reset.data(), state.resetLength);
     if (state.haveModes) tcsetattr(state.fd, TCSANOW, &state.modes);
   }
   struct sigaction stopNow {};

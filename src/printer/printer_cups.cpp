@@ -1,5 +1,8 @@
 #include "printer/printer_cups.h"
 
+#include "job/write_all.h"
+#include "printer/child_signals.h"
+
 #include <cups/cups.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -26,19 +29,6 @@ struct Answer {
   std::string why;
 };
 
-// Signals the asking process takes at their defaults, not with the program's handlers,
-// which would restore a terminal that is not its own.
-constexpr std::array<int, 10> kDefaultSignals = {SIGPIPE, SIGXFSZ, SIGINT,  SIGQUIT, SIGHUP,
-                                                 SIGTERM, SIGTSTP, SIGTTIN, SIGTTOU, SIGCHLD};
-
-void WriteAll(int fd, const std::string& bytes) {
-  for (std::size_t done = 0; done < bytes.size();) {
-    const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    done += static_cast<std::size_t>(written);
-  }
-}
 
 // Runs exchange in a child process and takes its answer if it comes within timeoutMs.
 // libcups has waits of its own (a minute for a scheduler that accepts the connection and
@@ -56,7 +46,7 @@ Answer AskWithin(int timeoutMs, const std::function<Answer()>& exchange) {
   }
   if (child == 0) {
     close(ends[0]);
-    for (int sig : kDefaultSignals) std::signal(sig, SIG_DFL);
+    for (int sig : kChildDefaultSignals) std::signal(sig, SIG_DFL);
     const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);  // nothing reaches the screen
     if (null >= 0) dup2(null, STDERR_FILENO);
     std::string message(1, static_cast<char>(PrinterStatus::IOError));
@@ -66,7 +56,7 @@ Answer AskWithin(int timeoutMs, const std::function<Answer()>& exchange) {
     } catch (...) {
       message += "out of memory";
     }
-    WriteAll(ends[1], message);
+    (void)WriteAll(ends[1], message.data(), message.size());
     _exit(0);
   }
   close(ends[1]);

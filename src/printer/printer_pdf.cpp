@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <set>
 
+#include "job/write_all.h"
 #include "printer/printer_fd_write.h"
 
 namespace korva {
@@ -67,15 +68,7 @@ PrinterStatus PdfPrinterPort::WriteFile() {
 
   int error = 0;  // the first write error
   const PdfWrite write = [fd, &error](const unsigned char* data, std::size_t length) {
-    while (length > 0 && error == 0) {
-      const ssize_t written = ::write(fd, data, length);
-      if (written < 0) {
-        if (errno != EINTR) error = errno;
-        continue;
-      }
-      data += written;
-      length -= static_cast<std::size_t>(written);
-    }
+    if (error == 0) error = WriteAll(fd, data, length);
     return error == 0;
   };
   drewPages_ = true;

@@ -1,5 +1,7 @@
 #include "printer/printer_pipe.h"
 
+#include "printer/child_signals.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -18,9 +20,6 @@ namespace korva {
 
 namespace {
 
-// Signals the command gets back at their defaults, whatever the program does with them.
-constexpr std::array<int, 10> kDefaultSignals = {SIGPIPE, SIGXFSZ, SIGINT,  SIGQUIT, SIGHUP,
-                                                 SIGTERM, SIGTSTP, SIGTTIN, SIGTTOU, SIGCHLD};
 
 // Starts /bin/sh -c command with stdin from input and stdout, stderr to /dev/null.
 pid_t StartCommand(const std::string& command, int input) {
@@ -38,7 +37,7 @@ pid_t StartCommand(const std::string& command, int input) {
   sigset_t defaults;
   sigemptyset(&none);
   sigemptyset(&defaults);
-  for (int sig : kDefaultSignals) sigaddset(&defaults, sig);
+  for (int sig : kChildDefaultSignals) sigaddset(&defaults, sig);
   posix_spawnattr_setsigmask(&attr, &none);
   posix_spawnattr_setsigdefault(&attr, &defaults);
   posix_spawnattr_setflags(&attr, static_cast<short>(POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF));
