@@ -92,7 +92,12 @@ FileLook::FileLook(const std::string& path, const std::string& name) : path_(pat
   for (const std::string& side : logs) {
     if (!error) fs::copy_file(path + side, played + side, error);
   }
-  if (error) Refuse(name, "its log cannot be checked (" + error.message() + ")");
+  if (error) {
+    // The destructor does not run for a look that is refused while it is made.
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+    Refuse(name, "its log cannot be checked (" + error.message() + ")");
+  }
 
   bool playedNew = false;
   bool own = Sound(played, name, playedNew);
