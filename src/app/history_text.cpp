@@ -152,6 +152,9 @@ std::string HistoryTable(const std::string& file, const std::vector<PassRecord>&
     line += "  " + LeftAligned(Verdict(pass.verticalAcceptable), 16);
     line += LeftAligned(Verdict(pass.horizontalAcceptable), 16);
     std::string notes = PassRecordText(i, passes.size());
+    // What the tools added to the pass.
+    if ((job.passTools & kToolFootLock) != 0) notes += std::string(notes.empty() ? "" : ", ") + "foot lock";
+    if ((job.passTools & kToolPlannedMove) != 0) notes += std::string(notes.empty() ? "" : ", ") + "planned move";
     for (const PrintNote& note : pass.prints) notes += (notes.empty() ? "" : ", ") + Printable(PrintOutcomeText(note));
     line += notes;
     line.erase(line.find_last_not_of(' ') + 1);

@@ -49,6 +49,11 @@ void JobStoreKeeper::PassComplete() {
   Report(store_.AppendPass(pass));
 }
 
+void JobStoreKeeper::PassAmended() {
+  latest_ = TheJob();
+  Report(store_.AmendLastPass(latest_));
+}
+
 void JobStoreKeeper::PrintEnded(int faultNumber) {
   Report(store_.AddPrintNote({Now(), printerDestination_, faultNumber}));
 }

@@ -24,6 +24,7 @@ class JobStoreKeeper : public JobKeeper {
                  std::function<std::time_t()> now = [] { return std::time(nullptr); });
 
   void FieldStored() override;
+  void PassAmended() override;
   void PassComplete() override;
   void PrintEnded(int faultNumber) override;
   void JobEmptied(AlignmentJob& job) override;

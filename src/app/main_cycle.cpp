@@ -31,6 +31,8 @@ void DimensionsToResults() {
   ActualReadingsScreen();
   ValidateJob();
   const AlignmentResults results = ComputeJob();
+  // A foot lock or a planned move belongs to the pass it was made on.
+  TheJob().passTools = 0;
   NotePassComplete();
   VerticalResultsScreen(results);
   HorizontalResultsScreen(results);

@@ -10,6 +10,8 @@ void AlignmentJob::ClearEntries() {
   d1CouplingSpan = 0;
   d2HubToFrontFoot = 0;
   d3FootToFoot = 0;
+  stationaryToInboardFeet = 0;
+  stationaryFootToFoot = 0;
   bracketSagText.clear();
   frontFootOffsetText.clear();
   rearFootOffsetText.clear();

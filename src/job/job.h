@@ -12,6 +12,10 @@ namespace korva {
 
 enum Foot { frontLeft = 0, frontRight = 1, rearLeft = 2, rearRight = 3 };  // of the moveable machine
 
+// The tools that add to a pass (AlignmentJob::passTools).
+inline constexpr int kToolFootLock = 1;
+inline constexpr int kToolPlannedMove = 2;
+
 struct AlignmentJob {
   // Project information (report header).
   std::string company;
@@ -46,6 +50,26 @@ struct AlignmentJob {
   // and the running speed in RPM, empty or a number above 0.
   std::array<std::string, 4> softFootReadingText{};
   std::string runningSpeedText;
+
+  // The stationary machine's feet, for the foot lock: from the stationary dial's plane to
+  // its inboard feet, and from those to its outboard feet; 0 until first needed.
+  double stationaryToInboardFeet = 0;
+  double stationaryFootToFoot = 0;
+
+  // What the tools added to this pass: the sum of kToolFootLock and kToolPlannedMove for
+  // those made, 0 for none; a new pass clears it. Locked feet by foot pair, 0 stationary
+  // outboard, 1 stationary inboard, 2 moveable front, 3 moveable rear, two per plane; they
+  // are kept as the next choice's start. The planned moves at the moveable front and rear
+  // feet keep their exact value when they are the result screens' own.
+  int passTools = 0;
+  int verticalLockedFirst = 0;
+  int verticalLockedSecond = 1;
+  int horizontalLockedFirst = 0;
+  int horizontalLockedSecond = 1;
+  ResultValue plannedVerticalFrontMove;
+  ResultValue plannedVerticalRearMove;
+  ResultValue plannedHorizontalFrontMove;
+  ResultValue plannedHorizontalRearMove;
 
   // The results of the last computation (see result_value.h).
   ResultValue verticalFrontFootMove;

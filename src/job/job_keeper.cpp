@@ -11,6 +11,10 @@ void NoteFieldStored() {
   if (JobKeeper* keeper = TheJobKeeper()) keeper->FieldStored();
 }
 
+void NotePassAmended() {
+  if (JobKeeper* keeper = TheJobKeeper()) keeper->PassAmended();
+}
+
 void NotePassComplete() {
   if (JobKeeper* keeper = TheJobKeeper()) keeper->PassComplete();
 }

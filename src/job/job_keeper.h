@@ -26,6 +26,9 @@ class JobKeeper {
   virtual void PassComplete() = 0;
   // A confirmed print of the pass has ended: 0 printed, else its run-time error number.
   virtual void PrintEnded(int faultNumber) = 0;
+  // A tool on a result screen has added to the pass (a foot lock, a planned move): the
+  // pass is kept with it. A keeper that keeps no passes keeps the job.
+  virtual void PassAmended() { FieldStored(); }
   // The restart point has emptied the job: the keeper may give back the job it keeps.
   virtual void JobEmptied(AlignmentJob& job) = 0;
   // The user asks to quit: the keeper saves once more, and says why the job is not saved
@@ -39,6 +42,7 @@ JobKeeper*& TheJobKeeper();
 void NoteFieldStored();
 void NotePassComplete();
 void NotePrintEnded(int faultNumber);
+void NotePassAmended();
 void NoteJobEmptied(AlignmentJob& job);
 std::optional<SaveTrouble> NoteQuitAsked();
 

@@ -4,6 +4,7 @@
 // the shafts in inches, 0 at the stationary dial's plane, D1 at the moveable dial's, the
 // front foot at D1 + D2 and the rear foot at D1 + D2 + D3. Values are mils in the plane's
 // own sense (Up = (+), Right = (+)), relative to the stationary centre line.
+#include <array>
 #include <string>
 
 namespace korva {
@@ -20,6 +21,15 @@ struct GraphPlane {
   GraphLine target;        // where the moveable centre line is to be
   double frontMove = 0;    // the result fields, as the result screens show them
   double rearMove = 0;
+  // A foot lock of the pass (AlignmentGraph::footLocked): by foot pair (stationary
+  // outboard, stationary inboard, moveable front, moveable rear) whether it is locked and
+  // its move, and where the stationary shaft's centre line ends up; the moveable one ends
+  // on that line plus the target.
+  std::array<bool, 4> locked{};
+  std::array<double, 4> lockedMove{};
+  GraphLine finalLine;
+  // A planned move of the pass, in words: what it is and what it would leave; "" if none.
+  std::string plannedNote;
 };
 
 struct AlignmentGraph {
@@ -38,6 +48,11 @@ struct AlignmentGraph {
   // Lines printed under the graphs, one per '\n' (the tools' figures: the running speed,
   // the soft-foot table), code page 437; empty for none.
   std::string notes;
+  // With a foot lock the stationary machine's feet are drawn too, before the stationary
+  // dial's plane: x of its inboard and outboard feet (negative).
+  bool footLocked = false;
+  double stationaryInboard = 0;
+  double stationaryOutboard = 0;
 };
 
 }  // namespace korva

@@ -85,11 +85,18 @@ std::string GraphProblem(const AlignmentGraph& g) {
     drawable = drawable && Drawable(plane->frontMove) && Drawable(plane->rearMove);
     drawable = drawable && Drawable(plane->measured.At(FrontX(g)) + plane->frontMove);
     drawable = drawable && Drawable(plane->measured.At(RearX(g)) + plane->rearMove);
+    if (g.footLocked) {
+      drawable = drawable && Drawable(g.stationaryOutboard);
+      for (double x : {g.stationaryOutboard, 0.0, RearX(g)}) drawable = drawable && Drawable(FinalMils(*plane, x));
+      for (const FootArrow& arrow : FootLockArrows(g, *plane)) drawable = drawable && Drawable(arrow.toMils);
+    }
   }
   return drawable ? "" : "the values are too large to draw";
 }
 
-GraphAxis DistanceAxis(const AlignmentGraph& g) { return RoundAxis(0, RearX(g), 0.04, 10); }
+GraphAxis DistanceAxis(const AlignmentGraph& g) {
+  return RoundAxis(g.footLocked ? g.stationaryOutboard : 0, RearX(g), 0.04, 10);
+}
 
 GraphAxis MilsAxis(const AlignmentGraph& g) {
   double low = 0, high = 0;
@@ -104,6 +111,13 @@ GraphAxis MilsAxis(const AlignmentGraph& g) {
     }
     take(FrontFootArrow(g, *plane).toMils);
     take(RearFootArrow(g, *plane).toMils);
+    if (g.footLocked) {
+      for (double x : {g.stationaryOutboard, 0.0, g.d1, RearX(g)}) {
+        take(FinalMils(*plane, x));
+        take(plane->measured.At(x));
+      }
+      for (const FootArrow& arrow : FootLockArrows(g, *plane)) take(arrow.toMils);
+    }
   }
   // Less than a mil either way would make rounding noise look like misalignment.
   low = std::min(low, -1.0);
@@ -117,6 +131,34 @@ FootArrow FrontFootArrow(const AlignmentGraph& g, const GraphPlane& plane) {
 
 FootArrow RearFootArrow(const AlignmentGraph& g, const GraphPlane& plane) {
   return ArrowAt(RearX(g), plane.measured, plane.rearMove);
+}
+
+double FootPairX(const AlignmentGraph& g, int pair) {
+  switch (pair) {
+    case 0: return g.stationaryOutboard;
+    case 1: return g.stationaryInboard;
+    case 2: return FrontX(g);
+    default: return RearX(g);
+  }
+}
+
+double FootPairNow(const AlignmentGraph& g, const GraphPlane& plane, int pair) {
+  return pair < 2 ? 0 : plane.measured.At(FootPairX(g, pair));
+}
+
+std::vector<FootArrow> FootLockArrows(const AlignmentGraph& g, const GraphPlane& plane) {
+  std::vector<FootArrow> arrows;
+  for (int pair = 0; pair < 4; ++pair) {
+    if (plane.locked[static_cast<std::size_t>(pair)]) continue;
+    const GraphLine now{FootPairNow(g, plane, pair), 0};
+    arrows.push_back(ArrowAt(FootPairX(g, pair), now, plane.lockedMove[static_cast<std::size_t>(pair)]));
+  }
+  return arrows;
+}
+
+double FinalMils(const GraphPlane& plane, double x) {
+  const double target = x > 0 && plane.hasTarget ? plane.target.At(x) : 0;
+  return plane.finalLine.At(x) + target;
 }
 
 }  // namespace korva

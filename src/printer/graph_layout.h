@@ -45,4 +45,14 @@ struct FootArrow {
 FootArrow FrontFootArrow(const AlignmentGraph& graph, const GraphPlane& plane);
 FootArrow RearFootArrow(const AlignmentGraph& graph, const GraphPlane& plane);
 
+// Under a foot lock: x of a foot pair (0 stationary outboard, 1 inboard, 2 moveable front,
+// 3 rear); where the pair's shaft stands now (the stationary centre line, or the moveable
+// one as measured); and the arrows of the pairs that move, from there by their move.
+double FootPairX(const AlignmentGraph& graph, int pair);
+double FootPairNow(const AlignmentGraph& graph, const GraphPlane& plane, int pair);
+std::vector<FootArrow> FootLockArrows(const AlignmentGraph& graph, const GraphPlane& plane);
+// Where the shaft of that place ends under the lock: the stationary one on the final line,
+// the moveable one on it plus the target.
+double FinalMils(const GraphPlane& plane, double x);
+
 }  // namespace korva

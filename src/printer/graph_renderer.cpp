@@ -34,6 +34,7 @@ constexpr Colour kMove{0.72, 0.05, 0.05};
 constexpr Colour kGrid{0.82, 0.82, 0.82};
 constexpr Colour kStation{0.45, 0.45, 0.45};
 constexpr Colour kCoupling{0.92, 0.92, 0.92};
+constexpr Colour kFinal{0.85, 0.45, 0.0};
 
 void SetColour(cairo_t* cr, Colour c) { cairo_set_source_rgb(cr, c.r, c.g, c.b); }
 
@@ -113,6 +114,7 @@ void Stroke(cairo_t* cr, Colour colour, double width, std::vector<double> dashes
 const std::vector<double> kCentreLineDashes{9, 2.5, 1.5, 2.5};  // a drawing's centre line
 const std::vector<double> kTargetDashes{5, 3};
 const std::vector<double> kStationDashes{1.2, 2};
+const std::vector<double> kFinalDashes{7, 2.5};
 
 // ---- The heading: the report's own header frame, with the project ----------------------
 
@@ -206,6 +208,28 @@ void DrawArrow(cairo_t* cr, const GraphPlot& plot, const FootArrow& arrow) {
   Text(cr, x, baseline, arrow.label, Align::Centre);
 }
 
+// A foot lock: the final line of the stationary shaft from its outboard feet to the
+// moveable dial, and of the moveable one (the same line when there is no target) on to the
+// rear feet; each locked pair marked where it stays; the arrows of the pairs that move.
+void DrawFootLock(cairo_t* cr, const AlignmentGraph& g, const GraphPlane& plane, const GraphPlot& plot) {
+  const double rear = g.d1 + g.d2 + g.d3;
+  Line(cr, plot.X(g.stationaryOutboard), plot.Y(FinalMils(plane, g.stationaryOutboard)), plot.X(0),
+       plot.Y(FinalMils(plane, 0)));
+  Line(cr, plot.X(0), plot.Y(plane.finalLine.At(0) + (plane.hasTarget ? plane.target.At(0) : 0)), plot.X(rear),
+       plot.Y(FinalMils(plane, rear)));
+  Stroke(cr, kFinal, 1.6, kFinalDashes);
+  for (int pair = 0; pair < 4; ++pair) {
+    if (!plane.locked[static_cast<std::size_t>(pair)]) continue;
+    const double x = plot.X(FootPairX(g, pair)), y = plot.Y(FootPairNow(g, plane, pair));
+    SetColour(cr, kInk);
+    cairo_rectangle(cr, x - 3.5, y - 3.5, 7, 7);
+    cairo_fill(cr);
+    Font(cr, 7.5, true);
+    Text(cr, x, y + 13, "LOCKED", Align::Centre);
+  }
+  for (const FootArrow& arrow : FootLockArrows(g, plane)) DrawArrow(cr, plot, arrow);
+}
+
 void DrawPlane(cairo_t* cr, const AlignmentGraph& g, const GraphPlane& plane, const GraphPlot& plot,
                const std::string& title) {
   const GraphAxis xAxis = DistanceAxis(g), yAxis = MilsAxis(g);
@@ -215,7 +239,16 @@ void DrawPlane(cairo_t* cr, const AlignmentGraph& g, const GraphPlane& plane, co
   SetColour(cr, kInk);
   Font(cr, 10, true);
   Text(cr, plot.left - kTickLabelWidth, plot.top - 2 * kStationRowHeight - 6, title, Align::Left);
-  DrawStationLabels(cr, plot, {{0, "STAT dial"}, {g.d1, "MOVE dial"}, {front, "Front foot"}, {rear, "Rear foot"}});
+  std::vector<Station> stations{{0, "STAT dial"}, {g.d1, "MOVE dial"}, {front, "Front foot"}, {rear, "Rear foot"}};
+  if (g.footLocked) {
+    stations.insert(stations.begin(), {{g.stationaryOutboard, "Outboard feet"}, {g.stationaryInboard, "Inboard feet"}});
+  }
+  DrawStationLabels(cr, plot, stations);
+  if (!plane.plannedNote.empty()) {
+    Font(cr, 7.5);
+    SetColour(cr, kInk);
+    Text(cr, plot.left + plot.width, plot.top - 2 * kStationRowHeight - 6, plane.plannedNote, Align::Right);
+  }
 
   cairo_save(cr);
   cairo_rectangle(cr, plot.left, plot.top, plot.width, plot.height);
@@ -228,12 +261,16 @@ void DrawPlane(cairo_t* cr, const AlignmentGraph& g, const GraphPlane& plane, co
   for (double tick : xAxis.Ticks()) Line(cr, plot.X(tick), plot.top, plot.X(tick), bottom);
   Stroke(cr, kGrid, 0.4);
   for (double x : {0.0, g.d1, front, rear}) Line(cr, plot.X(x), plot.top, plot.X(x), bottom);
+  if (g.footLocked)
+    for (double x : {g.stationaryOutboard, g.stationaryInboard}) Line(cr, plot.X(x), plot.top, plot.X(x), bottom);
   Stroke(cr, kStation, 0.7, kStationDashes);
   Font(cr, 7.5);
   SetColour(cr, kStation);
   Text(cr, (plot.X(0) + plot.X(g.d1)) / 2, bottom - 4, "Coupling", Align::Centre);
   // The feet, standing on the bottom of the plot.
-  for (double x : {front, rear}) {
+  std::vector<double> feet{front, rear};
+  if (g.footLocked) feet.insert(feet.begin(), {g.stationaryOutboard, g.stationaryInboard});
+  for (double x : feet) {
     cairo_move_to(cr, plot.X(x), bottom - 7);
     cairo_line_to(cr, plot.X(x) - 5, bottom);
     cairo_line_to(cr, plot.X(x) + 5, bottom);
@@ -257,8 +294,12 @@ void DrawPlane(cairo_t* cr, const AlignmentGraph& g, const GraphPlane& plane, co
     cairo_arc(cr, plot.X(x), plot.Y(plane.measured.At(x)), 2.4, 0, 6.2832);
     cairo_fill(cr);
   }
-  DrawArrow(cr, plot, FrontFootArrow(g, plane));
-  DrawArrow(cr, plot, RearFootArrow(g, plane));
+  if (g.footLocked) {
+    DrawFootLock(cr, g, plane, plot);
+  } else {
+    DrawArrow(cr, plot, FrontFootArrow(g, plane));
+    DrawArrow(cr, plot, RearFootArrow(g, plane));
+  }
   cairo_restore(cr);
 
   cairo_rectangle(cr, plot.left, plot.top, plot.width, plot.height);
@@ -291,6 +332,7 @@ void DrawLegend(cairo_t* cr, const AlignmentGraph& g, double left, double right,
   std::vector<Entry> entries{{"Stationary centre line", kInk, 0.9, &kCentreLineDashes},
                              {"Moveable centre line, as measured", kMeasured, 1.8, nullptr}};
   if (g.vertical.hasTarget || g.horizontal.hasTarget) entries.push_back({"Target", kTarget, 1.1, &kTargetDashes});
+  if (g.footLocked) entries.push_back({"Final centre line, feet locked", kFinal, 1.6, &kFinalDashes});
   entries.push_back({"Move at the foot [mils]", kMove, 1.6, nullptr, true});
 
   constexpr double kSample = 20, kGap = 5, kBetween = 14;

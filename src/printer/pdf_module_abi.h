@@ -11,7 +11,7 @@ struct KorvaPdfPrinter;
 extern "C" {
 
 // Raised whenever the table below changes, so that a stale installed module is refused.
-constexpr int kKorvaPdfModuleAbi = 4;
+constexpr int kKorvaPdfModuleAbi = 5;
 
 // What open, send and close answer: a korva::PrinterStatus as an int, or this.
 constexpr int kKorvaPdfOutOfMemory = -1;
@@ -28,6 +28,10 @@ struct KorvaPdfGraphPlane {
   KorvaPdfGraphLine target;
   double frontMove;
   double rearMove;
+  int locked[4];  // a foot lock's, by foot pair
+  double lockedMove[4];
+  KorvaPdfGraphLine finalLine;
+  const char* plannedNote;
 };
 struct KorvaPdfGraph {
   double d1;
@@ -42,6 +46,9 @@ struct KorvaPdfGraph {
   const char* moveable;
   const char* date;
   const char* notes;
+  int footLocked;
+  double stationaryInboard;
+  double stationaryOutboard;
 };
 
 struct KorvaPdfModule {

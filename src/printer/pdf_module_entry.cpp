@@ -33,7 +33,19 @@ int Guarded(Call call) noexcept {
 korva::GraphLine LineOf(const KorvaPdfGraphLine& line) { return {line.at0, line.perInch}; }
 
 korva::GraphPlane PlaneOf(const KorvaPdfGraphPlane& plane) {
-  return {LineOf(plane.measured), plane.hasTarget != 0, LineOf(plane.target), plane.frontMove, plane.rearMove};
+  korva::GraphPlane copy;
+  copy.measured = LineOf(plane.measured);
+  copy.hasTarget = plane.hasTarget != 0;
+  copy.target = LineOf(plane.target);
+  copy.frontMove = plane.frontMove;
+  copy.rearMove = plane.rearMove;
+  for (std::size_t i = 0; i < copy.locked.size(); ++i) {
+    copy.locked[i] = plane.locked[i] != 0;
+    copy.lockedMove[i] = plane.lockedMove[i];
+  }
+  copy.finalLine = LineOf(plane.finalLine);
+  copy.plannedNote = plane.plannedNote != nullptr ? plane.plannedNote : "";
+  return copy;
 }
 
 std::string TextOf(const char* text) { return text != nullptr ? text : ""; }
@@ -90,7 +102,10 @@ static int Graph(KorvaPdfPrinter* printer, const KorvaPdfGraph* graph) {
                                TextOf(graph->stationary),
                                TextOf(graph->moveable),
                                TextOf(graph->date),
-                               TextOf(graph->notes)};
+                               TextOf(graph->notes),
+                               graph->footLocked != 0,
+                               graph->stationaryInboard,
+                               graph->stationaryOutboard};
     return printer->port->Graph(copy);
   });
 }

@@ -26,7 +26,13 @@ PrinterStatus Answer(int result) {
 KorvaPdfGraphLine LineOf(const GraphLine& line) { return {line.at0, line.perInch}; }
 
 KorvaPdfGraphPlane PlaneOf(const GraphPlane& plane) {
-  return {LineOf(plane.measured), plane.hasTarget ? 1 : 0, LineOf(plane.target), plane.frontMove, plane.rearMove};
+  KorvaPdfGraphPlane c{LineOf(plane.measured), plane.hasTarget ? 1 : 0, LineOf(plane.target), plane.frontMove,
+                       plane.rearMove, {}, {}, LineOf(plane.finalLine), plane.plannedNote.c_str()};
+  for (std::size_t i = 0; i < plane.locked.size(); ++i) {
+    c.locked[i] = plane.locked[i] ? 1 : 0;
+    c.lockedMove[i] = plane.lockedMove[i];
+  }
+  return c;
 }
 
 }  // namespace
@@ -110,7 +116,10 @@ PrinterStatus PdfModulePort::Graph(const AlignmentGraph& graph) {
                         graph.stationary.c_str(),
                         graph.moveable.c_str(),
                         graph.date.c_str(),
-                        graph.notes.c_str()};
+                        graph.notes.c_str(),
+                        graph.footLocked ? 1 : 0,
+                        graph.stationaryInboard,
+                        graph.stationaryOutboard};
   return Answer(module_->graph(printer_, &c));
 }
 

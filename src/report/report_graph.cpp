@@ -4,6 +4,7 @@
 #include "job/job.h"
 #include "report/report_results.h"
 #include "report/report_tool_notes.h"
+#include "report/report_tools.h"
 
 namespace korva {
 
@@ -42,6 +43,7 @@ AlignmentGraph ReportGraph() {
   graph.moveable = job.moveableEquipment;
   graph.date = job.date;
   graph.notes = ToolNotes(job);
+  AddToolsToGraph(job, graph);
   return graph;
 }
 

@@ -94,6 +94,20 @@ std::int64_t WritePass(Database& db, const PassRecord& pass) {
   return id;
 }
 
+// A pass's values in place of those it was written with.
+void RewritePassValues(Database& db, std::int64_t passId, const AlignmentJob& job) {
+  Statement gone = db.Prepare("DELETE FROM pass_value WHERE pass_id = ?1");
+  gone.Bind(1, passId);
+  gone.Step();
+  Statement value = db.Prepare("INSERT INTO pass_value (pass_id, name, value) VALUES (?1, ?2, ?3)");
+  for (const JobValueRef& ref : JobValueRefs(job)) {
+    value.Bind(1, passId).Bind(2, ref.name);
+    BindJobValue(value, 3, ref);
+    value.Step();
+    value.Reset();
+  }
+}
+
 }  // namespace
 
 JobFile::JobFile(std::string name, Owner owner) : name_(std::move(name)), owner_(owner) {}
@@ -243,16 +257,20 @@ SaveResult JobFile::Flush(const AlignmentJob* job) {
       }
     }
     FollowPath();
-    if (unwrittenPasses_.empty() && unwrittenNotes_.empty() && (job == nullptr || !Differs(*job, saved_))) return {};
+    if (unwrittenPasses_.empty() && unwrittenNotes_.empty() && !unwrittenAmendment_ &&
+        (job == nullptr || !Differs(*job, saved_)))
+      return {};
     db_->Exec("BEGIN IMMEDIATE");
     std::int64_t lastPassId = lastPassId_;
     for (const PrintNote& note : unwrittenNotes_) WriteNote(*db_, lastPassId, note);
+    if (unwrittenAmendment_) RewritePassValues(*db_, lastPassId, *unwrittenAmendment_);
     for (const PassRecord& pass : unwrittenPasses_) lastPassId = WritePass(*db_, pass);
     if (job != nullptr) WriteJobValues(*db_, *job, saved_);
     db_->Exec("COMMIT");
     lastPassId_ = lastPassId;
     unwrittenNotes_.clear();
     unwrittenPasses_.clear();
+    unwrittenAmendment_.reset();
     if (job != nullptr) saved_ = *job;
     return {};
   } catch (const StoreError& e) {
@@ -289,6 +307,7 @@ std::string JobFile::Unsaved(const AlignmentJob& job) const {
   if (values > 0) parts.push_back(count(values, "value", "values") + " (" + names + ")");
   if (!unwrittenPasses_.empty()) parts.push_back(count(unwrittenPasses_.size(), "pass", "passes"));
   if (prints > 0) parts.push_back(count(prints, "print note", "print notes"));
+  if (unwrittenAmendment_) parts.push_back("the last pass's foot lock or planned move");
   std::string text;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     if (i > 0) text += i + 1 == parts.size() ? " and " : ", ";
@@ -308,6 +327,15 @@ SaveResult JobFile::AppendPass(const PassRecord& pass) {
     }
   }
   return result;
+}
+
+SaveResult JobFile::AmendLastPass(const AlignmentJob& job) {
+  if (!unwrittenPasses_.empty()) {
+    unwrittenPasses_.back().job = job;
+  } else if (lastPassId_ != 0) {
+    unwrittenAmendment_ = job;
+  }
+  return Flush(&job);
 }
 
 SaveResult JobFile::AddPrintNote(const PrintNote& note) {

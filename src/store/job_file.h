@@ -4,6 +4,7 @@
 // fails loses nothing, since whatever it did not write goes with the next one.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <sys/types.h>
@@ -56,6 +57,7 @@ class JobFile : public JobStore {
   SaveResult SaveJob(const AlignmentJob& job) override;
   SaveResult AppendPass(const PassRecord& pass) override;
   SaveResult AddPrintNote(const PrintNote& note) override;
+  SaveResult AmendLastPass(const AlignmentJob& job) override;
 
   // The schema's format number, kept in the file's user_version.
   static constexpr int kFormatVersion = 1;
@@ -83,6 +85,7 @@ class JobFile : public JobStore {
   std::vector<PassRecord> unwrittenPasses_;
   std::vector<PrintNote> unwrittenNotes_;  // of the last pass written
   std::int64_t lastPassId_ = 0;            // written in this run; 0 none
+  std::optional<AlignmentJob> unwrittenAmendment_;  // of the last pass written
 };
 
 // The passes of the file at path, oldest first, with their prints. The file is only read

@@ -32,6 +32,9 @@ class JobStore {
     (void)job;
     return {};
   }
+  // The last pass appended in this run with its job now as given (a tool has added to
+  // it), the job saved as SaveJob does. A store that keeps no passes keeps the job.
+  virtual SaveResult AmendLastPass(const AlignmentJob& job) { return SaveJob(job); }
 };
 
 }  // namespace korva

@@ -56,6 +56,13 @@ std::vector<JobValueRef> JobValueRefs(AlignmentJob& job) {
                               {"rearFootOffset", &job.rearFootOffset},
                               {"offsetTolerance", &job.offsetTolerance, 0, kToleranceMask},
                               {"angularTolerance", &job.angularTolerance, 0, kToleranceMask},
+                              {"stationaryToInboardFeet", &job.stationaryToInboardFeet, 0, kDimensionMask},
+                              {"stationaryFootToFoot", &job.stationaryFootToFoot, 0, kDimensionMask},
+                              {"passTools", &job.passTools, 0, nullptr, kToolFootLock + kToolPlannedMove},
+                              {"verticalLockedFirst", &job.verticalLockedFirst, 0, nullptr, 3},
+                              {"verticalLockedSecond", &job.verticalLockedSecond, 0, nullptr, 3},
+                              {"horizontalLockedFirst", &job.horizontalLockedFirst, 0, nullptr, 3},
+                              {"horizontalLockedSecond", &job.horizontalLockedSecond, 0, nullptr, 3},
                           });
   const char* const footNames[] = {"frontLeft", "frontRight", "rearLeft", "rearRight"};
   for (std::size_t foot = 0; foot < job.softFootReadingText.size(); ++foot)
@@ -72,6 +79,10 @@ std::vector<JobValueRef> JobValueRefs(AlignmentJob& job) {
       {"horizontalRearFootMove", &job.horizontalRearFootMove},
       {"horizontalShaftEndOffset", &job.horizontalShaftEndOffset},
       {"horizontalSlope", &job.horizontalSlope},
+      {"plannedVerticalFrontMove", &job.plannedVerticalFrontMove},
+      {"plannedVerticalRearMove", &job.plannedVerticalRearMove},
+      {"plannedHorizontalFrontMove", &job.plannedHorizontalFrontMove},
+      {"plannedHorizontalRearMove", &job.plannedHorizontalRearMove},
   };
   for (const auto& [name, result] : results) {
     refs.push_back({name, &result->value});

@@ -8,6 +8,8 @@
 #include "screen/screen.h"
 #include "screen/window.h"
 #include "screen/window_style.h"
+#include "tools/foot_lock_window.h"
+#include "tools/planned_move_window.h"
 #include "tools/soft_foot_window.h"
 #include "tools/speed_tolerance_window.h"
 
@@ -24,6 +26,8 @@ struct Tool {
 constexpr Tool kTools[] = {
     {"  Soft Foot Check", SoftFootWindow},
     {"  Tolerances by Speed", SpeedToleranceWindow},
+    {"  Foot Lock", FootLockWindow},
+    {"  Planned Move", PlannedMoveWindow},
 };
 
 }  // namespace

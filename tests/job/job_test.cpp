@@ -81,5 +81,18 @@ TEST(AlignmentJob, ClearEntriesResetsDimensionsAndTextsOnly) {
   EXPECT_EQ(job.runningSpeedText, "1800");
 }
 
+// The stationary machine's dimensions go with the other dimensions; the foot lock that
+// needs them is kept.
+TEST(AlignmentJob, ClearEntriesResetsTheStationaryDimensions) {
+  AlignmentJob job = FilledJob();
+  job.stationaryToInboardFeet = 6;
+  job.stationaryFootToFoot = 24;
+  job.verticalLockedFirst = 2;
+  job.ClearEntries();
+  EXPECT_EQ(job.stationaryToInboardFeet, 0);
+  EXPECT_EQ(job.stationaryFootToFoot, 0);
+  EXPECT_EQ(job.verticalLockedFirst, 2);
+}
+
 }  // namespace
 }  // namespace korva

@@ -47,7 +47,10 @@ AlignmentJob EveryMemberSet() {
          d1CouplingSpan, d2HubToFrontFoot, d3FootToFoot, actualReadingText, actualReading, desiredReadingText,
          desiredReading, bracketSagText, frontFootOffsetText, rearFootOffsetText, bracketSag, frontFootOffset,
          rearFootOffset, offsetTolerance, angularTolerance, softFootReadingText, runningSpeedText,
-         verticalFrontFootMove, verticalRearFootMove, verticalShaftEndOffset, verticalSlope, horizontalFrontFootMove, horizontalRearFootMove,
+         stationaryToInboardFeet, stationaryFootToFoot, passTools, verticalLockedFirst, verticalLockedSecond,
+         horizontalLockedFirst, horizontalLockedSecond, plannedVerticalFrontMove, plannedVerticalRearMove,
+         plannedHorizontalFrontMove, plannedHorizontalRearMove, verticalFrontFootMove, verticalRearFootMove,
+         verticalShaftEndOffset, verticalSlope, horizontalFrontFootMove, horizontalRearFootMove,
          horizontalShaftEndOffset, horizontalSlope] = job;
   int n = 0;
   const auto set = [&n](auto&... members) { (SetDistinct(members, n), ...); };
@@ -55,7 +58,10 @@ AlignmentJob EveryMemberSet() {
       d1CouplingSpan, d2HubToFrontFoot, d3FootToFoot, actualReadingText, actualReading, desiredReadingText,
       desiredReading, bracketSagText, frontFootOffsetText, rearFootOffsetText, bracketSag, frontFootOffset,
       rearFootOffset, offsetTolerance, angularTolerance, softFootReadingText, runningSpeedText,
-      verticalFrontFootMove, verticalRearFootMove, verticalShaftEndOffset, verticalSlope, horizontalFrontFootMove, horizontalRearFootMove,
+      stationaryToInboardFeet, stationaryFootToFoot, passTools, verticalLockedFirst, verticalLockedSecond,
+      horizontalLockedFirst, horizontalLockedSecond, plannedVerticalFrontMove, plannedVerticalRearMove,
+      plannedHorizontalFrontMove, plannedHorizontalRearMove, verticalFrontFootMove, verticalRearFootMove,
+      verticalShaftEndOffset, verticalSlope, horizontalFrontFootMove, horizontalRearFootMove,
       horizontalShaftEndOffset, horizontalSlope);
   return job;
 }

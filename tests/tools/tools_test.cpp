@@ -52,7 +52,9 @@ TEST_F(ToolsTest, TheMenuIsTheChoiceMenuOverTheScreen) {
   EXPECT_EQ(menu.Span(9, 26, 30), "╔════════════Tools═══════════╗");
   EXPECT_EQ(menu.Span(10, 26, 30), "║   Soft Foot Check          ║");
   EXPECT_EQ(menu.Span(11, 26, 30), "║   Tolerances by Speed      ║");
-  EXPECT_EQ(menu.Span(12, 26, 30), "╚════════════════════════════╝");
+  EXPECT_EQ(menu.Span(12, 26, 30), "║   Foot Lock                ║");
+  EXPECT_EQ(menu.Span(13, 26, 30), "║   Planned Move             ║");
+  EXPECT_EQ(menu.Span(14, 26, 30), "╚════════════════════════════╝");
   const std::uint8_t bar = MakeAttr(kBlue, kLightGrey), plain = MakeAttr(kLightGrey, kBlue);
   EXPECT_EQ(menu.Cell(10, 27).attr, bar);
   EXPECT_EQ(menu.Cell(11, 27).attr, plain);

@@ -1,0 +1,83 @@
+#include "report/report_tools.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "compute/acceptance.h"
+#include "compute/foot_lock.h"
+#include "compute/planned_move.h"
+#include "compute/result_digits.h"
+
+namespace korva {
+
+namespace {
+
+// A stored lock that names no pair (a file's) counts as the usual one.
+FootPair PairOf(int stored, FootPair usual) {
+  return stored >= 0 && stored < kFootPairCount ? static_cast<FootPair>(stored) : usual;
+}
+
+// One plane's lock; false when it gives no line (then the page shows no lock at all).
+bool LockPlane(const AlignmentJob& job, bool vertical, GraphPlane& plane) {
+  const FootPair a = PairOf(vertical ? job.verticalLockedFirst : job.horizontalLockedFirst,
+                            FootPair::kStationaryOutboard);
+  const FootPair b = PairOf(vertical ? job.verticalLockedSecond : job.horizontalLockedSecond,
+                            FootPair::kStationaryInboard);
+  const MachineDimensions dimensions{job.d1CouplingSpan, job.d2HubToFrontFoot, job.d3FootToFoot,
+                                     job.stationaryToInboardFeet, job.stationaryFootToFoot};
+  const std::optional<LockedPlane> locked =
+      LockFeet(dimensions, vertical ? job.verticalFrontFootMove : job.horizontalFrontFootMove,
+               vertical ? job.verticalRearFootMove : job.horizontalRearFootMove, a, b);
+  if (!locked) return false;
+  for (std::size_t i = 0; i < plane.locked.size(); ++i) {
+    const auto pair = static_cast<FootPair>(i);
+    plane.locked[i] = pair == a || pair == b;
+    plane.lockedMove[i] = ShownDouble("#####", locked->move[i]);
+  }
+  plane.finalLine = {locked->finalLine.at0.value, locked->finalLine.perUnit.value};
+  return true;
+}
+
+std::string Trimmed(std::string text) {
+  text.erase(0, text.find_first_not_of(' '));
+  return text;
+}
+
+std::string PlannedNote(const AlignmentJob& job, bool vertical) {
+  const ResultValue& front = vertical ? job.plannedVerticalFrontMove : job.plannedHorizontalFrontMove;
+  const ResultValue& rear = vertical ? job.plannedVerticalRearMove : job.plannedHorizontalRearMove;
+  const RemainingMove left =
+      RemainingAfter(job.d1CouplingSpan, job.d2HubToFrontFoot,
+                     vertical ? job.verticalFrontFootMove : job.horizontalFrontFootMove,
+                     vertical ? job.verticalRearFootMove : job.horizontalRearFootMove, front, rear);
+  return "Planned move: front " + Trimmed(FormatResult("#####.##", front)) + ", rear " +
+         Trimmed(FormatResult("#####.##", rear)) + "; would leave front " +
+         Trimmed(FormatResult("#####", left.frontMove)) + ", rear " +
+         Trimmed(FormatResult("#####", left.rearMove)) + ", offset " +
+         Trimmed(FormatResult("#####", left.shaftEndOffset)) + ", slope " +
+         Trimmed(FormatResult("##.#####", left.slope)) + ": " +
+         (IsAcceptable(left.shaftEndOffset, left.slope, TolerancesOf(job)) ? "ACCEPTABLE" : "NOT ACCEPTABLE");
+}
+
+}  // namespace
+
+void AddToolsToGraph(const AlignmentJob& job, AlignmentGraph& graph) {
+  if ((job.passTools & kToolFootLock) != 0 && job.stationaryToInboardFeet > 0 && job.stationaryFootToFoot > 0 &&
+      job.d3FootToFoot > 0) {
+    GraphPlane vertical = graph.vertical, horizontal = graph.horizontal;
+    if (LockPlane(job, true, vertical) && LockPlane(job, false, horizontal)) {
+      graph.vertical = vertical;
+      graph.horizontal = horizontal;
+      graph.footLocked = true;
+      graph.stationaryInboard = -job.stationaryToInboardFeet;
+      graph.stationaryOutboard = -(job.stationaryToInboardFeet + job.stationaryFootToFoot);
+    }
+  }
+  if ((job.passTools & kToolPlannedMove) != 0 && job.d1CouplingSpan > 0 && job.d1CouplingSpan + job.d2HubToFrontFoot > 0) {
+    graph.vertical.plannedNote = PlannedNote(job, true);
+    graph.horizontal.plannedNote = PlannedNote(job, false);
+  }
+}
+
+}  // namespace korva

@@ -1,0 +1,12 @@
+#pragma once
+// What the tools added to the pass, for the graph page: the foot lock (locked feet, the
+// moves of the others, the final line) and the planned move.
+#include "job/job.h"
+#include "printer/alignment_graph.h"
+
+namespace korva {
+
+// Adds the job's foot lock and planned move, when the pass has them, to its graph.
+void AddToolsToGraph(const AlignmentJob& job, AlignmentGraph& graph);
+
+}  // namespace korva

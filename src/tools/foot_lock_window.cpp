@@ -1,0 +1,251 @@
+#include "tools/foot_lock_window.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "compute/foot_lock.h"
+#include "dialogs/menu.h"
+#include "input/field_editor.h"
+#include "input/field_keys.h"
+#include "input/key_codes.h"
+#include "input/key_wait.h"
+#include "job/format_number.h"
+#include "job/job.h"
+#include "job/job_keeper.h"
+#include "job/program_state.h"
+#include "platform/platform.h"
+#include "screen/primitives.h"
+#include "screen/screen.h"
+#include "screen/window.h"
+#include "tools/move_text.h"
+#include "tools/tool_scope.h"
+
+namespace korva {
+
+namespace {
+
+constexpr int kDimensionColumn = 50;
+constexpr int kDimensionWidth = 7;
+constexpr int kFirstDimensionRow = 7;
+constexpr int kFirstChoiceRow = 11;
+constexpr std::array<int, 2> kPlaneColumn = {30, 56};  // vertical, horizontal
+constexpr int kChoiceWidth = 20;
+constexpr int kFirstMoveRow = 15;
+constexpr int kMessageRow = 20;
+constexpr int kFieldCount = 6;  // two dimensions, then first and second lock of each plane
+
+const std::array<const char*, kFootPairCount> kPairNames = {"Stationary Outboard", "Stationary Inboard",
+                                                            "Moveable Front", "Moveable Rear"};
+
+enum Plane { kVertical = 0, kHorizontal = 1 };
+
+constexpr const char* kHelpLines[] = {
+    "Choose for each plane the two foot pairs that cannot move (no shims left",
+    "to remove, or feet against the hold-down bolts).  The other two pairs, of",
+    "either machine, move instead, so that the shafts end as the result",
+    "screens would have them.  Locking both stationary pairs gives the result",
+    "screens' moves; two locked pairs at one place give no line and are",
+    "refused.",
+    "",
+    "A lock of other pairs needs the stationary machine's dimensions: from the",
+    "stationary dial to its inboard feet, and from those to its outboard feet.",
+    "",
+    "Use the [UP-ARROW], [DOWN-ARROW] and the [CR] keys to move between",
+    "fields; [CR] on a locked pair opens the choice of the four pairs.",
+    "Up (ADD SHIMS) and Right are (+) for both machines.",
+    "Press [ESC] to return to the results.",
+};
+constexpr HelpPage kHelp{" Foot Lock Help ", kHelpLines};
+
+// The stored lock of a field (3 to 6); a number that names no pair (a file's) counts as
+// the usual lock.
+int& StoredLock(AlignmentJob& job, int field) {
+  switch (field) {
+    case 3: return job.verticalLockedFirst;
+    case 4: return job.verticalLockedSecond;
+    case 5: return job.horizontalLockedFirst;
+    default: return job.horizontalLockedSecond;
+  }
+}
+FootPair LockOf(AlignmentJob& job, int field) {
+  const int stored = StoredLock(job, field);
+  if (stored >= 0 && stored < kFootPairCount) return static_cast<FootPair>(stored);
+  return field % 2 == 1 ? FootPair::kStationaryOutboard : FootPair::kStationaryInboard;
+}
+
+int ChoiceRow(int field) { return kFirstChoiceRow + (field - 3) % 2; }
+int ChoiceColumn(int field) { return kPlaneColumn[static_cast<std::size_t>((field - 3) / 2)]; }
+
+enum class Outcome { kMoves, kNeedsDimensions, kRefused };
+
+struct PlaneAnswer {
+  Outcome outcome = Outcome::kMoves;
+  std::optional<LockedPlane> plane;
+};
+
+const char* ProblemText(Outcome outcome) {
+  return outcome == Outcome::kRefused ? "Two locked feet at one place give no line: lock two others."
+                                      : "Enter the stationary machine's dimensions, both above 0.";
+}
+
+bool IsUsualLock(FootPair a, FootPair b) { return IsStationary(a) && IsStationary(b) && a != b; }
+
+PlaneAnswer Answer(AlignmentJob& job, Plane which) {
+  const int first = which == kVertical ? 3 : 5;
+  const FootPair a = LockOf(job, first), b = LockOf(job, first + 1);
+  if (a == b) return {Outcome::kRefused, std::nullopt};
+  if (!IsUsualLock(a, b) && (job.stationaryToInboardFeet <= 0 || job.stationaryFootToFoot <= 0))
+    return {Outcome::kNeedsDimensions, std::nullopt};
+  const MachineDimensions dimensions{job.d1CouplingSpan, job.d2HubToFrontFoot, job.d3FootToFoot,
+                                     job.stationaryToInboardFeet, job.stationaryFootToFoot};
+  const bool vertical = which == kVertical;
+  PlaneAnswer answer;
+  answer.plane = LockFeet(dimensions, vertical ? job.verticalFrontFootMove : job.horizontalFrontFootMove,
+                          vertical ? job.verticalRearFootMove : job.horizontalRearFootMove, a, b);
+  if (!answer.plane) answer.outcome = Outcome::kRefused;
+  return answer;
+}
+
+void DrawChoice(AlignmentJob& job, int field, std::uint8_t attr) {
+  std::string name = kPairNames[static_cast<std::size_t>(LockOf(job, field))];
+  name.resize(kChoiceWidth, ' ');
+  PutText(ChoiceRow(field), ChoiceColumn(field), name, attr);
+}
+
+void DrawFrame(AlignmentJob& job) {
+  OpenWindow(5, 1, 20, 80, kFormWindow);
+  WindowCaption(2, kFormCaption, " Foot Lock ");
+  WindowCaption(5, kFormPrompt, " Press [ESC] to Continue ");
+  WindowText(2, 3, "Stationary Dial to Inboard Feet [in]");
+  WindowText(3, 3, "Stationary Inboard to Outboard Feet [in]");
+  PrintAt(kFirstDimensionRow, kDimensionColumn, FormatNumber("####.##", job.stationaryToInboardFeet));
+  PrintAt(kFirstDimensionRow + 1, kDimensionColumn, FormatNumber("####.##", job.stationaryFootToFoot));
+  WindowText(5, 3, "Locked Feet");
+  WindowText(9, 3, "Moves [mils]");
+  for (int row : {5, 9}) {
+    WindowText(row, kPlaneColumn[0] - 1, "Vertical");
+    WindowText(row, kPlaneColumn[1] - 1, "Horizontal");
+  }
+  WindowText(6, 5, "First");
+  WindowText(7, 5, "Second");
+  for (int pair = 0; pair < kFootPairCount; ++pair)
+    WindowText(10 + pair, 5, kPairNames[static_cast<std::size_t>(pair)]);
+  for (int field = 3; field <= kFieldCount; ++field) DrawChoice(job, field, PrintAttr());
+}
+
+// The moves of both planes and, on the message row, why a plane has none.
+void DrawMoves(AlignmentJob& job) {
+  const std::uint8_t attr = PrintAttr();
+  FillBox(kFirstMoveRow, kPlaneColumn[0], kFootPairCount, 80 - kPlaneColumn[0], ' ', attr);
+  FillBox(kMessageRow, 2, 1, 78, ' ', attr);
+  for (Plane which : {kVertical, kHorizontal}) {
+    const PlaneAnswer answer = Answer(job, which);
+    const int column = kPlaneColumn[static_cast<std::size_t>(which)];
+    if (!answer.plane) {
+      CenterText(kMessageRow, 1, 80, ProblemText(answer.outcome), attr);
+      continue;
+    }
+    const FootPair a = LockOf(job, which == kVertical ? 3 : 5), b = LockOf(job, which == kVertical ? 4 : 6);
+    for (int pair = 0; pair < kFootPairCount; ++pair) {
+      const auto foot = static_cast<FootPair>(pair);
+      const ResultValue& move = answer.plane->move[static_cast<std::size_t>(pair)];
+      const std::string text = foot == a || foot == b ? "LOCKED"
+                               : which == kVertical   ? VerticalMoveText(move)
+                                                      : HorizontalMoveText(move);
+      PutText(kFirstMoveRow + pair, column, text, attr);
+    }
+  }
+}
+
+// Over a lock field: the four pairs, the bar on the present one; Esc keeps it.
+constexpr WindowStyle kChoiceMenuWindow{MakeAttr(kLightGrey, kBlue), MakeAttr(kLightGrey, kRed), kDoubleFrame,
+                                        MakeAttr(kBlack, kBlack), kShadowLeft};
+
+void ChooseLock(AlignmentJob& job, int field) {
+  OpenWindow(ChoiceRow(field) + 1, ChoiceColumn(field) - 2, 6, kChoiceWidth + 4, kChoiceMenuWindow);
+  WindowCaption(2, MakeAttr(kLightGrey, kBlue), "Locked Feet");
+  std::vector<std::string> items;
+  for (const char* name : kPairNames) items.push_back(std::string(" ") + name);
+  const int chosen = ChooseFromList(items, static_cast<int>(LockOf(job, field)) + 1, MakeAttr(kBlue, kLightGrey));
+  CloseWindow();
+  SetPrintColours(kLightGrey, kBlue, kBlue);
+  if (chosen > 0) {
+    StoredLock(job, field) = chosen - 1;
+    NoteFieldStored();
+  }
+}
+
+// A lock field: the bar over it until a key moves on; Enter opens the choice.
+KeyCode EditLockField(AlignmentJob& job, int field) {
+  for (;;) {
+    DrawChoice(job, field, MakeAttr(kBlue, kLightGrey));
+    ShowCursor(false);
+    const KeyResult key = ReadKeyOrMouse();
+    DrawChoice(job, field, PrintAttr());
+    ShowCursor(true);
+    if (key.key == 27) return KeyEsc;
+    if (key.scan == 72) return KeyUp;
+    if (key.scan == 80) return KeyDown;
+    if (key.key == 13) {
+      ChooseLock(job, field);
+      DrawChoice(job, field, PrintAttr());
+      return KeyEnter;
+    }
+  }
+}
+
+}  // namespace
+
+void FootLockWindow(const ProgramContext& context) {
+  const bool results = OnResultScreen();
+  const ToolScope tool(context, kHelp);
+  if (!results) {
+    ShowToolNotice(" Foot Lock ", "The foot lock works on a pass's results: open it on a result screen.");
+    return;
+  }
+  AlignmentJob& job = context.job;
+  DrawFrame(job);
+  DrawMoves(job);
+
+  const std::string exitKeys = KeyUp + KeyDown + KeyEnter + KeyEsc;
+  int field = 3;
+  KeyCode lastKey;
+  while (lastKey != KeyEsc) {
+    if (field <= 2) {
+      double& value = field == 1 ? job.stationaryToInboardFeet : job.stationaryFootToFoot;
+      lastKey = EditNumberField(exitKeys, kDimensionWidth, kDimensionColumn, kFirstDimensionRow + field - 1, value);
+      NoteFieldStored();
+    } else {
+      lastKey = EditLockField(job, field);
+    }
+    DrawMoves(job);
+    if (lastKey == KeyUp) {
+      field = field == 1 ? kFieldCount : field - 1;
+    } else if (lastKey != KeyEsc) {
+      // A choice that gives no line is refused: the field stays for another choice. One
+      // that needs the stationary dimensions, still unknown, goes to them.
+      const Outcome outcome = field > 2 ? Answer(job, field <= 4 ? kVertical : kHorizontal).outcome : Outcome::kMoves;
+      if (lastKey == KeyEnter && outcome == Outcome::kRefused) {
+        ThePlatform().console->Beep();
+      } else if (lastKey == KeyEnter && outcome == Outcome::kNeedsDimensions) {
+        field = 1;
+      } else {
+        field = field == kFieldCount ? 1 : field + 1;
+      }
+    }
+  }
+  const bool lines = Answer(job, kVertical).plane && Answer(job, kHorizontal).plane;
+  const bool usual = IsUsualLock(LockOf(job, 3), LockOf(job, 4)) && IsUsualLock(LockOf(job, 5), LockOf(job, 6));
+  const bool locked = lines && !usual;
+  const int tools = locked ? job.passTools | kToolFootLock : job.passTools & ~kToolFootLock;
+  if (tools != job.passTools || locked) {
+    job.passTools = tools;
+    NotePassAmended();
+  }
+  CloseWindow();
+}
+
+}  // namespace korva

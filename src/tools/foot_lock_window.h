@@ -1,0 +1,12 @@
+#pragma once
+#include "input/program_context.h"
+
+namespace korva {
+
+// The foot lock window over the result screen in use: the stationary machine's
+// dimensions, per plane the two foot pairs that cannot move, and the moves of the other
+// two, either machine's, in the result screens' terms. Esc closes it; the lock is kept in
+// the job when both planes give a line and one of them is not the usual lock.
+void FootLockWindow(const ProgramContext& context);
+
+}  // namespace korva

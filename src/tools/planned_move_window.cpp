@@ -1,0 +1,195 @@
+#include "tools/planned_move_window.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+#include "compute/acceptance.h"
+#include "compute/planned_move.h"
+#include "compute/result_digits.h"
+#include "input/field_editor.h"
+#include "input/key_codes.h"
+#include "job/format_number.h"
+#include "job/job.h"
+#include "job/job_keeper.h"
+#include "job/text_to_number.h"
+#include "platform/platform.h"
+#include "screen/primitives.h"
+#include "screen/screen.h"
+#include "screen/window.h"
+#include "tools/move_text.h"
+#include "tools/tool_scope.h"
+
+namespace korva {
+
+namespace {
+
+constexpr int kFieldWidth = 7;
+constexpr std::array<int, 2> kFieldColumn = {40, 54};  // front, rear
+constexpr int kFirstFieldRow = 8;                       // vertical, then horizontal
+constexpr std::array<int, 2> kPlaneColumn = {40, 64};  // remaining: vertical, horizontal
+constexpr int kFirstMoveRow = 12;
+constexpr int kOffsetRow = 15;
+constexpr int kSlopeRow = 16;
+constexpr int kVerdictRow = 17;
+constexpr int kMessageRow = 20;
+
+constexpr const char* kHelpLines[] = {
+    "Enter the moves you will make at the moveable machine's front and rear",
+    "feet: vertical, Up = (+), and horizontal, Right = (+).  The fields start",
+    "with the result screens' moves.",
+    "",
+    "The window shows what would remain after those moves: the moves still to",
+    "make, the shaft end misalignment and slope they leave, and whether that",
+    "is ACCEPTABLE by the allowable misalignment ([F3]).",
+    "",
+    "Use the [UP-ARROW], [DOWN-ARROW] and the [CR] keys to move between",
+    "fields, [LEFT-ARROW] and [RIGHT-ARROW] to the other foot.",
+    "Press [ESC] to return to the results.",
+};
+constexpr HelpPage kHelp{" Planned Move Help ", kHelpLines};
+
+// One planned move: the text in its field and the result screens' move it starts from.
+struct PlannedField {
+  std::string text;
+  std::string prefill;
+  const ResultValue* answer;
+  ResultValue* kept;
+};
+
+// The answer as the field shows it first: two decimals at most, no blanks, no "-0".
+std::string PrefillText(const ResultValue& move) {
+  std::string text = FormatResult("######.##", move);
+  text.erase(0, text.find_first_not_of(' '));
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text == "-0" ? "0" : text;
+}
+
+// Whether a field holds a move: one number of a size that can be moved.
+bool IsMoveText(const std::string& text) {
+  if (!IsNumberText(text)) return false;
+  const double value = TextToNumber(text);
+  return std::isfinite(value) && std::fabs(value) < 1e9;
+}
+
+// The planned move of a field: the answer itself while the prefilled text stands, else
+// the number typed.
+ResultValue PlannedValue(const PlannedField& field) {
+  if (field.text == field.prefill) return *field.answer;
+  return ResultValue(TextToNumber(field.text));
+}
+
+void DrawFrame() {
+  OpenWindow(5, 1, 20, 80, kFormWindow);
+  WindowCaption(2, kFormCaption, " Planned Move ");
+  WindowCaption(5, kFormPrompt, " Press [ESC] to Continue ");
+  WindowText(2, 3, "Planned Moves [mils]");
+  WindowText(2, kFieldColumn[0] - 1, "Front Foot");
+  WindowText(2, kFieldColumn[1] - 1, "Rear Foot");
+  WindowText(3, 5, "Vertical, Up = (+)");
+  WindowText(4, 5, "Horizontal, Right = (+)");
+  WindowText(6, 3, "What Would Remain");
+  WindowText(6, kPlaneColumn[0] - 1, "Vertical");
+  WindowText(6, kPlaneColumn[1] - 1, "Horizontal");
+  WindowText(7, 5, "Front Foot");
+  WindowText(8, 5, "Rear Foot");
+  WindowText(10, 5, "Shaft End Misalignment [mils]");
+  WindowText(11, 5, "Shaft Misalignment Slope [in/in]");
+}
+
+// What would remain of both planes, or on the message row the field that holds no number.
+void DrawRemainder(const AlignmentJob& job, const std::array<PlannedField, 4>& fields) {
+  const std::uint8_t attr = PrintAttr();
+  FillBox(kFirstMoveRow, kPlaneColumn[0], kVerdictRow - kFirstMoveRow + 1, 80 - kPlaneColumn[0], ' ', attr);
+  FillBox(kMessageRow, 2, 1, 78, ' ', attr);
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (!IsMoveText(fields[i].text)) {
+      CenterText(kMessageRow, 1, 80, "Not a number: \"" + fields[i].text + "\"", attr);
+      return;
+    }
+  }
+  for (std::size_t plane = 0; plane < 2; ++plane) {
+    const PlannedField& front = fields[plane * 2];
+    const PlannedField& rear = fields[plane * 2 + 1];
+    const RemainingMove left = RemainingAfter(job.d1CouplingSpan, job.d2HubToFrontFoot, *front.answer, *rear.answer,
+                                              PlannedValue(front), PlannedValue(rear));
+    const int column = kPlaneColumn[plane];
+    const bool vertical = plane == 0;
+    PutText(kFirstMoveRow, column, vertical ? VerticalMoveText(left.frontMove) : HorizontalMoveText(left.frontMove),
+            attr);
+    PutText(kFirstMoveRow + 1, column, vertical ? VerticalMoveText(left.rearMove) : HorizontalMoveText(left.rearMove),
+            attr);
+    PutText(kOffsetRow, column + 3, FormatResult("#####", left.shaftEndOffset), attr);
+    PutText(kSlopeRow, column, FormatResult("##.#####", left.slope), attr);
+    const bool acceptable = IsAcceptable(left.shaftEndOffset, left.slope, TolerancesOf(job));
+    PutText(kVerdictRow, column, acceptable ? "ACCEPTABLE" : "NOT ACCEPTABLE", attr);
+  }
+}
+
+void ShowText(const PlannedField& field, int index) {
+  std::string shown = field.text;
+  shown.resize(kFieldWidth, ' ');
+  PutText(kFirstFieldRow + index / 2, kFieldColumn[static_cast<std::size_t>(index % 2)], shown, PrintAttr());
+}
+
+}  // namespace
+
+void PlannedMoveWindow(const ProgramContext& context) {
+  const bool results = OnResultScreen();
+  const ToolScope tool(context, kHelp);
+  if (!results) {
+    ShowToolNotice(" Planned Move ", "The planned move works on a pass's results: open it on a result screen.");
+    return;
+  }
+  AlignmentJob& job = context.job;
+  std::array<PlannedField, 4> fields{{
+      {"", "", &job.verticalFrontFootMove, &job.plannedVerticalFrontMove},
+      {"", "", &job.verticalRearFootMove, &job.plannedVerticalRearMove},
+      {"", "", &job.horizontalFrontFootMove, &job.plannedHorizontalFrontMove},
+      {"", "", &job.horizontalRearFootMove, &job.plannedHorizontalRearMove},
+  }};
+  for (PlannedField& field : fields) field.text = field.prefill = PrefillText(*field.answer);
+  DrawFrame();
+  for (std::size_t i = 0; i < fields.size(); ++i) ShowText(fields[i], static_cast<int>(i));
+  DrawRemainder(job, fields);
+
+  // Up and Down (or Enter) go to the previous and next field, Left and Right to the other
+  // foot of the plane.
+  const std::string exitKeys = KeyUp + KeyDown + KeyEnter + KeyEsc + KeyLeft + KeyRight;
+  int current = 0;
+  KeyCode lastKey;
+  while (lastKey != KeyEsc) {
+    PlannedField& field = fields[static_cast<std::size_t>(current)];
+    lastKey = EditTextField(exitKeys, kFieldWidth, kFieldColumn[static_cast<std::size_t>(current % 2)],
+                            kFirstFieldRow + current / 2, "#", field.text, 0);
+    DrawRemainder(job, fields);
+    if (lastKey == KeyUp) {
+      current = (current + 3) % 4;
+    } else if (lastKey == KeyLeft || lastKey == KeyRight) {
+      current ^= 1;
+    } else if (lastKey != KeyEsc) {
+      current = (current + 1) % 4;
+    }
+  }
+
+  // A plan that is a number in every field and not the answer itself is the pass's.
+  bool numbers = true, answer = true;
+  for (const PlannedField& field : fields) {
+    numbers = numbers && IsMoveText(field.text);
+    answer = answer && field.text == field.prefill;
+  }
+  const bool planned = numbers && !answer;
+  if (planned)
+    for (const PlannedField& field : fields) *field.kept = PlannedValue(field);
+  const int tools = planned ? job.passTools | kToolPlannedMove : job.passTools & ~kToolPlannedMove;
+  if (tools != job.passTools || planned) {
+    job.passTools = tools;
+    NotePassAmended();
+  }
+  CloseWindow();
+}
+
+}  // namespace korva

@@ -1,0 +1,12 @@
+#pragma once
+#include "input/program_context.h"
+
+namespace korva {
+
+// The planned move window over the result screen in use: the moves the user will make at
+// the moveable front and rear feet, prefilled with the result screens' answer, and what
+// would remain of both planes: the moves, the shaft-end offset and slope and the verdict.
+// Esc closes it; the plan is kept in the job when it differs from the answer.
+void PlannedMoveWindow(const ProgramContext& context);
+
+}  // namespace korva

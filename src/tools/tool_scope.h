@@ -1,0 +1,35 @@
+#pragma once
+// What the foot lock and planned move windows do around themselves, as a function-key
+// handler does: F1 shows the tool's help while it is open, and on any way out every window
+// it opened is closed and the interrupted screen's help and print colours come back.
+#include "dialogs/help_window.h"
+#include "input/program_context.h"
+#include "screen/window.h"
+
+namespace korva {
+
+class ToolScope {
+ public:
+  ToolScope(const ProgramContext& context, const HelpPage& help);
+
+ private:
+  // The print colours of the interrupted screen, given back last, after the windows close.
+  struct Colours {
+    int fg, bg, border;
+    Colours();
+    ~Colours();
+    Colours(const Colours&) = delete;
+    Colours& operator=(const Colours&) = delete;
+  };
+  Colours colours_;
+  HelpPageScope help_;
+  WindowScope windows_;
+};
+
+// Whether a result screen is in use: the tools work on the results it shows.
+bool OnResultScreen();
+
+// A one-line notice in a small window until a key is pressed.
+void ShowToolNotice(const char* caption, const char* text);
+
+}  // namespace korva

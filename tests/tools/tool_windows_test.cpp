@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+#include "validate/compute_job.h"
+#include "app/function_key_table.h"
+#include "job/job.h"
+#include "job/program_state.h"
+#include "support/screen_fixture.h"
+#include "tools/foot_lock_window.h"
+#include "tools/planned_move_window.h"
+
+namespace korva::test {
+namespace {
+
+constexpr std::uint8_t kEnter = 13, kEsc = 27, kUp = 72, kDown = 80, kF1 = 59;
+
+// The example job on its vertical result screen: moves 8.6 and 12.6 up, -1 and -1 sideways.
+class ToolWindowTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    AlignmentJob& job = TheJob();
+    job.alignmentCriteria = 1;
+    job.d1CouplingSpan = 10;
+    job.d2HubToFrontFoot = 8;
+    job.d3FootToFoot = 20;
+    job.actualReading[stationary] = {0, -6, -10, -4};
+    job.actualReading[moveable] = {0, 8, 14, 6};
+    job.offsetTolerance = 2;
+    job.angularTolerance = 0.5;
+    ComputeJob();
+    TheProgramState().helpContext = HelpContext::kVerticalResults;
+    static const ProgramContext context = Context();
+    InstallFunctionKeys(kFunctionKeyTable, context);
+    ArmFunctionKeys(KeyArming::kResultScreens, true);  // as the result screens arm them
+    StartScreen();
+    PatternScreen();
+  }
+
+  // Runs the window; when the script runs dry the window's rows 5 to 24 are taken and Esc
+  // closes it. Every window opened must be closed again.
+  std::string Run(void (*window)(const ProgramContext&)) {
+    std::string shown;
+    console.onExhausted = [&] {
+      shown = Picture(5, 1, 20, 80);
+      console.onExhausted = nullptr;
+      console.Press(kEsc);
+    };
+    const ScreenState before = ScreenState::Capture();
+    const int level = WindowLevel();
+    window(Context());
+    EXPECT_EQ(WindowLevel(), level);
+    EXPECT_EQ(ScreenState::Capture(), before);
+    EXPECT_EQ(TheProgramState().helpContext, HelpContext::kVerticalResults);
+    return shown;
+  }
+
+  // Opens the lock choice of the field under the bar and takes the item `down` rows below
+  // the present one.
+  void Choose(int down) {
+    console.Press(kEnter);
+    for (int i = 0; i < down; ++i) console.PressExtended(kDown);
+    console.Press(kEnter);
+  }
+};
+
+TEST_F(ToolWindowTest, FootLockOfTheMoveableFeetMovesTheStationaryMachine) {
+  Choose(2);                   // vertical first: moveable front; the dimensions are needed
+  console.Type("6");           // stationary dial to inboard feet
+  console.Press(kEnter);
+  console.Type("24");          // inboard to outboard feet
+  console.Press(kEnter);
+  console.PressExtended(kDown);
+  Choose(2);                   // vertical second: moveable rear
+  Choose(2);                   // horizontal first: moveable front
+  Choose(2);                   // horizontal second: moveable rear
+  const std::string shown = Run(FootLockWindow);
+  // The stationary feet rise to the moveable centre line as measured, -5 - x/5: 1 at the
+  // outboard feet (x = -30), -3.8 at the inboard ones (x = -6); sideways 1 at both.
+  EXPECT_EQ(shown, R"(╔══════════════════════════════════ Foot Lock ═════════════════════════════════╗
+║                                                                              ║
+║  Stationary Dial to Inboard Feet [in]             6.00                       ║
+║  Stationary Inboard to Outboard Feet [in]        24.00                       ║
+║                                                                              ║
+║  Locked Feet               Vertical                  Horizontal              ║
+║    First                   Moveable Front            Moveable Front          ║
+║    Second                  Moveable Rear             Moveable Rear           ║
+║                                                                              ║
+║  Moves [mils]              Vertical                  Horizontal              ║
+║    Stationary Outboard     /\     1  ADD SHIMS       /\     1  RIGHT         ║
+║    Stationary Inboard      \/    -4  REMOVE SHIMS    /\     1  RIGHT         ║
+║    Moveable Front          LOCKED                    LOCKED                  ║
+║    Moveable Rear           LOCKED                    LOCKED                  ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+╚═══════════════════════════ Press [ESC] to Continue ══════════════════════════╝)");
+  const AlignmentJob& job = TheJob();
+  EXPECT_EQ(job.stationaryToInboardFeet, 6);
+  EXPECT_EQ(job.stationaryFootToFoot, 24);
+  EXPECT_EQ(job.passTools, kToolFootLock);
+  EXPECT_EQ(job.verticalLockedFirst, 2);
+  EXPECT_EQ(job.horizontalLockedSecond, 3);
+}
+
+TEST_F(ToolWindowTest, TheUsualLockIsTheResultScreensAnswerAndATwiceLockedPairIsRefused) {
+  const std::string usual = Run(FootLockWindow);
+  EXPECT_NE(usual.find("Moveable Front          /\\     9  ADD SHIMS       \\/    -1  LEFT"), std::string::npos)
+      << usual;
+  EXPECT_NE(usual.find("Moveable Rear           /\\    13  ADD SHIMS       \\/    -1  LEFT"), std::string::npos)
+      << usual;
+  EXPECT_EQ(TheJob().passTools, 0);
+
+  Choose(1);  // vertical first: stationary inboard, as the second
+  const int beeps = console.beeps;
+  const std::string refused = Run(FootLockWindow);
+  EXPECT_EQ(console.beeps, beeps + 1);
+  EXPECT_NE(refused.find("Two locked feet at one place give no line: lock two others."), std::string::npos)
+      << refused;
+  EXPECT_EQ(refused.find("SHIMS"), std::string::npos) << refused;  // no vertical moves
+  EXPECT_EQ(TheJob().passTools, 0);
+}
+
+TEST_F(ToolWindowTest, PlannedMoveShowsWhatWouldRemain) {
+  // Prefilled with the answer: nothing remains.
+  const std::string answer = Run(PlannedMoveWindow);
+  EXPECT_NE(answer.find("8.6"), std::string::npos) << answer;
+  EXPECT_EQ(TheJob().passTools & kToolPlannedMove, 0);
+  EXPECT_NE(answer.find("ACCEPTABLE"), std::string::npos) << answer;
+  EXPECT_EQ(answer.find("NOT ACCEPTABLE"), std::string::npos) << answer;
+
+  // Half of it: half remains, still not acceptable vertically.
+  console.Type("\b\b\b4.3");
+  console.Press(kEnter);
+  console.Type("\b\b\b\b6.3");
+  console.Press(kEnter);
+  const std::string half = Run(PlannedMoveWindow);
+  EXPECT_EQ(half, R"(╔════════════════════════════════ Planned Move ════════════════════════════════╗
+║                                                                              ║
+║  Planned Moves [mils]                Front Foot    Rear Foot                 ║
+║    Vertical, Up = (+)                4.3           6.3                       ║
+║    Horizontal, Right = (+)           -1            -1                        ║
+║                                                                              ║
+║  What Would Remain                   Vertical                Horizontal      ║
+║    Front Foot                        /\     4  ADD SHIMS     \/     0  LEFT  ║
+║    Rear Foot                         /\     6  ADD SHIMS     \/     0  LEFT  ║
+║                                                                              ║
+║    Shaft End Misalignment [mils]            2                       0        ║
+║    Shaft Misalignment Slope [in/in]   0.00024                 0.00000        ║
+║                                      NOT ACCEPTABLE          ACCEPTABLE      ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+╚═══════════════════════════ Press [ESC] to Continue ══════════════════════════╝)");
+  EXPECT_EQ(TheJob().passTools, kToolPlannedMove);
+  EXPECT_EQ(TheJob().plannedVerticalFrontMove.value, 4.3);
+  EXPECT_EQ(TheJob().plannedHorizontalRearMove.exact, "-1");
+
+  // A text that is not a number shows no remainder and plans nothing.
+  console.Type("\b\b\b\b\b\b\b4x");
+  console.PressExtended(kUp);
+  const std::string refused = Run(PlannedMoveWindow);
+  EXPECT_NE(refused.find("Not a number: \"4x\""), std::string::npos) << refused;
+  EXPECT_EQ(refused.find("ACCEPTABLE"), std::string::npos) << refused;
+  EXPECT_EQ(TheJob().passTools & kToolPlannedMove, 0);
+}
+
+// F1 inside each tool shows its own help over it; the tool goes on afterwards.
+TEST_F(ToolWindowTest, F1ShowsTheToolsHelp) {
+  const std::pair<void (*)(const ProgramContext&), const char*> tools[] = {{FootLockWindow, " Foot Lock Help "},
+                                                      {PlannedMoveWindow, " Planned Move Help "}};
+  for (const auto& [window, caption] : tools) {
+    SCOPED_TRACE(caption);
+    console.PressExtended(kF1);
+    std::string help;
+    console.onExhausted = [&] {
+      help = Row(5);
+      console.onExhausted = nullptr;
+      console.Press(' ');   // closes the help
+      console.Press(kEsc);  // and then the tool
+    };
+    const ScreenState before = ScreenState::Capture();
+    window(Context());
+    EXPECT_NE(help.find(caption), std::string::npos) << help;
+    EXPECT_EQ(ScreenState::Capture(), before);
+  }
+}
+
+}  // namespace
+}  // namespace korva::test
