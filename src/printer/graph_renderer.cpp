@@ -224,7 +224,13 @@ void DrawFootLock(cairo_t* cr, const AlignmentGraph& g, const GraphPlane& plane,
     SetColour(cr, kInk);
     cairo_rectangle(cr, x - 3.5, y - 3.5, 7, 7);
     cairo_fill(cr);
+    // The word under the mark, on a white ground so that no line runs through it.
     Font(cr, 7.5, true);
+    const double width = TextWidth(cr, "LOCKED");
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_rectangle(cr, x - width / 2 - 1.5, y + 13 - 7.5 * 0.76 - 1, width + 3, 7.5 * 0.76 + 3);
+    cairo_fill(cr);
+    SetColour(cr, kInk);
     Text(cr, x, y + 13, "LOCKED", Align::Centre);
   }
   for (const FootArrow& arrow : FootLockArrows(g, plane)) DrawArrow(cr, plot, arrow);
