@@ -172,6 +172,18 @@ TEST_F(ToolWindowTest, PlannedMoveShowsWhatWouldRemain) {
   EXPECT_EQ(TheJob().passTools & kToolPlannedMove, 0);
 }
 
+// Away from the result screens there are no results to work on: a notice, then the screen
+// back as it was, and nothing in the job changed.
+TEST_F(ToolWindowTest, AwayFromTheResultScreensEachToolSaysSo) {
+  ArmFunctionKeys(KeyArming::kResultScreens, false);
+  const AlignmentJob job = TheJob();
+  for (const auto window : {FootLockWindow, PlannedMoveWindow}) {
+    const std::string shown = Run(window);
+    EXPECT_NE(shown.find("works on a pass's results: open it on a result screen."), std::string::npos) << shown;
+  }
+  EXPECT_TRUE(TheJob() == job);
+}
+
 // F1 inside each tool shows its own help over it; the tool goes on afterwards.
 TEST_F(ToolWindowTest, F1ShowsTheToolsHelp) {
   const std::pair<void (*)(const ProgramContext&), const char*> tools[] = {{FootLockWindow, " Foot Lock Help "},
