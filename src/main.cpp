@@ -58,31 +58,25 @@ int RunOnTerminal(const korva::Options& options, korva::KeptJob& kept, std::stri
   korva::NcursesConsole console;
   korva::SystemClock clock;
 
+  const std::unique_ptr<korva::PrinterPort> printer = korva::MakePrinterPort(options.printer, options.paper);
+
   std::unique_ptr<korva::JobStoreKeeper> keeper;
   const auto keep = [&] {
     // Without --job, the last-job file is started afresh only now that the terminal is
     // known to work: a start that fails keeps the last job for --resume.
     if (!kept.file) kept = korva::OpenLastJob();
     if (!kept.file || keeper) return;
-    // No --printer is the default destination, which each print chooses anew.
-    const std::string destination = options.printer.empty() ? "(default)" : options.printer;
-    keeper = std::make_unique<korva::JobStoreKeeper>(*kept.file, destination, kept.reloadAtRestart);
+    keeper = std::make_unique<korva::JobStoreKeeper>(*kept.file, printer->Name(), kept.reloadAtRestart);
     korva::TheJobKeeper() = keeper.get();
   };
   // The job of --job or --resume is there for the first start-up to load; the last-job
   // file is emptied while the first title screen is shown, so that it never delays it.
   if (kept.file) keep();
 
-  // ---- Printer destination --------------------------------------------------------
-  std::unique_ptr<korva::PrinterPort> printer =
-      korva::MakePrinterPort(options.printer, options.paper == korva::PaperSize::A4 ? "a4" : "letter");
-  // -----------------------------------------------------------------------------------
-
   korva::ThePlatform() = korva::Platform{&console, &clock};
-  korva::ThePrinter() = printer.get();
   int status = kExitFault;
   try {
-    status = korva::RunProgram(keep);
+    status = korva::RunProgram(*printer, keep);
   } catch (const korva::ProgramExit& e) {
     status = e.status;
   } catch (const std::exception& e) {
@@ -95,7 +89,6 @@ int RunOnTerminal(const korva::Options& options, korva::KeptJob& kept, std::stri
   if (keeper) unsaved = keeper->SaveAtEnd();
   printerNote = printer->EndOfRunNote();
   korva::ThePlatform() = korva::Platform{};
-  korva::ThePrinter() = nullptr;
   korva::TheJobKeeper() = nullptr;
   return status;
 }

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace korva {
+#include "printer/paper_size.h"
 
-enum class PaperSize { Letter, A4 };
+namespace korva {
 
 struct Options {
   // Empty for the default destination (/dev/lp0 when it exists, else the CUPS default

@@ -29,11 +29,6 @@ struct FaultTrap {
 
 bool& FaultTrapArmed() { return ProgramPart<FaultTrap>().armed; }
 
-// What the handlers work on: the one job and the values beside it, for the whole run.
-const ProgramContext& TheContext() {
-  static const ProgramContext context{TheProgramState(), TheJob()};
-  return context;
-}
 
 struct TrappedFault {
   int number = 0;
@@ -57,12 +52,12 @@ int EndProgram(int status) {
 
 }  // namespace
 
-void SetupFunctionKeys() {
+void SetupFunctionKeys(const ProgramContext& context) {
   SetPrintColours(kLightGrey, kBlue, kBlue);
-  InstallFunctionKeys(kFunctionKeyTable, TheContext());
+  InstallFunctionKeys(kFunctionKeyTable, context);
 }
 
-void RestartPoint(const std::function<void()>& atTitle) {
+void RestartPoint(const ProgramContext& context, const std::function<void()>& atTitle) {
   ResetProgramState();
   NoteJobEmptied(TheJob());  // a job kept in a file comes back
   SetPrintColours(kLightGrey, kBlue, kBlue);
@@ -75,19 +70,21 @@ void RestartPoint(const std::function<void()>& atTitle) {
   TheProgramState().programTitle = "Reverse Indicator Shaft Alignment";
   FillBox(1, 1, kScreenRows, kScreenCols, 0, MakeAttr(kLightGrey, kBlue));
   ShowTitleBanner(atTitle);
-  SetupFunctionKeys();
+  SetupFunctionKeys(context);
   MainCycle();
 }
 
 // Every transfer of control lands here, in a loop, so that nothing of the abandoned work
 // stays on the stack. The fault is taken out of its catch block before the error window
 // opens, so that its memory (after an allocation failure) is free again.
-int RunProgram(const std::function<void()>& atFirstTitle) {
+int RunProgram(PrinterPort& printer, const std::function<void()>& atFirstTitle) {
+  // What the handlers work on: the one job and the values beside it, and the printer.
+  const ProgramContext context{TheProgramState(), TheJob(), printer};
   std::function<void()> once = atFirstTitle;
   for (;;) {
     TrappedFault fault;
     try {
-      RestartPoint([&once] {
+      RestartPoint(context, [&once] {
         if (!once) return;
         const std::function<void()> work = std::exchange(once, nullptr);
         work();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "job/program_state.h"
+#include "printer/printer_unconnected.h"
 #include "screen/screen.h"
 
 namespace korva {
@@ -78,7 +79,8 @@ class RunningGuard {
 // program-wide values.
 const ProgramContext& HandlerContext() {
   if (const ProgramContext* context = Table().context) return *context;
-  static const ProgramContext programWide{TheProgramState(), TheJob()};
+  static UnconnectedPrinterPort noPrinter;
+  static const ProgramContext programWide{TheProgramState(), TheJob(), noPrinter};
   return programWide;
 }
 

@@ -5,7 +5,7 @@
 // decide it, as they do for lp). A destination that does not exist, a scheduler that is
 // not there and one that has not finished within the printer deadline are a time-out
 // (error 24, not reachable); a stopped printer and a job that the scheduler refuses an I/O
-// error (57). Built into the PDF printer module only, which keeps libcups and the twenty
+// error (57). Built into the PDF and CUPS printer module only, which keeps libcups and the twenty
 // libraries it brings out of korva itself.
 #include <cstdint>
 #include <string>
@@ -28,6 +28,7 @@ class CupsPrinterPort : public WholePrintPort {
 
   // How many prints failed and why the last one did, in the scheduler's words.
   std::string EndOfRunNote() const override;
+  std::string Name() const override { return destination_.empty() ? "cups" : "cups:" + destination_; }
 
  protected:
   // Renders the print and submits it.

@@ -36,6 +36,10 @@ PrinterStatus DefaultPrinterPort::Graph(const AlignmentGraph& graph) {
 
 PrinterStatus DefaultPrinterPort::Close() { return chosen_ != nullptr ? chosen_->Close() : PrinterStatus::Ok; }
 
+void DefaultPrinterPort::Abandon() {
+  if (chosen_ != nullptr) chosen_->Abandon();
+}
+
 // The device has nothing to say at the end; CUPS only once it was used.
 std::string DefaultPrinterPort::EndOfRunNote() const { return usedCups_ ? cups_->EndOfRunNote() : device_->EndOfRunNote(); }
 

@@ -21,7 +21,9 @@ class DefaultPrinterPort : public PrinterPort {
   PrinterStatus Send(std::uint8_t byte) override;
   PrinterStatus Graph(const AlignmentGraph& graph) override;
   PrinterStatus Close() override;
+  void Abandon() override;
   std::string EndOfRunNote() const override;
+  std::string Name() const override { return "(default)"; }
 
   // The destination of the print under way or the last one, null before the first.
   const PrinterPort* Chosen() const { return chosen_; }

@@ -21,6 +21,7 @@ class DevicePrinterPort : public PrinterPort {
   PrinterStatus Open() override;
   PrinterStatus Send(std::uint8_t byte) override;
   PrinterStatus Close() override;
+  std::string Name() const override { return path_; }
 
   // The status for an errno of open(): no printer there (ENOENT, ENXIO, ENODEV, EBUSY)
   // is a time-out, as the printer that never answers; ENOSPC out of paper; the rest I/O.

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "printer/pdf_module_port.h"
+#include "printer/pdf_cups_module_port.h"
 #include "printer/printer_default.h"
 #include "printer/printer_device.h"
 #include "printer/printer_file.h"
@@ -34,21 +34,21 @@ bool IsDevice(const std::string& path) {
 
 }  // namespace
 
-std::unique_ptr<PrinterPort> MakePrinterPort(const std::string& dest, const std::string& paper) {
-  const PdfPaper pdfPaper = Lower(paper) == "a4" ? kPaperA4 : kPaperLetter;
+std::unique_ptr<PrinterPort> MakePrinterPort(const std::string& dest, PaperSize paper) {
+  const PdfPaper pdfPaper = paper == PaperSize::A4 ? kPaperA4 : kPaperLetter;
   if (dest.empty()) {
-    auto cups = std::make_unique<PdfModulePort>(ModulePrinter::Cups, "", pdfPaper, PdfModulePlaces(ProgramFolder()));
-    PdfModulePort* asked = cups.get();
+    auto cups = std::make_unique<PdfCupsModulePort>(ModulePrinter::Cups, "", pdfPaper, PdfCupsModulePlaces(ProgramFolder()));
+    PdfCupsModulePort* asked = cups.get();
     return std::make_unique<DefaultPrinterPort>(kDefaultPrinterDevice,
                                                 std::make_unique<DevicePrinterPort>(kDefaultPrinterDevice),
                                                 std::move(cups), [asked] { return asked->CupsHasDefault(); });
   }
   if (dest == "cups" || dest.starts_with("cups:"))
-    return std::make_unique<PdfModulePort>(ModulePrinter::Cups, dest.substr(std::min<std::size_t>(dest.size(), 5)),
-                                           pdfPaper, PdfModulePlaces(ProgramFolder()));
+    return std::make_unique<PdfCupsModulePort>(ModulePrinter::Cups, dest.substr(std::min<std::size_t>(dest.size(), 5)),
+                                           pdfPaper, PdfCupsModulePlaces(ProgramFolder()));
   if (dest.starts_with("|")) return std::make_unique<PipePrinterPort>(dest.substr(1));
   if (Lower(dest).ends_with(".pdf"))
-    return std::make_unique<PdfModulePort>(dest, pdfPaper, PdfModulePlaces(ProgramFolder()));
+    return std::make_unique<PdfCupsModulePort>(dest, pdfPaper, PdfCupsModulePlaces(ProgramFolder()));
   if (IsDevice(dest)) return std::make_unique<DevicePrinterPort>(dest);
   return std::make_unique<FilePrinterPort>(dest);
 }

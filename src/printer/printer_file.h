@@ -22,6 +22,7 @@ class FilePrinterPort : public PrinterPort {
   PrinterStatus Open() override;
   PrinterStatus Send(std::uint8_t byte) override;
   PrinterStatus Close() override;
+  std::string Name() const override { return path_; }
 
  private:
   std::string path_;

@@ -23,6 +23,7 @@ class PdfPrinterPort : public WholePrintPort {
 
   // What the pages show without understanding it, for the end of the run.
   std::string EndOfRunNote() const override;
+  std::string Name() const override { return path_; }
 
  protected:
   // Writes the file with the new page. A file that cannot be written (no such folder, no

@@ -24,6 +24,7 @@ class PipePrinterPort : public PrinterPort {
   PrinterStatus Open() override;
   PrinterStatus Send(std::uint8_t byte) override;
   PrinterStatus Close() override;
+  std::string Name() const override { return "|" + command_; }
 
  private:
   // Waits up to the deadline for the command to end; its exit status as a printer status.

@@ -24,11 +24,14 @@ class PrinterPort {
   }
   // Ends the page job (flushes a file, waits for a spooler). Safe to call after a fault.
   virtual PrinterStatus Close() = 0;
+  // Ends a print that will not be finished (a fault, a transfer of control): a destination
+  // that can take the part page back does so; the others close as Close does.
+  virtual void Abandon() { (void)Close(); }
   // One line for stderr once the run is over and the terminal given back, or empty.
   virtual std::string EndOfRunNote() const { return {}; }
+  // The destination as the print notes of a job file name it: the path, "|COMMAND",
+  // "cups" or "cups:NAME", "(default)".
+  virtual std::string Name() const = 0;
 };
-
-// The destination that F7 prints to, set once by main() or by a test.
-PrinterPort*& ThePrinter();
 
 }  // namespace korva

@@ -4,6 +4,6 @@
 
 namespace korva {
 
-void PrintHandler(const ProgramContext&) { PrintReport(); }
+void PrintHandler(const ProgramContext& context) { PrintReport(context.printer); }
 
 }  // namespace korva

@@ -5,53 +5,27 @@
 #include "job/fault.h"
 #include "job/job_keeper.h"
 #include "job/program_state.h"
+#include "report/print_page.h"
 #include "report/print_window.h"
 #include "report/printer_output.h"
-#include "report/report_graph.h"
-#include "report/report_page.h"
 #include "screen/screen.h"
 #include "screen/window.h"
 
 namespace korva {
 
-namespace {
-
-// Closes a port left open when the print is left by anything but its own end.
-struct PrinterJobGuard {
-  PrinterJobGuard() = default;
-  PrinterJobGuard(const PrinterJobGuard&) = delete;
-  PrinterJobGuard& operator=(const PrinterJobGuard&) = delete;
-  ~PrinterJobGuard() { AbandonPrinterJob(); }
-};
-
-void PrintPage() {
-  PrintReportHeader();
-  PrintTopRule();
-  PrintReportBody();
-  PrintBottomRule();
-  PrinterTab(10);
-  PrinterWrite(kReportNotice);
-  PrinterEndLine();
-  PrinterWrite("\x0C");  // form feed
-  PrinterEndLine();
-  PrinterGraph(ReportGraph());  // a page of its own where the destination draws it
-}
-
-}  // namespace
-
-void PrintReport() {
+void PrintReport(PrinterPort& printer) {
   const bool cursorVisible = Screen().cursorVisible;
   const WindowScope scope;
-  const PrinterJobGuard job;
+  PrinterJob job(printer);  // left by anything but its end, the print is abandoned
   try {
     PrintWindow();
     if (TheProgramState().printConfirmed == 1) {
-      PrintPage();
-      FinishPrinterJob();
+      SendReportPage();
+      job.Finish();
       NotePrintEnded(0);
     }
   } catch (const PrinterFault& fault) {
-    AbandonPrinterJob();
+    job.Abandon();
     // A key typed while "PRINTING..." showed must not close the error window unread.
     DiscardTypeAhead();
     NotePrintEnded(fault.number());

@@ -4,7 +4,7 @@
 
 #include "input/line_input.h"
 #include "job/program_state.h"
-#include "report/printer_output.h"
+#include "report/print_page.h"
 #include "screen/screen.h"
 #include "screen/window.h"
 
@@ -13,18 +13,6 @@ namespace korva {
 namespace {
 
 constexpr WindowStyle kPrintWindow{MakeAttr(kWhite, kBlue), MakeAttr(kYellow, kGreen), kDoubleSideFrame};
-
-// Epson: ESC @ initialises the printer, ESC t 1 selects the graphics character table so
-// that the box characters print as lines.
-void SendPrinterSetup() {
-  PrinterWrite("\x1B");
-  PrinterWrite("@");
-  PrinterEndLine();
-  PrinterWrite("\x1B");
-  PrinterWrite("t");
-  PrinterWrite("\x01");
-  PrinterEndLine();
-}
 
 }  // namespace
 

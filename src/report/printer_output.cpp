@@ -5,21 +5,23 @@
 
 #include "job/fault.h"
 #include "job/program_state.h"
-#include "printer/printer_port.h"
 
 namespace korva {
 
 namespace {
 
-// The column count lives across prints. A print under way is always ended by
-// FinishPrinterJob or AbandonPrinterJob (PrintReport's guard), so a reset finds no
-// port open.
+// The column count lives across prints, and a restart sets it back to 0.
 struct PrinterOutputState {
   int column = 0;
-  PrinterPort* openPort = nullptr;  // the port a print under way has opened
 };
 
 PrinterOutputState& State() { return ProgramPart<PrinterOutputState>(); }
+
+// The print under way: set and cleared by the PrinterJob that lives for it.
+PrinterJob*& CurrentJob() {
+  static PrinterJob* job = nullptr;
+  return job;
+}
 
 [[noreturn]] void RaiseFault(PrinterStatus status) {
   switch (status) {
@@ -29,27 +31,50 @@ PrinterOutputState& State() { return ProgramPart<PrinterOutputState>(); }
   }
 }
 
-// No printer at all is one that never answers.
-PrinterPort& OpenPort() {
-  PrinterOutputState& state = State();
-  if (state.openPort != nullptr) return *state.openPort;
-  PrinterPort* port = ThePrinter();
-  if (port == nullptr) RaiseFault(PrinterStatus::TimeOut);
-  const PrinterStatus status = port->Open();
-  if (status != PrinterStatus::Ok) {
-    (void)port->Close();
-    RaiseFault(status);
-  }
-  state.openPort = port;
-  return *port;
+// No print under way is a printer that never answers.
+PrinterPort& JobPort() {
+  PrinterJob* job = CurrentJob();
+  if (job == nullptr) RaiseFault(PrinterStatus::TimeOut);
+  return job->OpenPort();
 }
 
 void SendByte(std::uint8_t byte) {
-  const PrinterStatus status = OpenPort().Send(byte);
+  const PrinterStatus status = JobPort().Send(byte);
   if (status != PrinterStatus::Ok) RaiseFault(status);
 }
 
 }  // namespace
+
+PrinterJob::PrinterJob(PrinterPort& port) : outer_(CurrentJob()), port_(port) { CurrentJob() = this; }
+
+PrinterJob::~PrinterJob() {
+  Abandon();
+  CurrentJob() = outer_;
+}
+
+void PrinterJob::Abandon() {
+  if (!open_) return;
+  open_ = false;
+  port_.Abandon();
+}
+
+PrinterPort& PrinterJob::OpenPort() {
+  if (open_) return port_;
+  const PrinterStatus status = port_.Open();
+  if (status != PrinterStatus::Ok) {
+    (void)port_.Close();
+    RaiseFault(status);
+  }
+  open_ = true;
+  return port_;
+}
+
+void PrinterJob::Finish() {
+  if (!open_) return;
+  open_ = false;
+  const PrinterStatus status = port_.Close();
+  if (status != PrinterStatus::Ok) RaiseFault(status);
+}
 
 void PrinterEndLine() {
   SendByte(13);
@@ -77,24 +102,8 @@ void PrinterTab(int column) {
 }
 
 void PrinterGraph(const AlignmentGraph& graph) {
-  const PrinterStatus status = OpenPort().Graph(graph);
+  const PrinterStatus status = JobPort().Graph(graph);
   if (status != PrinterStatus::Ok) RaiseFault(status);
-}
-
-void FinishPrinterJob() {
-  PrinterOutputState& state = State();
-  PrinterPort* port = state.openPort;
-  state.openPort = nullptr;
-  if (port == nullptr) return;
-  const PrinterStatus status = port->Close();
-  if (status != PrinterStatus::Ok) RaiseFault(status);
-}
-
-void AbandonPrinterJob() {
-  PrinterOutputState& state = State();
-  PrinterPort* port = state.openPort;
-  state.openPort = nullptr;
-  if (port != nullptr) (void)port->Close();
 }
 
 }  // namespace korva

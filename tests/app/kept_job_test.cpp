@@ -11,6 +11,7 @@
 #include "job/job.h"
 #include "job/job_keeper.h"
 #include "store/job_file.h"
+#include "support/fake_printer.h"
 #include "support/fixed_clock.h"
 #include "support/printer_test_files.h"
 #include "support/screen_fixture.h"
@@ -62,7 +63,8 @@ TEST_F(KeptJobTest, ARestartAfterAFaultLoadsTheJobFromTheFile) {
       }
     };
     try {
-      RunProgram();
+      FakePrinter printer;
+      RunProgram(printer);
     } catch (const ScriptedConsole::ScriptExhausted&) {
     }
     TheJobKeeper() = nullptr;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "support/fake_printer.h"
 #include "job/fault.h"
 #include "job/job.h"
 #include "report/print_window.h"
@@ -40,13 +41,15 @@ class ProgramTest : public ScreenTest {
     ScreenTest::TearDown();
   }
 
+  FakePrinter printer;
+
   // Runs the program. Each time the script runs dry the driver looks at the screen that
   // waits and queues keys (or throws); when it queues nothing the program is left where
   // it waits. Returns the exit status, or -1 when the script ended it.
   int Run(std::function<void()> driver) {
     console.onExhausted = std::move(driver);
     try {
-      return RunProgram();
+      return RunProgram(printer);
     } catch (const ScriptedConsole::ScriptExhausted&) {
       return -1;
     }
@@ -306,7 +309,7 @@ TEST_F(ProgramTest, AFaultWhileTheErrorWindowIsUpLeavesTheProgram) {
     Key();
   };
   try {
-    RunProgram();
+    RunProgram(printer);
     ADD_FAILURE() << "RunProgram returned";
   } catch (const ProgramFault& fault) {
     EXPECT_EQ(fault.number(), kFaultOverflow);
@@ -329,7 +332,8 @@ TEST_F(ProgramTest, QuitWithYesEndsOnABlueEmptyScreen) {
 }
 
 TEST_F(ProgramTest, ResetBringsEveryProgramWideValueBackToStartUp) {
-  SetupFunctionKeys();
+  const ProgramContext context{TheProgramState(), TheJob(), printer};
+  SetupFunctionKeys(context);
   SetSoftKeyLine(true);
   InitScreenLibrary();
   OpenWindow(1, 1, 4, 80, MakeAttr(15, 1), MakeAttr(7, 4), 3, 0, 0, 0);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Debian package: `cpack -G DEB` in the build folder makes korva_VERSION_ARCH.deb with
-# the program, its PDF printer module, the manual page and the copyright file, and
+# the program, its PDF and CUPS printer module, the manual page and the copyright file, and
 # dependencies that dpkg-shlibdeps found; unpacked into a scratch root, its korva runs,
 # finds its module (a print makes the report and its graph page) and man finds its page.
 . "$(dirname "$0")/lib.sh" "$@"
@@ -33,7 +33,7 @@ for library in libc6 libncursesw6 libcairo2 libcups2 fonts-dejavu-core; do
   grep -qE "(^|, )$library( |,|$)" <<<"$depends" || e2e_fail "Depends lacks $library: $depends"
 done
 dpkg-deb -c "$deb" | awk '{ print $6 }' >"$E2E_DIR/contents"
-for file in ./usr/bin/korva ./usr/lib/korva/korva_pdf.so ./usr/share/man/man1/korva.1 ./usr/share/doc/korva/copyright \
+for file in ./usr/bin/korva ./usr/lib/korva/korva_pdf_cups.so ./usr/share/man/man1/korva.1 ./usr/share/doc/korva/copyright \
   ./usr/share/bash-completion/completions/korva; do
   grep -qxF "$file" "$E2E_DIR/contents" || e2e_fail "the package lacks $file: $(cat "$E2E_DIR/contents")"
 done

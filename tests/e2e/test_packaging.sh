@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Packaging: `cmake --install` puts korva, its PDF printer module, its manual page and its
-# bash completion where they belong, and the installed korva prints a PDF; the
+# Packaging: `cmake --install` puts korva, its PDF and CUPS printer module, its manual page
+# and its bash completion where they belong, and the installed korva prints a PDF; the
 # manual page renders without warnings and agrees with the program (every option of
 # --help, the version). Rendering needs man(1) or groff's nroff; without either that part
 # is skipped with a message (scripts/deps.sh installs groff-base).
@@ -22,8 +22,8 @@ if [ -f "$build/cmake_install.cmake" ]; then
   cmp -s "$(dirname "$page")/../completion/korva" "$prefix/share/bash-completion/completions/korva" ||
     e2e_fail "cmake --install put no bash completion in share/bash-completion/completions/"
   "$prefix/bin/korva" --version >/dev/null || e2e_fail "the installed korva does not run"
-  modules=$(find "$prefix" -path "*/lib*/korva/korva_pdf.so")
-  [ -n "$modules" ] || e2e_fail "cmake --install put no korva_pdf.so in lib*/korva/"
+  modules=$(find "$prefix" -path "*/lib*/korva/korva_pdf_cups.so")
+  [ -n "$modules" ] || e2e_fail "cmake --install put no korva_pdf_cups.so in lib*/korva/"
   ldd "$prefix/bin/korva" | grep -qE "libcairo|libfontconfig|libcups" && e2e_fail "korva itself links cairo, fontconfig or libcups"
   # The installed program finds its module: a print becomes a page of the PDF.
   korva_built=$E2E_KORVA

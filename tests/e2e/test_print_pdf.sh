@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # --printer FILE.pdf: each confirmed print adds a page to the PDF, whose text is the page
 # the printer would have printed, and a page of alignment graphs after it; --paper a4
-# makes A4 pages; the file is a whole PDF after every print, not only at the end. Without its module (korva_pdf.so) a print to a
+# makes A4 pages; the file is a whole PDF after every print, not only at the end. Without its module (korva_pdf_cups.so) a print to a
 # PDF is an I/O error that keeps the job, and the reason is told after the run.
 . "$(dirname "$0")/lib.sh" "$@"
 . "$(dirname "$0")/print_helpers.sh"
@@ -66,7 +66,7 @@ awk -v y9="$(word_y 9)" -v y13="$(word_y 13)" -v m1="$(word_y -1 | head -1)" -v 
   'BEGIN { exit !(y9 < half && y13 < half && m1 > half) }' ||
   e2e_fail "the moves are not in their planes: 9 at $(word_y 9), 13 at $(word_y 13), -1 at $(word_y -1 | head -1)"
 
-# ---- No PDF printer module beside the program ----------------------------------------
+# ---- No PDF and CUPS printer module beside the program ----------------------------
 mkdir "$E2E_DIR/bare"
 cp "$E2E_KORVA" "$E2E_DIR/bare/korva"
 E2E_KORVA="$E2E_DIR/bare/korva"
@@ -82,7 +82,7 @@ e2e_wait_gone "[ PRINT WINDOW ]"
 e2e_poll 10 "the result screen back as it was" test "$(e2e_screen -e)" = "$before"
 print_quit
 [ ! -e "$bare_pdf" ] || e2e_fail "a PDF was written without the module"
-[ "$(wc -l <"$E2E_DIR/stderr")" = 1 ] && grep -q "korva_pdf.so" "$E2E_DIR/stderr" ||
+[ "$(wc -l <"$E2E_DIR/stderr")" = 1 ] && grep -q "korva_pdf_cups.so" "$E2E_DIR/stderr" ||
   e2e_fail "no one line on standard error naming the missing module: $(cat "$E2E_DIR/stderr")"
 
 e2e_pass

@@ -6,6 +6,7 @@
 
 #include "job/fault.h"
 #include "report/print_handler.h"
+#include "report/print_page.h"
 #include "report_fixture.h"
 
 namespace korva::test {
@@ -35,7 +36,7 @@ TEST_F(PrintReportTest, WindowAsksAtRow11Column35) {
         EXPECT_EQ(AttrAt(11, 35), MakeAttr(15, 1));  // prompt in the window's colours
       },
       "n\r");
-  PrintReport();
+  PrintReport(printer);
   EXPECT_EQ(picture, R"(╓───────────[ PRINT WINDOW ]───────────╖
 ║                                      ║
 ║   Check that the printer is on and   ║
@@ -103,9 +104,12 @@ TEST_F(PrintReportTest, TwoPrintsSendTwoIdenticalPagesFromColumnZero) {
   KnownJob(2);
   const std::string first = Print();
   // The head is back at the start of a line: a tab to column 10 sends nine blanks.
-  PrinterTab(10);
-  PrinterEndLine();
-  FinishPrinterJob();
+  {
+    PrinterJob between(printer);
+    PrinterTab(10);
+    PrinterEndLine();
+    between.Finish();
+  }
   EXPECT_EQ(printer.pages.back(), std::string(9, ' ') + "\r\n");
   const std::string second = Print();
   EXPECT_EQ(first, second);
@@ -117,8 +121,34 @@ TEST_F(PrintReportTest, TwoPrintsSendTwoIdenticalPagesFromColumnZero) {
 
 TEST_F(PrintReportTest, F7HandlerIsThePrintFlow) {
   console.Type("y\r");
-  PrintHandler(Context());
+  PrintHandler(ProgramContext{TheProgramState(), TheJob(), printer});
   EXPECT_EQ(printer.pages.size(), 1u);
+}
+
+// Without a terminal the job prints the same page and graph, and nothing is drawn; a
+// fault is raised to the caller with the port let go.
+TEST_F(PrintReportTest, TheJobPrintsWithoutAWindowAsF7PrintsIt) {
+  KnownJob(1);
+  const std::string throughF7 = Print();
+  const ScreenState before = ScreenState::Capture();
+  const int shown = console.shows;
+  PrintJobReport(printer);
+  ASSERT_EQ(printer.pages.size(), 2u);
+  EXPECT_EQ(printer.pages[1], throughF7);
+  ASSERT_EQ(printer.graphs.size(), 2u);
+  EXPECT_EQ(printer.graphs[1].company, printer.graphs[0].company);
+  EXPECT_EQ(ScreenState::Capture(), before);
+  EXPECT_EQ(console.shows, shown);
+  EXPECT_FALSE(printer.isOpen);
+
+  printer.FailAfter(printer.sent + 20, PrinterStatus::OutOfPaper);
+  try {
+    PrintJobReport(printer);
+    ADD_FAILURE() << "no fault";
+  } catch (const PrinterFault& fault) {
+    EXPECT_EQ(fault.number(), 27);
+  }
+  EXPECT_FALSE(printer.isOpen);
 }
 
 // A printer fault: the error window shows its number, then the result screen is back
@@ -209,7 +239,7 @@ TEST_F(PrintReportTest, OtherFaultsLeaveThePrintFlow) {
     if (sent == 50) throw ProgramFault(kFaultOverflow);
   };
   console.Type("y\r");
-  EXPECT_THROW(PrintReport(), ProgramFault);
+  EXPECT_THROW(PrintReport(printer), ProgramFault);
   EXPECT_EQ(WindowLevel(), 0);
   EXPECT_FALSE(printer.isOpen);
 }

@@ -2,6 +2,7 @@
 // faults raised as run-time errors at the byte that failed.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "job/fault.h"
@@ -28,11 +29,11 @@ class PrinterOutputTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetProgramState();
-    ThePrinter() = &printer;
+    job.emplace(printer);
   }
   void TearDown() override {
+    job.reset();
     ResetProgramState();
-    ThePrinter() = nullptr;
   }
   // Brings the column count to n with letters, on a fresh line.
   static void ColumnAt(int n) {
@@ -50,6 +51,7 @@ class PrinterOutputTest : public ::testing::Test {
     return kPrinterLineWidth - 1 - static_cast<int>(blanks);
   }
   FakePrinter printer;
+  std::optional<PrinterJob> job;  // the print under way, to the test printer
 };
 
 TEST_F(PrinterOutputTest, OnlyPrintableBytesTakeAColumn) {
@@ -109,13 +111,13 @@ TEST_F(PrinterOutputTest, TabSendsBlanksOrEndsTheLineFirst) {
 
 TEST_F(PrinterOutputTest, ColumnCountLivesAcrossPrintsAndEachPrintOpensAndClosesThePort) {
   PrinterWrite("ABC");
-  FinishPrinterJob();
+  job->Finish();
   EXPECT_EQ(printer.opens, 1);
   EXPECT_EQ(printer.closes, 1);
   EXPECT_FALSE(printer.isOpen);
 
   PrinterTab(10);  // the head is still at column 4 of the line
-  FinishPrinterJob();
+  job->Finish();
   ASSERT_EQ(printer.pages.size(), 2u);
   EXPECT_EQ(printer.pages[1], std::string(6, ' '));
   EXPECT_EQ(printer.opens, 2);
@@ -127,11 +129,11 @@ TEST_F(PrinterOutputTest, EachFaultStopsAtItsByteWithItsNumber) {
   for (const auto& [status, number] : faults) {
     FakePrinter failing;
     failing.FailAfter(3, status);
-    ThePrinter() = &failing;
+    PrinterJob failingJob(failing);
     ResetProgramState();
     EXPECT_EQ(FaultOf([] { PrinterWrite("ABCDEF"); }), number);
     EXPECT_EQ(failing.pages.back(), "ABC");
-    AbandonPrinterJob();
+    failingJob.Abandon();
     EXPECT_FALSE(failing.isOpen);
   }
 }
@@ -141,7 +143,7 @@ TEST_F(PrinterOutputTest, NoPrinterToOpenIsATimeOutOnTheFirstByte) {
   EXPECT_EQ(FaultOf([] { PrinterWrite("\x1B"); }), 24);
   EXPECT_EQ(printer.closes, 1);  // the half-open port is let go
 
-  ThePrinter() = nullptr;
+  job.reset();  // no print under way
   ResetProgramState();
   EXPECT_EQ(FaultOf(PrinterEndLine), 24);
 }
@@ -149,8 +151,8 @@ TEST_F(PrinterOutputTest, NoPrinterToOpenIsATimeOutOnTheFirstByte) {
 TEST_F(PrinterOutputTest, AFaultReportedOnClosingIsRaisedByFinish) {
   printer.closeStatus = PrinterStatus::IOError;  // a spooler that exited non-zero
   PrinterEndLine();
-  EXPECT_EQ(FaultOf(FinishPrinterJob), 57);
-  EXPECT_EQ(FaultOf(FinishPrinterJob), 0);  // nothing open any more: nothing to report
+  EXPECT_EQ(FaultOf([this] { job->Finish(); }), 57);
+  EXPECT_EQ(FaultOf([this] { job->Finish(); }), 0);  // nothing open any more: nothing to report
 }
 
 }  // namespace

@@ -19,12 +19,10 @@ class ReportTest : public ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     StartScreen();
-    ThePrinter() = &printer;
   }
   void TearDown() override {
     console.onExhausted = nullptr;
     ScreenTest::TearDown();
-    ThePrinter() = nullptr;
   }
 
   // A job with every field set, results as a computation would leave them.
@@ -62,11 +60,16 @@ class ReportTest : public ScreenTest {
   // F7's flow with the reply typed and Enter; afterKeys answer what follows (the error
   // window's key). Returns the bytes this print sent.
   std::string Print(const std::string& reply = "Y", const std::string& afterKeys = "") {
+    return PrintTo(printer, reply, afterKeys);
+  }
+  // The same through another port; the bytes are those the test printer took, if it was
+  // the one.
+  std::string PrintTo(PrinterPort& port, const std::string& reply = "Y", const std::string& afterKeys = "") {
     const std::size_t pagesBefore = printer.pages.size();
     console.Type(reply);
     console.Press(13);
     console.Type(afterKeys);
-    PrintReport();
+    PrintReport(port);
     EXPECT_EQ(console.Pending(), 0u) << "keys left over";
     return printer.pages.size() > pagesBefore ? printer.pages.back() : "";
   }

@@ -99,7 +99,7 @@ TEST_F(ReportGraphTest, EachMoveTakesTheMeasuredLineToTheTarget) {
   }
 }
 
-TEST_F(ReportGraphTest, EachPrintHandsTheJobsGraphToThePrinter) {
+TEST_F(ReportGraphTest, EachPrintHandsTheJobsGraphToItsPrinter) {
   KnownJob(1);
   Print();
   Print();

@@ -22,10 +22,6 @@ namespace {
 
 class ReportPdfTest : public ReportTest {
  protected:
-  void SetUp() override {
-    ReportTest::SetUp();
-    ThePrinter() = &pdf;
-  }
   ScratchFolder folder;
   std::string path = folder / "report.pdf";
   PdfPrinterPort pdf{path, kPaperLetter};
@@ -56,10 +52,8 @@ void RemoveCommonIndent(std::vector<std::string>& lines) {
 
 TEST_F(ReportPdfTest, TextOfThePdfIsThePrintedPage) {
   KnownJob(1);
-  ThePrinter() = &printer;  // the same print on paper, to compare with
-  const std::string page = Print();
-  ThePrinter() = &pdf;
-  Print();
+  const std::string page = Print();  // the same print on paper, to compare with
+  PrintTo(pdf);
 
   // The printed lines without the set-up commands before them and the form feed after.
   ASSERT_EQ(page.substr(0, 9), "\x1B@\r\n\x1Bt\x01\r\n");
@@ -96,8 +90,8 @@ std::string Squeezed(std::string text) {
 
 TEST_F(ReportPdfTest, TheGraphPageFollowsTheReportWithItsLabels) {
   ComputedExampleJob();
-  Print();
-  Print();
+  PrintTo(pdf);
+  PrintTo(pdf);
   EXPECT_NE(CommandOutput("pdfinfo '" + path + "'").find("Pages:           4"), std::string::npos);
   const std::string text = Squeezed(CommandOutput("pdftotext -f 2 -l 2 -layout '" + path + "' -"));
   for (const char* label : {"KORVA, Reverse Indicator Shaft Alignment", "Alignment Graphs", "PROJ: Pump 7",
@@ -113,7 +107,7 @@ TEST_F(ReportPdfTest, TheGraphPageFollowsTheReportWithItsLabels) {
 
 TEST_F(ReportPdfTest, TheGraphsLinesAreDrawnWhereTheValuesPutThem) {
   ComputedExampleJob();
-  Print();
+  PrintTo(pdf);
   const AlignmentGraph graph = ReportGraph();
   const PagePicture page = RenderPage(folder, path, 2);
   ASSERT_GT(page.width, 0);

@@ -23,7 +23,6 @@ class ReportToolsPdfTest : public ReportTest {
   // before its dial.
   void SetUp() override {
     ReportTest::SetUp();
-    ThePrinter() = &pdf;
     AlignmentJob& job = TheJob();
     job.alignmentCriteria = 1;
     job.d1CouplingSpan = 10;
@@ -54,7 +53,7 @@ TEST_F(ReportToolsPdfTest, BothMoveablePairsLockedMoveTheStationaryFeetToTheMeas
   EXPECT_EQ(FootLockArrows(graph, graph.vertical).size(), 2u);  // the two stationary pairs
   EXPECT_EQ(GraphProblem(graph), "");
 
-  Print();
+  PrintTo(pdf);
   const std::string text = PageText();
   for (const char* label : {"Outboard feet", "Inboard feet", "LOCKED", "Final centre line, feet locked"})
     EXPECT_NE(text.find(label), std::string::npos) << label << " in: " << text;
@@ -80,7 +79,7 @@ TEST_F(ReportToolsPdfTest, APlannedMoveIsNamedWithWhatItWouldLeave) {
   job.plannedVerticalRearMove = 6.3;
   job.plannedHorizontalFrontMove = job.horizontalFrontFootMove;
   job.plannedHorizontalRearMove = job.horizontalRearFootMove;
-  Print();
+  PrintTo(pdf);
   const std::string text = PageText();
   EXPECT_NE(text.find("Planned move: front 4.30, rear 6.30; would leave front 4, rear 6, offset 2, slope "
                       "0.00024: NOT ACCEPTABLE"),

@@ -42,6 +42,8 @@ class FakePrinter : public PrinterPort {
     return wasOpen ? closeStatus : PrinterStatus::Ok;
   }
 
+  std::string Name() const override { return "test printer"; }
+
   // Accepts this many bytes of the run, then refuses every further one with failWith.
   void FailAfter(std::size_t accepted, PrinterStatus status) {
     failAt = accepted;

@@ -67,6 +67,7 @@ class FlakyPrinter : public PrinterPort {
     ++closes;
     return Maybe(faultRate_ * 50);
   }
+  std::string Name() const override { return "/dev/lp0"; }
 
   std::uint64_t bytes = 0;
   std::uint64_t faults = 0;
@@ -295,7 +296,6 @@ class Driver {
     activeDriver = this;
     ResetProgramState();  // each start as a new process would have it
     ThePlatform() = Platform{&console_, &clock_};
-    ThePrinter() = &printer_;
     TheJobKeeper() = &keeper_;
     console_.onExhausted = [this] { OnWait(); };
     printer_.onByte = [this] { TypeWhilePrinting(); };
@@ -314,7 +314,7 @@ class Driver {
       const std::uint64_t eventsAtStart = played_;
       bool quit = false;
       try {
-        (void)RunProgram();
+        (void)RunProgram(printer_);
         quit = true;
       } catch (const ProgramExit&) {
         quit = true;
@@ -356,7 +356,6 @@ class Driver {
     printer_.onByte = nullptr;
     printer_.onFault = nullptr;
     ThePlatform() = Platform{};
-    ThePrinter() = nullptr;
     TheJobKeeper() = nullptr;
     activeDriver = nullptr;
     report_.events = played_;

@@ -13,6 +13,7 @@
 #include "input/key_codes.h"
 #include "input/key_wait.h"
 #include "input/program_context.h"
+#include "printer/printer_unconnected.h"
 #include "job/program_state.h"
 #include "platform/platform.h"
 #include "screen/primitives.h"
@@ -85,8 +86,11 @@ class ScreenTest : public ::testing::Test {
       "1       2       3       4       5       6       7       8       9       0      ";
   static std::string SoftKeyLine() { return ScreenSpanText(kScreenRows, 1, kScreenCols - 1); }
 
-  // What the program hands its function-key handlers.
-  static ProgramContext Context() { return ProgramContext{TheProgramState(), TheJob()}; }
+  // What the program hands its function-key handlers; F7 prints to no printer.
+  static ProgramContext Context() {
+    static UnconnectedPrinterPort noPrinter;
+    return ProgramContext{TheProgramState(), TheJob(), noPrinter};
+  }
 
   static std::string Row(int row) { return ScreenRowText(row); }
   static std::string Span(int row, int col, int length) { return ScreenSpanText(row, col, length); }

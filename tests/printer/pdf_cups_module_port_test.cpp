@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "printer/pdf_module_port.h"
+#include "printer/pdf_cups_module_port.h"
 #include "support/printer_test_files.h"
 
 namespace korva::test {
@@ -23,10 +23,10 @@ PrinterStatus PrintBytes(PrinterPort& port, const std::string& bytes) {
   return port.Close();
 }
 
-TEST(PdfModulePortTest, TheBuiltModulePrintsPagesAndPassesItsNoteOn) {
+TEST(PdfCupsModulePortTest, TheBuiltModulePrintsPagesAndPassesItsNoteOn) {
   ScratchFolder folder;
   const std::string path = folder / "report.pdf";
-  PdfModulePort port(path, kPaperA4, {folder / "not-here.so", KORVA_PDF_MODULE_FILE});
+  PdfCupsModulePort port(path, kPaperA4, {folder / "not-here.so", KORVA_PDF_CUPS_MODULE_FILE});
   EXPECT_EQ(port.EndOfRunNote(), "");
   EXPECT_EQ(port.Close(), PrinterStatus::Ok);  // before any print, as after a fault
   ASSERT_EQ(PrintBytes(port, "first\r\n\x0C"), PrinterStatus::Ok);
@@ -54,24 +54,24 @@ TEST(PdfModulePortTest, TheBuiltModulePrintsPagesAndPassesItsNoteOn) {
 
 // The module's CUPS printer: a scheduler that is not there (CUPS_SERVER names a socket
 // nobody listens on) is error 24, and the module says why at the end.
-TEST(PdfModulePortTest, TheBuiltModulesCupsPrinterReportsAMissingScheduler) {
+TEST(PdfCupsModulePortTest, TheBuiltModulesCupsPrinterReportsAMissingScheduler) {
   ScratchFolder folder;
   const std::string server = folder / "none.sock";
   ASSERT_EQ(setenv("CUPS_SERVER", server.c_str(), 1), 0);
-  PdfModulePort port(ModulePrinter::Cups, "office", kPaperLetter, {KORVA_PDF_MODULE_FILE});
+  PdfCupsModulePort port(ModulePrinter::Cups, "office", kPaperLetter, {KORVA_PDF_CUPS_MODULE_FILE});
   EXPECT_FALSE(port.CupsHasDefault());
   EXPECT_EQ(PrintBytes(port, "page\r\n\x0C"), PrinterStatus::TimeOut);
   EXPECT_EQ(port.EndOfRunNote(), "korva: CUPS destination office: 1 print(s) failed, the last because no scheduler at " + server);
   unsetenv("CUPS_SERVER");
 
-  PdfModulePort missing(ModulePrinter::Cups, "", kPaperLetter, {folder / "missing.so"});
+  PdfCupsModulePort missing(ModulePrinter::Cups, "", kPaperLetter, {folder / "missing.so"});
   EXPECT_FALSE(missing.CupsHasDefault());
   EXPECT_EQ(PrintBytes(missing, "page\r\n"), PrinterStatus::IOError);
-  EXPECT_EQ(missing.EndOfRunNote().rfind("korva: the default CUPS destination: nothing printed, its printer could not be loaded: ", 0), 0u)
+  EXPECT_EQ(missing.EndOfRunNote().rfind("korva: the default CUPS destination: nothing printed, its PDF and CUPS printer module could not be loaded: ", 0), 0u)
       << missing.EndOfRunNote();
 }
 
-TEST(PdfModulePortTest, AModuleThatCannotBeLoadedFailsEveryPrintAndSaysWhy) {
+TEST(PdfCupsModulePortTest, AModuleThatCannotBeLoadedFailsEveryPrintAndSaysWhy) {
   ScratchFolder folder;
   const std::string missing = folder / "missing.so";
   const std::string broken = folder / "broken.so";
@@ -85,12 +85,12 @@ TEST(PdfModulePortTest, AModuleThatCannotBeLoadedFailsEveryPrintAndSaysWhy) {
       // A module that is there but broken says more than a place without one.
       {{missing, broken}, broken},
       {{broken, missing}, broken},
-      {{"libm.so.6"}, "korvaPdfModule"},  // a shared object, but not the module
+      {{"libm.so.6"}, "korvaPdfCupsModule"},  // a shared object, but not the module
       {{}, "/proc/self/exe"},
   };
   for (const Case& c : cases) {
     const std::string path = folder / "report.pdf";
-    PdfModulePort port(path, kPaperLetter, c.places);
+    PdfCupsModulePort port(path, kPaperLetter, c.places);
     EXPECT_EQ(PrintBytes(port, "page\r\n"), PrinterStatus::IOError) << c.reason;
     EXPECT_EQ(port.Send('x'), PrinterStatus::IOError);
     EXPECT_EQ(port.Graph(AlignmentGraph{}), PrinterStatus::IOError);

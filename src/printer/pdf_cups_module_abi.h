@@ -1,8 +1,9 @@
 #pragma once
-// The C interface between korva and its PDF printer module, korva_pdf.so. The module
-// carries cairo, fontconfig and libcups (and the forty-odd libraries they load), so that
-// the program maps none of them unless it prints to a PDF or through CUPS. Only C types cross this line: no
-// C++ object, ownership of an allocation or exception changes sides.
+// The C interface between korva and the module that draws its PDF pages and hands them to
+// CUPS, korva_pdf_cups.so. The module carries cairo, fontconfig and libcups (and
+// the forty-odd libraries they load), so that the program maps none of them unless it
+// prints to a PDF or through CUPS. Only C types cross this line: no C++ object, ownership
+// of an allocation or exception changes sides.
 #include <cstdint>
 
 // The module's printer, opaque on the program's side.
@@ -11,7 +12,7 @@ struct KorvaPdfPrinter;
 extern "C" {
 
 // Raised whenever the table below changes, so that a stale installed module is refused.
-constexpr int kKorvaPdfModuleAbi = 5;
+constexpr int kKorvaPdfCupsModuleAbi = 5;
 
 // What open, send and close answer: a korva::PrinterStatus as an int, or this.
 constexpr int kKorvaPdfOutOfMemory = -1;
@@ -51,7 +52,7 @@ struct KorvaPdfGraph {
   double stationaryOutboard;
 };
 
-struct KorvaPdfModule {
+struct KorvaPdfCupsModule {
   int abi;
   // A printer for the PDF at path on paper of that size; null when out of memory.
   KorvaPdfPrinter* (*create)(const char* path, double widthPt, double heightPt);
@@ -71,7 +72,7 @@ struct KorvaPdfModule {
 };
 
 // The one symbol the program looks up in the module.
-#define KORVA_PDF_MODULE_SYMBOL "korvaPdfModule"
-extern const KorvaPdfModule korvaPdfModule;
+#define KORVA_PDF_CUPS_MODULE_SYMBOL "korvaPdfCupsModule"
+extern const KorvaPdfCupsModule korvaPdfCupsModule;
 
 }  // extern "C"

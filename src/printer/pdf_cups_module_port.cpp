@@ -1,4 +1,4 @@
-#include "printer/pdf_module_port.h"
+#include "printer/pdf_cups_module_port.h"
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -8,8 +8,8 @@
 
 // Set by the build: the module's file name, and its installed folder relative to the
 // installed program's.
-#if !defined(KORVA_PDF_MODULE_NAME) || !defined(KORVA_PDF_MODULE_DIR)
-#error "KORVA_PDF_MODULE_NAME and KORVA_PDF_MODULE_DIR must be defined"
+#if !defined(KORVA_PDF_CUPS_MODULE_NAME) || !defined(KORVA_PDF_CUPS_MODULE_DIR)
+#error "KORVA_PDF_CUPS_MODULE_NAME and KORVA_PDF_CUPS_MODULE_DIR must be defined"
 #endif
 
 namespace korva {
@@ -37,18 +37,18 @@ KorvaPdfGraphPlane PlaneOf(const GraphPlane& plane) {
 
 }  // namespace
 
-PdfModulePort::PdfModulePort(ModulePrinter kind, std::string target, PdfPaper paper,
+PdfCupsModulePort::PdfCupsModulePort(ModulePrinter kind, std::string target, PdfPaper paper,
                              std::vector<std::string> modules)
     : kind_(kind), target_(std::move(target)), paper_(paper), modules_(std::move(modules)) {}
 
 // The module stays loaded: cairo and fontconfig have released their caches when the
 // printer went (see PdfPrinterPort), and the libraries they brought are not all safe to
 // unload while the program still runs.
-PdfModulePort::~PdfModulePort() {
+PdfCupsModulePort::~PdfCupsModulePort() {
   if (printer_ != nullptr) module_->destroy(printer_);
 }
 
-bool PdfModulePort::LoadModule() {
+bool PdfCupsModulePort::LoadModule() {
   if (module_ != nullptr) return true;
   if (!loadError_.empty()) return false;  // tried once; the reason is the note
   {
@@ -66,14 +66,14 @@ bool PdfModulePort::LoadModule() {
     }
     if (handle == nullptr) return false;
     loadError_.clear();
-    const void* symbol = dlsym(handle, KORVA_PDF_MODULE_SYMBOL);
+    const void* symbol = dlsym(handle, KORVA_PDF_CUPS_MODULE_SYMBOL);
     if (symbol == nullptr) {
       const char* why = dlerror();
-      loadError_ = why != nullptr ? why : "no " KORVA_PDF_MODULE_SYMBOL " in the module";
+      loadError_ = why != nullptr ? why : "no " KORVA_PDF_CUPS_MODULE_SYMBOL " in the module";
       return false;
     }
-    const auto* module = static_cast<const KorvaPdfModule*>(symbol);
-    if (module->abi != kKorvaPdfModuleAbi) {
+    const auto* module = static_cast<const KorvaPdfCupsModule*>(symbol);
+    if (module->abi != kKorvaPdfCupsModuleAbi) {
       loadError_ = "the module was built for another version of korva";
       return false;
     }
@@ -82,7 +82,7 @@ bool PdfModulePort::LoadModule() {
   return true;
 }
 
-bool PdfModulePort::Load() {
+bool PdfCupsModulePort::Load() {
   if (printer_ != nullptr) return true;
   if (!LoadModule()) return false;
   printer_ = kind_ == ModulePrinter::Cups ? module_->createCups(target_.c_str(), paper_.widthPt, paper_.heightPt)
@@ -91,19 +91,19 @@ bool PdfModulePort::Load() {
   return true;
 }
 
-bool PdfModulePort::CupsHasDefault() { return LoadModule() && module_->cupsHasDefault() == 1; }
+bool PdfCupsModulePort::CupsHasDefault() { return LoadModule() && module_->cupsHasDefault() == 1; }
 
-PrinterStatus PdfModulePort::Open() {
+PrinterStatus PdfCupsModulePort::Open() {
   if (!Load()) return PrinterStatus::IOError;
   return Answer(module_->open(printer_));
 }
 
-PrinterStatus PdfModulePort::Send(std::uint8_t byte) {
+PrinterStatus PdfCupsModulePort::Send(std::uint8_t byte) {
   if (printer_ == nullptr) return PrinterStatus::IOError;
   return Answer(module_->send(printer_, byte));
 }
 
-PrinterStatus PdfModulePort::Graph(const AlignmentGraph& graph) {
+PrinterStatus PdfCupsModulePort::Graph(const AlignmentGraph& graph) {
   if (printer_ == nullptr) return PrinterStatus::IOError;
   const KorvaPdfGraph c{graph.d1,
                         graph.d2,
@@ -123,27 +123,32 @@ PrinterStatus PdfModulePort::Graph(const AlignmentGraph& graph) {
   return Answer(module_->graph(printer_, &c));
 }
 
-PrinterStatus PdfModulePort::Close() {
+PrinterStatus PdfCupsModulePort::Close() {
   if (printer_ == nullptr) return PrinterStatus::Ok;
   return Answer(module_->close(printer_));
 }
 
-std::string PdfModulePort::EndOfRunNote() const {
+std::string PdfCupsModulePort::EndOfRunNote() const {
   if (!loadError_.empty()) {
     if (kind_ == ModulePrinter::PdfFile)
-      return "korva: " + target_ + ": no PDF printed, its printer could not be loaded: " + loadError_;
+      return "korva: " + target_ + ": no PDF printed, its PDF and CUPS printer module could not be loaded: " + loadError_;
     const std::string name = target_.empty() ? "the default CUPS destination" : "CUPS destination " + target_;
-    return "korva: " + name + ": nothing printed, its printer could not be loaded: " + loadError_;
+    return "korva: " + name + ": nothing printed, its PDF and CUPS printer module could not be loaded: " + loadError_;
   }
   if (printer_ == nullptr) return "";
   const char* note = module_->endOfRunNote(printer_);
   return note != nullptr ? note : "";
 }
 
-std::vector<std::string> PdfModulePlaces(const std::string& programFolder) {
+std::string PdfCupsModulePort::Name() const {
+  if (kind_ == ModulePrinter::PdfFile) return target_;
+  return target_.empty() ? "cups" : "cups:" + target_;
+}
+
+std::vector<std::string> PdfCupsModulePlaces(const std::string& programFolder) {
   if (programFolder.empty()) return {};
-  return {programFolder + "/" KORVA_PDF_MODULE_NAME,
-          programFolder + "/" KORVA_PDF_MODULE_DIR "/" KORVA_PDF_MODULE_NAME};
+  return {programFolder + "/" KORVA_PDF_CUPS_MODULE_NAME,
+          programFolder + "/" KORVA_PDF_CUPS_MODULE_DIR "/" KORVA_PDF_CUPS_MODULE_NAME};
 }
 
 std::string ProgramFolder() {

@@ -1,11 +1,11 @@
 // The module's side of the PDF printer interface: each call runs a PdfPrinterPort or a
 // CupsPrinterPort and keeps every C++ exception on this side of the line. Built into
-// korva_pdf.so only.
+// korva_pdf_cups.so only.
 #include <memory>
 #include <new>
 #include <string>
 
-#include "printer/pdf_module_abi.h"
+#include "printer/pdf_cups_module_abi.h"
 #include "printer/printer_cups.h"
 #include "printer/printer_pdf.h"
 
@@ -123,7 +123,7 @@ static const char* EndOfRunNote(KorvaPdfPrinter* printer) {
   }
 }
 
-__attribute__((visibility("default"))) extern const KorvaPdfModule korvaPdfModule = {
-    kKorvaPdfModuleAbi, Create, CreateCups, CupsHasDefault, Destroy, Open, Send, Graph, Close, EndOfRunNote};
+__attribute__((visibility("default"))) extern const KorvaPdfCupsModule korvaPdfCupsModule = {
+    kKorvaPdfCupsModuleAbi, Create, CreateCups, CupsHasDefault, Destroy, Open, Send, Graph, Close, EndOfRunNote};
 
 }  // extern "C"
