@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <linux/lp.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -21,6 +22,9 @@ using SteadyClock = std::chrono::steady_clock;
 // for it sleeps instead of spinning.
 constexpr int kRetryPauseMs = 50;
 
+// How often a locked file is tried again: the wait sleeps between tries.
+constexpr int kLockRetryMs = 50;
+
 bool OutOfPaper(int fd) {
   int status = 0;
   if (ioctl(fd, LPGETSTATUS, &status) != 0) return false;
@@ -32,6 +36,18 @@ bool OutOfPaper(int fd) {
 int MillisecondsLeft(SteadyClock::time_point deadline) {
   const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - SteadyClock::now());
   return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+}
+
+PrinterStatus LockPrinterFile(int fd, int timeoutMs) {
+  const auto deadline = SteadyClock::now() + std::chrono::milliseconds(timeoutMs);
+  while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    const int left = MillisecondsLeft(deadline);
+    if (error != EWOULDBLOCK && error != EINTR) break;  // a file system without locks: go on
+    if (left == 0) return PrinterStatus::TimeOut;
+    (void)poll(nullptr, 0, std::min(left, kLockRetryMs));
+  }
+  return PrinterStatus::Ok;
 }
 
 PrinterStatus StatusOfWriteError(int error) {

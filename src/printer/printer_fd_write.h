@@ -29,6 +29,10 @@ PrinterStatus ClosePrinterFile(int& fd);
 // (a spooler command's process descriptor) ends the wait as an I/O error.
 PrinterStatus WriteByteWithin(int fd, std::uint8_t byte, int timeoutMs, bool askPaperState, int endedFd = -1);
 
+// Takes the file's exclusive lock (flock), waiting for another print that holds it until
+// timeoutMs have passed: then a time-out. A file system without locks goes on unlocked.
+PrinterStatus LockPrinterFile(int fd, int timeoutMs);
+
 // Milliseconds left until a deadline, 0 once it has passed.
 int MillisecondsLeft(std::chrono::steady_clock::time_point deadline);
 

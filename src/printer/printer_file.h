@@ -1,8 +1,11 @@
 #pragma once
 // A plain file as the printer: each confirmed print appends one more page of printer
-// bytes, what the paper would hold (a print stopped by a fault leaves its part page). The
-// file is locked (flock) for the length of a page, so that two programs printing to one
-// file never mix their bytes; a lock not given within the deadline is a time-out.
+// bytes, what the paper would hold. A print that is abandoned (a fault, a transfer of
+// control) is cut back off, so that the file holds whole pages only. The file is locked
+// (flock) for the length of a page, so that two programs printing to one file never mix
+// their bytes; a lock not given within the deadline is a time-out.
+#include <sys/types.h>
+
 #include <string>
 
 #include "printer/printer_fd_write.h"
@@ -22,12 +25,14 @@ class FilePrinterPort : public PrinterPort {
   PrinterStatus Open() override;
   PrinterStatus Send(std::uint8_t byte) override;
   PrinterStatus Close() override;
+  void Abandon() override;
   std::string Name() const override { return path_; }
 
  private:
   std::string path_;
   int timeoutMs_;
   int fd_ = -1;
+  off_t pageStart_ = -1;  // the file's size when the page under way began
 };
 
 }  // namespace korva

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Printing under a file-size limit (ulimit -f) that the page does not fit: the write is
 # refused, not the program ended by SIGXFSZ. It is error 27 (out of paper, a full disk),
-# the job is kept, and a PDF leaves no temporary file behind. SIGXFSZ sent from outside
+# the job is kept, a plain file is cut back to the pages it held before (no part page),
+# and a PDF leaves no temporary file behind. SIGXFSZ sent from outside
 # does not end korva either; SIGUSR1 does, with the terminal given back.
 . "$(dirname "$0")/lib.sh" "$@"
 . "$(dirname "$0")/print_helpers.sh"
@@ -11,6 +12,10 @@ limited="$E2E_DIR/korva-limited"
 printf '#!/bin/bash\nulimit -f 1\nexec %q "$@"\n' "$E2E_KORVA" >"$limited"
 chmod +x "$limited"
 E2E_KORVA=$limited
+
+# An earlier page in the plain file, which is all it holds after the failed print.
+printf 'an earlier page\f\r\n' >"$E2E_DIR/report.prn"
+cp "$E2E_DIR/report.prn" "$E2E_DIR/earlier.prn"
 
 for dest in report.prn report.pdf; do
   print_start_example_job --printer "$E2E_DIR/$dest"
@@ -24,6 +29,10 @@ for dest in report.prn report.pdf; do
   e2e_poll 10 "the result screen back as it was" test "$(e2e_screen -e)" = "$before"
   leftovers=$(find "$E2E_DIR" -name '.korva-pdf-*' | wc -l)
   [ "$leftovers" = 0 ] || e2e_fail "$dest: a temporary file was left behind"
+  if [ "$dest" = report.prn ]; then
+    cmp -s "$E2E_DIR/report.prn" "$E2E_DIR/earlier.prn" ||
+      e2e_fail "the failed print left $(($(wc -c <"$E2E_DIR/report.prn") - $(wc -c <"$E2E_DIR/earlier.prn"))) bytes of a part page"
+  fi
   e2e_send Enter
   e2e_wait_for " Horizontal Adjustments "
   e2e_send Enter

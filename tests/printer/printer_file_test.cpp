@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -35,6 +37,42 @@ TEST(PrinterFileTest, EachPrintAppendsItsPage) {
   FilePrinterPort later(path);  // another run goes on after what is there
   PrintText(later, "3");
   EXPECT_EQ(ReadWholeFile(path).size(), 23u);
+}
+
+// A print that fails part way (here at the file-size limit, as a full disk would) or is
+// given up is cut back off: the file holds the whole pages before it and nothing more.
+TEST(PrinterFileTest, AnAbandonedPrintLeavesNoPartPage) {
+  ScratchFolder folder;
+  const std::string path = folder / "report.prn";
+  const std::string earlier = std::string("earlier page\x0C\r\n", 15);
+  std::ofstream(path, std::ios::binary) << earlier;
+  const pid_t child = fork();
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{earlier.size() + 10, RLIM_INFINITY};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(4);
+    FilePrinterPort port(path);
+    if (port.Open() != PrinterStatus::Ok) _exit(5);
+    PrinterStatus status = PrinterStatus::Ok;
+    for (char ch : std::string(40, 'x'))
+      if ((status = port.Send(static_cast<std::uint8_t>(ch))) != PrinterStatus::Ok) break;
+    if (status != PrinterStatus::OutOfPaper) _exit(6);
+    port.Abandon();
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(ReadWholeFile(path), earlier);
+
+  // Given up with no fault (a transfer of control mid-page): the same.
+  FilePrinterPort port(path);
+  ASSERT_EQ(port.Open(), PrinterStatus::Ok);
+  for (char ch : std::string("half a page")) ASSERT_EQ(port.Send(static_cast<std::uint8_t>(ch)), PrinterStatus::Ok);
+  port.Abandon();
+  EXPECT_EQ(ReadWholeFile(path), earlier);
+  PrintText(port, "next");  // the port prints on as before
+  EXPECT_EQ(ReadWholeFile(path), earlier + "next");
 }
 
 TEST(PrinterFileTest, FilesThatCannotBeWritten) {
