@@ -1,6 +1,6 @@
 #pragma once
 // The C interface between korva and the module that draws its PDF pages and hands them to
-// CUPS, korva_pdf_cups.so. The module carries cairo, fontconfig and libcups (and
+// CUPS, korva_pdf_cups.so. The module carries cairo, fontconfig, libqpdf and libcups (and
 // the forty-odd libraries they load), so that the program maps none of them unless it
 // prints to a PDF or through CUPS. Only C types cross this line: no C++ object, ownership
 // of an allocation or exception changes sides.

@@ -4,13 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <set>
 
 #include "job/write_all.h"
-#include "printer/printer_fd_write.h"
+#include "printer/pdf_append.h"
 
 namespace korva {
 
@@ -29,9 +29,37 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
+// Writes all of bytes at offset; 0, or the errno of the write that failed.
+int WriteAllAt(int fd, const std::string& bytes, off_t offset) {
+  if (lseek(fd, offset, SEEK_SET) != offset) return errno;
+  return WriteAll(fd, bytes.data(), bytes.size());
+}
+
+// Closes fd when it goes.
+class OpenFile {
+ public:
+  explicit OpenFile(int fd) : fd_(fd) {}
+  ~OpenFile() {
+    if (fd_ >= 0) close(fd_);
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  int Get() const { return fd_; }
+  // Closes it now; 0, or the errno of a close that failed.
+  int Close() {
+    const int result = close(fd_);
+    fd_ = -1;
+    return result != 0 && errno != EINTR ? errno : 0;
+  }
+
+ private:
+  int fd_;
+};
+
 }  // namespace
 
-PdfPrinterPort::PdfPrinterPort(std::string path, PdfPaper paper) : path_(std::move(path)), paper_(paper) {}
+PdfPrinterPort::PdfPrinterPort(std::string path, PdfPaper paper, int timeoutMs)
+    : path_(std::move(path)), paper_(paper), timeoutMs_(timeoutMs) {}
 
 PdfPrinterPort::~PdfPrinterPort() {
   if (!drewPages_) return;
@@ -39,45 +67,85 @@ PdfPrinterPort::~PdfPrinterPort() {
 }
 
 PrinterStatus PdfPrinterPort::Deliver(PdfPrint print) {
-  prints_.push_back(std::move(print));
-  const PrinterStatus status = WriteFile();
-  if (status != PrinterStatus::Ok) {
-    prints_.pop_back();
-    return status;
-  }
-  // Counted once, for the print just added.
-  NoteUnknownBytes(prints_.back(), paper_, unknown_);
+  // Only this print is drawn: what the file holds already is never drawn again.
+  std::string pages;
+  drewPages_ = true;
+  const bool drawn = WritePdfDocument({print}, paper_, [&pages](const unsigned char* data, std::size_t length) {
+    pages.append(reinterpret_cast<const char*>(data), length);
+    return true;
+  });
+  if (!drawn) return PrinterStatus::IOError;
+  const PrinterStatus status = AddToFile(pages);
+  // Counted once, for a print that was added.
+  if (status == PrinterStatus::Ok) NoteUnknownBytes(print, paper_, unknown_);
   return status;
 }
 
-PrinterStatus PdfPrinterPort::WriteFile() {
-  // A PDF that is there already keeps its mode, and one the user may not write is refused
-  // as a plain file is, although the rename could replace it.
-  mode_t mode = NewFileMode();
-  struct stat existing {};
-  if (stat(path_.c_str(), &existing) == 0) {
-    const int probe = OpenPrinterFile(path_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (probe < 0) return StatusOfWriteError(errno);
-    close(probe);
-    mode = existing.st_mode & 07777;
+PrinterStatus PdfPrinterPort::AddToFile(const std::string& pages) {
+  // A PDF that is there already is written in place, so it keeps its mode, and one the
+  // user may not write is refused as a plain file is.
+  OpenFile file(OpenPrinterFile(path_.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  if (file.Get() < 0) return errno == ENOENT ? WriteNewFile(pages) : StatusOfWriteError(errno);
+  const PrinterStatus locked = LockPrinterFile(file.Get(), timeoutMs_);
+  if (locked != PrinterStatus::Ok) return locked;
+  struct stat info {};
+  if (fstat(file.Get(), &info) != 0) return StatusOfWriteError(errno);
+  if (!S_ISREG(info.st_mode)) return Refuse("it is not a regular file");
+
+  // An empty file holds no pages to keep: the new document is the file. The file as this
+  // port's last print left it is not read again.
+  const off_t size = info.st_size;
+  std::string update = pages;
+  std::optional<PdfTail> tail;
+  if (size > 0) {
+    if (known_ && known_->tail.size == size && known_->inode == info.st_ino && known_->device == info.st_dev &&
+        known_->modified.tv_sec == info.st_mtim.tv_sec && known_->modified.tv_nsec == info.st_mtim.tv_nsec) {
+      tail = known_->tail;
+    } else {
+      std::string why;
+      const int copy = dup(file.Get());
+      std::FILE* reading = copy >= 0 ? fdopen(copy, "rb") : nullptr;
+      if (reading == nullptr) {
+        const int error = errno;
+        if (copy >= 0) close(copy);
+        return StatusOfWriteError(error);
+      }
+      tail = ReadPdfTail(reading, static_cast<long>(size), path_, why);
+      std::fclose(reading);
+      if (!why.empty()) return Refuse(why);
+    }
+    std::string why;
+    update = PdfUpdateAdding(*tail, pages, why);
+    if (!why.empty()) return Refuse(why);
   }
+  known_.reset();
 
+  // Whatever fails, the file is cut back to its size before the print.
+  int error = WriteAllAt(file.Get(), update, size);
+  if (error == 0 && fsync(file.Get()) != 0) error = errno;
+  if (error != 0) {
+    (void)ftruncate(file.Get(), size);
+    return StatusOfWriteError(error);
+  }
+  if (tail && fstat(file.Get(), &info) == 0) known_ = KnownFile{*tail, info.st_dev, info.st_ino, info.st_mtim};
+  error = file.Close();
+  return error == 0 ? PrinterStatus::Ok : StatusOfWriteError(error);
+}
+
+PrinterStatus PdfPrinterPort::Refuse(const std::string& why) {
+  ++refusals_;
+  refusal_ = why;
+  return PrinterStatus::IOError;
+}
+
+PrinterStatus PdfPrinterPort::WriteNewFile(const std::string& pages) {
   std::string temporary = FolderOf(path_) + "/.korva-pdf-XXXXXX";
-  const int fd = mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) return StatusOfWriteError(errno);
-
-  int error = 0;  // the first write error
-  const PdfWrite write = [fd, &error](const unsigned char* data, std::size_t length) {
-    if (error == 0) error = WriteAll(fd, data, length);
-    return error == 0;
-  };
-  drewPages_ = true;
-  const bool drawn = WritePdfDocument(prints_, paper_, write);
-
-  if (error == 0 && !drawn) error = EIO;
-  if (error == 0 && fchmod(fd, mode) != 0) error = errno;
-  if (error == 0 && fsync(fd) != 0) error = errno;
-  if (close(fd) != 0 && error == 0 && errno != EINTR) error = errno;
+  OpenFile file(mkostemp(temporary.data(), O_CLOEXEC));
+  if (file.Get() < 0) return StatusOfWriteError(errno);
+  int error = WriteAllAt(file.Get(), pages, 0);
+  if (error == 0 && fchmod(file.Get(), NewFileMode()) != 0) error = errno;
+  if (error == 0 && fsync(file.Get()) != 0) error = errno;
+  if (const int closed = file.Close(); error == 0) error = closed;
   if (error == 0 && rename(temporary.c_str(), path_.c_str()) != 0) error = errno;
   if (error != 0) {
     unlink(temporary.c_str());
@@ -87,7 +155,12 @@ PrinterStatus PdfPrinterPort::WriteFile() {
 }
 
 std::string PdfPrinterPort::EndOfRunNote() const {
-  if (unknown_.empty()) return "";
+  std::string note;
+  if (refusals_ > 0)
+    note = "korva: " + path_ + ": " + std::to_string(refusals_) +
+           " print(s) not added, the file is not a PDF that pages can be added to (" + refusal_ +
+           "); it was left as it was";
+  if (unknown_.empty()) return note;
   const std::set<std::uint8_t> distinct(unknown_.begin(), unknown_.end());
   std::string codes;
   for (std::uint8_t code : distinct) {
@@ -95,7 +168,8 @@ std::string PdfPrinterPort::EndOfRunNote() const {
     std::snprintf(text, sizeof text, " %u", static_cast<unsigned>(code));
     codes += text;
   }
-  return "korva: " + path_ + ": " + std::to_string(unknown_.size()) +
+  if (!note.empty()) note += "\n";
+  return note + "korva: " + path_ + ": " + std::to_string(unknown_.size()) +
          " printer byte(s) not understood were printed as characters; codes:" + codes;
 }
 

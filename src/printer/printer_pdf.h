@@ -1,43 +1,69 @@
 #pragma once
-// FILE.pdf as the printer: each confirmed print becomes one more page of the PDF, drawn
-// from the exact bytes the printer would have received, followed by its graph page when
-// the print brought the job's graph. The prints of this run are kept and the whole file is
-// written again after every print (through a temporary file and a rename), so that it is
-// a whole, valid PDF after each one.
+// FILE.pdf as the printer: each confirmed print adds its pages to the PDF, drawn from the
+// exact bytes the printer would have received, followed by its graph page when the print
+// brought the job's graph. A PDF that is there already keeps its pages, those of earlier
+// runs included: the new ones are added after them as an incremental update (see
+// pdf_append.h), so that a print costs the same however long the file is, and the file is
+// a whole, valid PDF after each print. A new file is written whole and then renamed into
+// place. The file is locked (flock) while a print is added, as a plain file is.
+#include <sys/types.h>
+
 #include <cstdint>
+#include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "printer/pdf_append.h"
 #include "printer/pdf_document.h"
+#include "printer/printer_fd_write.h"
 #include "printer/whole_print_port.h"
 
 namespace korva {
 
 class PdfPrinterPort : public WholePrintPort {
  public:
-  PdfPrinterPort(std::string path, PdfPaper paper);
+  PdfPrinterPort(std::string path, PdfPaper paper, int timeoutMs = kPrinterByteTimeoutMs);
   // Gives back what cairo and fontconfig keep for the fonts once they are no longer needed.
   ~PdfPrinterPort() override;
   PdfPrinterPort(const PdfPrinterPort&) = delete;
   PdfPrinterPort& operator=(const PdfPrinterPort&) = delete;
 
-  // What the pages show without understanding it, for the end of the run.
+  // What the pages show without understanding it, and why a file was not added to, for
+  // the end of the run.
   std::string EndOfRunNote() const override;
   std::string Name() const override { return path_; }
 
  protected:
-  // Writes the file with the new page. A file that cannot be written (no such folder, no
-  // permission) is an I/O error, a full disk out of paper; the page is then not kept. A
-  // file rewritten keeps its mode.
+  // Adds the print's pages to the file. A file that cannot be written (no such folder, no
+  // permission) is an I/O error, a full disk out of paper, a lock not given in time a
+  // time-out; a file that is not a PDF pages can be added to (not a PDF, damaged,
+  // encrypted, not a regular file) is an I/O error and left as it was. On any failure the
+  // file is as it was before the print.
   PrinterStatus Deliver(PdfPrint print) override;
 
  private:
-  PrinterStatus WriteFile();
+  PrinterStatus AddToFile(const std::string& pages);
+  PrinterStatus WriteNewFile(const std::string& pages);
+  // The file is not one pages can be added to: an I/O error, and why for the note.
+  PrinterStatus Refuse(const std::string& why);
+
+  // The file as this port's last print left it, so that the next need not read it again
+  // unless someone else has changed it since.
+  struct KnownFile {
+    PdfTail tail;
+    dev_t device;
+    ino_t inode;
+    timespec modified;
+  };
 
   std::string path_;
   PdfPaper paper_;
-  std::vector<PdfPrint> prints_;
+  int timeoutMs_;
   std::vector<std::uint8_t> unknown_;  // bytes shown but not understood, over the run
+  std::string refusal_;                // why the file was last not added to
+  int refusals_ = 0;                   // prints not added to it
+  std::optional<KnownFile> known_;
   bool drewPages_ = false;
 };
 

@@ -28,8 +28,9 @@ deb="$E2E_DIR/package/korva_${version}_${arch}.deb"
 dpkg-deb -f "$deb" Package Version Architecture Depends >"$E2E_DIR/fields"
 grep -qx "Version: $version" "$E2E_DIR/fields" || e2e_fail "not version $version: $(cat "$E2E_DIR/fields")"
 depends=$(sed -n 's/^Depends: //p' "$E2E_DIR/fields")
-# From the shared libraries: of korva (libc, ncurses) and of its module (cairo, libcups).
-for library in libc6 libncursesw6 libcairo2 libcups2 fonts-dejavu-core; do
+# From the shared libraries: of korva (libc, ncurses) and of its module (cairo, libcups,
+# libqpdf).
+for library in libc6 libncursesw6 libcairo2 libcups2 libqpdf29 fonts-dejavu-core; do
   grep -qE "(^|, )$library( |,|$)" <<<"$depends" || e2e_fail "Depends lacks $library: $depends"
 done
 dpkg-deb -c "$deb" | awk '{ print $6 }' >"$E2E_DIR/contents"

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # --printer FILE.pdf: each confirmed print adds a page to the PDF, whose text is the page
 # the printer would have printed, and a page of alignment graphs after it; --paper a4
-# makes A4 pages; the file is a whole PDF after every print, not only at the end. Without its module (korva_pdf_cups.so) a print to a
-# PDF is an I/O error that keeps the job, and the reason is told after the run.
+# makes A4 pages; the file is a whole PDF after every print, not only at the end. A new
+# run adds its pages after those already there, and a file that is not a PDF is left as
+# it was (error 57, the reason told after the run). Without its module
+# (korva_pdf_cups.so) a print to a PDF is an I/O error that keeps the job, and the reason
+# is told after the run.
 . "$(dirname "$0")/lib.sh" "$@"
 . "$(dirname "$0")/print_helpers.sh"
 
@@ -65,6 +68,35 @@ half=$(pdfinfo "$pdf" | awk '/Page size/ { print $5 / 2 }')
 awk -v y9="$(word_y 9)" -v y13="$(word_y 13)" -v m1="$(word_y -1 | head -1)" -v half="$half" \
   'BEGIN { exit !(y9 < half && y13 < half && m1 > half) }' ||
   e2e_fail "the moves are not in their planes: 9 at $(word_y 9), 13 at $(word_y 13), -1 at $(word_y -1 | head -1)"
+
+# ---- A new run keeps the pages there already and adds its own after them ------------
+cp "$pdf" "$E2E_DIR/earlier.pdf"
+print_start_example_job --printer "$pdf" --paper a4
+print_and_return
+print_quit
+[ "$(pages_of "$pdf")" = 6 ] || e2e_fail "the next run's print did not make six pages: $(pages_of "$pdf")"
+cmp -s -n "$(wc -c <"$E2E_DIR/earlier.pdf")" "$pdf" "$E2E_DIR/earlier.pdf" ||
+  e2e_fail "the earlier run's bytes were not kept as they were"
+qpdf --check "$pdf" >/dev/null 2>&1 || e2e_fail "qpdf finds fault with the PDF: $(qpdf --check "$pdf" 2>&1 | tail -3)"
+pdftotext -layout -fixed 7.2 -f 5 -l 5 "$pdf" - | tr -d '\f' | normalise >"$E2E_DIR/pdf5.txt"
+diff "$E2E_DIR/printed.txt" "$E2E_DIR/pdf5.txt" >&2 || e2e_fail "page 5 does not read as the printed page (diff above)"
+
+# ---- A file that is not a PDF is not overwritten -------------------------------------
+notes="$E2E_DIR/notes.pdf"
+printf 'Shift notes: pump 7 bearing warm\n' >"$notes"
+cp "$notes" "$E2E_DIR/notes.copy"
+print_start_example_job --printer "$notes"
+before=$(e2e_screen -e)
+print_confirmed
+e2e_wait_for " Program Error Window " 20
+e2e_wait_for "An Error of Type  57"
+e2e_send Space
+e2e_wait_gone " Program Error Window "
+e2e_poll 10 "the result screen back as it was" test "$(e2e_screen -e)" = "$before"
+print_quit
+cmp -s "$notes" "$E2E_DIR/notes.copy" || e2e_fail "the file that is not a PDF was changed"
+[ "$(wc -l <"$E2E_DIR/stderr")" = 1 ] && grep -q "not a PDF that pages can be added to" "$E2E_DIR/stderr" ||
+  e2e_fail "no one line on standard error saying why: $(cat "$E2E_DIR/stderr")"
 
 # ---- No PDF and CUPS printer module beside the program ----------------------------
 mkdir "$E2E_DIR/bare"

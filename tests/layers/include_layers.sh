@@ -8,7 +8,8 @@ declare -A rank=([job]=0 [compute]=1 [platform]=1 [printer]=1 [store]=1 [screen]
                  [dialogs]=4 [forms]=5 [validate]=5 [results]=5 [report]=5 [calc]=5 [tools]=5 [app]=6)
 declare -A owner=([curses.h]=platform [ncurses.h]=platform [ncursesw/curses.h]=platform
                   [sqlite3.h]=store [cups/cups.h]=printer [cairo.h]=printer [cairo-pdf.h]=printer
-                  [gmpxx.h]=compute [gmp.h]=compute)
+                  [gmpxx.h]=compute [gmp.h]=compute [qpdf/QPDF.hh]=printer [qpdf/QPDFExc.hh]=printer
+                  [qpdf/QPDFObjectHandle.hh]=printer [qpdf/Buffer.hh]=printer)
 bad=0
 while IFS= read -r file; do
   rel=${file#"$src"/}

@@ -1,10 +1,13 @@
 // The PDF destination: a page per print, the file whole after each one, the paper size,
 // frames drawn as joined lines, faults that keep nothing half-written.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -105,6 +108,146 @@ TEST(PrinterPdfTest, ARewrittenPdfKeepsItsModeAndOneThatMayNotBeWrittenIsRefused
     bool ok = pdf.Open() == PrinterStatus::Ok;
     for (char ch : std::string("refused\r\n")) ok = ok && pdf.Send(static_cast<std::uint8_t>(ch)) == PrinterStatus::Ok;
     _exit(ok && pdf.Close() == PrinterStatus::IOError ? 0 : 3);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(ReadWholeFile(path), before);
+}
+
+// qpdf's own check of the whole file, every object and the chain of updates.
+bool QpdfCheckPasses(const std::string& path) {
+  return CommandOutput("qpdf --check '" + path + "' >/dev/null 2>&1 && echo ok") == "ok\n";
+}
+
+std::string PageText(const std::string& path, int page) {
+  const std::string n = std::to_string(page);
+  return CommandOutput("pdftotext -f " + n + " -l " + n + " '" + path + "' - | head -1");
+}
+
+void WriteWholeFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A new run's prints come after the pages that are there already, its own run's and
+// another program's alike; the earlier bytes stay as they were.
+TEST(PrinterPdfTest, EarlierPagesAreKeptAndTheNewOnesAddedAfterThem) {
+  ScratchFolder folder;
+  const std::string path = folder / "report.pdf";
+  {
+    PdfPrinterPort firstRun(path, kPaperLetter);
+    PrintBytes(firstRun, "one\r\n");
+    PrintBytes(firstRun, "two\r\n");
+  }
+  const std::string earlier = ReadWholeFile(path);
+  PdfPrinterPort nextRun(path, kPaperLetter);
+  PrintBytes(nextRun, "three\r\n");
+  EXPECT_EQ(ReadWholeFile(path).substr(0, earlier.size()), earlier);
+  EXPECT_TRUE(QpdfCheckPasses(path));
+
+  // Another program adds to the file between two prints of this run: the run's next
+  // print goes after that one's, not over it.
+  {
+    PdfPrinterPort other(path, kPaperLetter);
+    PrintBytes(other, "other\r\n");
+  }
+  PrintBytes(nextRun, "four\r\n");
+  EXPECT_NE(PdfInfo(path).find("Pages:           5"), std::string::npos) << PdfInfo(path);
+  const char* const texts[] = {"one", "two", "three", "other", "four"};
+  for (int page = 1; page <= 5; ++page) EXPECT_EQ(PageText(path, page), std::string(texts[page - 1]) + "\n");
+  EXPECT_TRUE(QpdfCheckPasses(path));
+  EXPECT_EQ(nextRun.EndOfRunNote(), "");
+}
+
+// A PDF that another program wrote with object and cross-reference streams, and one whose
+// last line has no line end, take the new pages as well.
+TEST(PrinterPdfTest, PagesAreAddedToAnotherProgramsPdf) {
+  ScratchFolder folder;
+  const std::string made = folder / "made.pdf";
+  {
+    PdfPrinterPort maker(made, kPaperA4);
+    PrintBytes(maker, "theirs\r\n");
+  }
+  const std::string streams = folder / "streams.pdf";
+  ASSERT_EQ(CommandOutput("qpdf --object-streams=generate '" + made + "' '" + streams + "' && echo ok"), "ok\n");
+  const std::string unended = folder / "unended.pdf";
+  std::string bytes = ReadWholeFile(made);
+  while (bytes.back() == '\n' || bytes.back() == '\r') bytes.pop_back();
+  WriteWholeFile(unended, bytes);
+  for (const std::string& path : {streams, unended}) {
+    SCOPED_TRACE(path);
+    PdfPrinterPort pdf(path, kPaperLetter);
+    PrintBytes(pdf, "ours\r\n");
+    PrintBytes(pdf, "again\r\n");
+    EXPECT_NE(PdfInfo(path).find("Pages:           3"), std::string::npos) << PdfInfo(path);
+    EXPECT_EQ(PageText(path, 1), "theirs\n");
+    EXPECT_EQ(PageText(path, 3), "again\n");
+    EXPECT_TRUE(QpdfCheckPasses(path));
+  }
+}
+
+// What is at the destination and is not a PDF that pages can be added to is never
+// overwritten: the print is an I/O error, the file stays byte for byte as it was, and the
+// end of the run says why. An empty file holds nothing to keep and becomes the PDF.
+TEST(PrinterPdfTest, AFileThatIsNotAWholePdfIsLeftAsItWas) {
+  ScratchFolder folder;
+  const std::string good = folder / "good.pdf";
+  {
+    PdfPrinterPort maker(good, kPaperLetter);
+    PrintBytes(maker, "good\r\n");
+  }
+  const std::string whole = ReadWholeFile(good);
+  std::string badOffset = whole;
+  const std::size_t startxref = badOffset.rfind("startxref\n");
+  ASSERT_NE(startxref, std::string::npos);
+  badOffset.replace(startxref + 10, badOffset.find('\n', startxref + 10) - startxref - 10, "17");
+  const std::string encrypted = folder / "encrypted.pdf";
+  ASSERT_EQ(CommandOutput("qpdf --encrypt '' owner 256 -- '" + good + "' '" + encrypted + "' && echo ok"), "ok\n");
+  const std::pair<const char*, std::string> cases[] = {
+      {"a text", "Quarterly figures, not a PDF at all\n"},
+      {"cut short", whole.substr(0, whole.size() / 2)},
+      {"a wrong cross-reference offset", badOffset},
+      {"encrypted", ReadWholeFile(encrypted)},
+  };
+  for (const auto& [what, bytes] : cases) {
+    SCOPED_TRACE(what);
+    const std::string path = folder / "report.pdf";
+    WriteWholeFile(path, bytes);
+    PdfPrinterPort pdf(path, kPaperLetter);
+    PrintBytes(pdf, "refused\r\n", PrinterStatus::IOError);
+    EXPECT_EQ(ReadWholeFile(path), bytes);
+    const std::string note = pdf.EndOfRunNote();
+    EXPECT_EQ(note.rfind("korva: " + path + ": 1 print(s) not added, the file is not a PDF that pages can be added to (", 0), 0u)
+        << note;
+    EXPECT_EQ(note.find('\n'), std::string::npos) << note;
+  }
+
+  const std::string empty = folder / "empty.pdf";
+  WriteWholeFile(empty, "");
+  PdfPrinterPort pdf(empty, kPaperLetter);
+  PrintBytes(pdf, "first\r\n");
+  PrintBytes(pdf, "second\r\n");
+  EXPECT_NE(PdfInfo(empty).find("Pages:           2"), std::string::npos) << PdfInfo(empty);
+}
+
+// A print the disk cannot take (here the file-size limit) leaves the file as it was.
+TEST(PrinterPdfTest, APrintThatCannotBeWrittenWhollyLeavesTheFileAsItWas) {
+  ScratchFolder folder;
+  const std::string path = folder / "report.pdf";
+  {
+    PdfPrinterPort maker(path, kPaperLetter);
+    PrintBytes(maker, "kept\r\n");
+  }
+  const std::string before = ReadWholeFile(path);
+  const pid_t child = fork();
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{before.size() + 2000, RLIM_INFINITY};  // part of the new page fits
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(4);
+    PdfPrinterPort pdf(path, kPaperLetter);
+    bool ok = pdf.Open() == PrinterStatus::Ok;
+    for (char ch : std::string("too much\r\n")) ok = ok && pdf.Send(static_cast<std::uint8_t>(ch)) == PrinterStatus::Ok;
+    _exit(ok && pdf.Close() == PrinterStatus::OutOfPaper ? 0 : 3);
   }
   int status = 0;
   waitpid(child, &status, 0);
