@@ -9,6 +9,7 @@
 #include "compute/acceptance.h"
 #include "dialogs/save_error_window.h"
 #include "input/function_keys.h"
+#include "report/history_page.h"
 
 namespace korva {
 
@@ -60,6 +61,10 @@ void JobStoreKeeper::PrintEnded(int faultNumber) {
 
 // What a restart empties comes back from what was last saved (or tried), so that not
 // even a save that failed loses a value to the restart.
+std::vector<std::vector<std::string>> JobStoreKeeper::PassHistoryPages() const {
+  return HistoryPages(store_.Passes());
+}
+
 void JobStoreKeeper::JobEmptied(AlignmentJob& job) {
   if (reloadAtRestart_) job = latest_;
   if (trouble_) SetSoftKeyMark("UNSAVED");  // the restart has cleared the soft-key line's

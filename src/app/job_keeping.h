@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/command_line.h"
 #include "job/job.h"
@@ -32,6 +33,7 @@ class JobStoreKeeper : public JobKeeper {
   // The last save, as the program ends: empty when the job is saved, else a line for
   // standard error that says since when it is not and what is lost.
   std::string SaveAtEnd();
+  std::vector<std::vector<std::string>> PassHistoryPages() const override;
 
  private:
   std::string Now() const;

@@ -32,4 +32,9 @@ std::optional<SaveTrouble> NoteQuitAsked() {
   return std::nullopt;
 }
 
+std::vector<std::vector<std::string>> KeptHistoryPages() {
+  if (JobKeeper* keeper = TheJobKeeper()) return keeper->PassHistoryPages();
+  return {};
+}
+
 }  // namespace korva

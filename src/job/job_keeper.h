@@ -5,6 +5,7 @@
 // program: the keeper says so in a window and tries again at the next call.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "job/job.h"
 
@@ -34,6 +35,9 @@ class JobKeeper {
   // The user asks to quit: the keeper saves once more, and says why the job is not saved
   // when that fails too.
   virtual std::optional<SaveTrouble> QuitAsked() { return std::nullopt; }
+  // The history page of a print (report/history_page.h) from the passes the keeper
+  // keeps, each page as lines of code page 437 text; none when there are fewer than two.
+  virtual std::vector<std::vector<std::string>> PassHistoryPages() const { return {}; }
 };
 
 JobKeeper*& TheJobKeeper();
@@ -45,5 +49,7 @@ void NotePrintEnded(int faultNumber);
 void NotePassAmended();
 void NoteJobEmptied(AlignmentJob& job);
 std::optional<SaveTrouble> NoteQuitAsked();
+// The keeper's history pages; none without a keeper.
+std::vector<std::vector<std::string>> KeptHistoryPages();
 
 }  // namespace korva

@@ -65,6 +65,9 @@ struct KorvaPdfCupsModule {
   int (*open)(KorvaPdfPrinter* printer);
   int (*send)(KorvaPdfPrinter* printer, std::uint8_t byte);
   int (*graph)(KorvaPdfPrinter* printer, const KorvaPdfGraph* graph);
+  // One page of text after the graph (printer/text_page.h): count lines of code page 437,
+  // copied before the call returns.
+  int (*textPage)(KorvaPdfPrinter* printer, const char* const* lines, int count);
   int (*close)(KorvaPdfPrinter* printer);
   // The printer's end-of-run note ("" for none), valid until the next call on it; null
   // when out of memory.

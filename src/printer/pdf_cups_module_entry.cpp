@@ -110,6 +110,14 @@ static int Graph(KorvaPdfPrinter* printer, const KorvaPdfGraph* graph) {
   });
 }
 
+static int AddTextPage(KorvaPdfPrinter* printer, const char* const* lines, int count) {
+  return Guarded([printer, lines, count] {
+    korva::TextPage page;
+    for (int i = 0; i < count; ++i) page.push_back(TextOf(lines[i]));
+    return printer->port->Pages({page});
+  });
+}
+
 static int Close(KorvaPdfPrinter* printer) {
   return Guarded([printer] { return printer->port->Close(); });
 }
@@ -124,6 +132,6 @@ static const char* EndOfRunNote(KorvaPdfPrinter* printer) {
 }
 
 __attribute__((visibility("default"))) extern const KorvaPdfCupsModule korvaPdfCupsModule = {
-    kKorvaPdfCupsModuleAbi, Create, CreateCups, CupsHasDefault, Destroy, Open, Send, Graph, Close, EndOfRunNote};
+    kKorvaPdfCupsModuleAbi, Create, CreateCups, CupsHasDefault, Destroy, Open, Send, Graph, AddTextPage, Close, EndOfRunNote};
 
 }  // extern "C"

@@ -123,6 +123,17 @@ PrinterStatus PdfCupsModulePort::Graph(const AlignmentGraph& graph) {
   return Answer(module_->graph(printer_, &c));
 }
 
+PrinterStatus PdfCupsModulePort::Pages(const std::vector<TextPage>& pages) {
+  if (printer_ == nullptr) return PrinterStatus::IOError;
+  for (const TextPage& page : pages) {
+    std::vector<const char*> lines;
+    for (const std::string& line : page) lines.push_back(line.c_str());
+    const PrinterStatus status = Answer(module_->textPage(printer_, lines.data(), static_cast<int>(lines.size())));
+    if (status != PrinterStatus::Ok) return status;
+  }
+  return PrinterStatus::Ok;
+}
+
 PrinterStatus PdfCupsModulePort::Close() {
   if (printer_ == nullptr) return PrinterStatus::Ok;
   return Answer(module_->close(printer_));

@@ -28,6 +28,7 @@ class PdfCupsModulePort : public PrinterPort {
   PrinterStatus Open() override;
   PrinterStatus Send(std::uint8_t byte) override;
   PrinterStatus Graph(const AlignmentGraph& graph) override;
+  PrinterStatus Pages(const std::vector<TextPage>& pages) override;
   PrinterStatus Close() override;
   std::string EndOfRunNote() const override;
   std::string Name() const override;

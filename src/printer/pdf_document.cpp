@@ -12,6 +12,18 @@ namespace korva {
 
 namespace {
 
+// A page of text in the printer's cells: line by line from the top of form.
+PrintedPage PrintedPageOf(const TextPage& text) {
+  PrintedPage page;
+  for (std::size_t row = 0; row < text.size(); ++row) {
+    for (std::size_t col = 0; col < text[row].size() && col < static_cast<std::size_t>(kEscpColumns); ++col) {
+      const auto code = static_cast<std::uint8_t>(text[row][col]);
+      if (code != ' ') page.cells.push_back({static_cast<int>(row), static_cast<int>(col), code, false});
+    }
+  }
+  return page;
+}
+
 cairo_status_t WriteThrough(void* closure, const unsigned char* data, unsigned int length) {
   return (*static_cast<const PdfWrite*>(closure))(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
@@ -32,6 +44,10 @@ bool WritePdfDocument(const std::vector<PdfPrint>& prints, PdfPaper paper, const
     }
     if (print.graph) {
       DrawGraphPage(cr, *print.graph, paper.widthPt, paper.heightPt);
+      cairo_show_page(cr);
+    }
+    for (const TextPage& text : print.pages) {
+      DrawPrintedPage(cr, PrintedPageOf(text), paper.widthPt);
       cairo_show_page(cr);
     }
   }

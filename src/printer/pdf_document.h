@@ -1,6 +1,7 @@
 #pragma once
 // The PDF of a run's prints: each print's pages as the printer would lay them out, then
-// its graph page when it brought a graph. Shared by the PDF file and the CUPS printer.
+// its graph page when it brought a graph, then its pages of text. Shared by the PDF file
+// and the CUPS printer.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "printer/alignment_graph.h"
+#include "printer/text_page.h"
 
 namespace korva {
 
@@ -21,6 +23,7 @@ constexpr PdfPaper kPaperA4{595.276, 841.890};
 struct PdfPrint {
   std::vector<std::uint8_t> bytes;
   std::optional<AlignmentGraph> graph;
+  std::vector<TextPage> pages;  // after the graph
 };
 
 // Answers false to stop the document: the bytes could not be written.

@@ -34,6 +34,10 @@ PrinterStatus DefaultPrinterPort::Graph(const AlignmentGraph& graph) {
   return chosen_ != nullptr ? chosen_->Graph(graph) : PrinterStatus::IOError;
 }
 
+PrinterStatus DefaultPrinterPort::Pages(const std::vector<TextPage>& pages) {
+  return chosen_ != nullptr ? chosen_->Pages(pages) : PrinterStatus::IOError;
+}
+
 PrinterStatus DefaultPrinterPort::Close() { return chosen_ != nullptr ? chosen_->Close() : PrinterStatus::Ok; }
 
 void DefaultPrinterPort::Abandon() {

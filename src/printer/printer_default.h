@@ -20,6 +20,7 @@ class DefaultPrinterPort : public PrinterPort {
   PrinterStatus Open() override;
   PrinterStatus Send(std::uint8_t byte) override;
   PrinterStatus Graph(const AlignmentGraph& graph) override;
+  PrinterStatus Pages(const std::vector<TextPage>& pages) override;
   PrinterStatus Close() override;
   void Abandon() override;
   std::string EndOfRunNote() const override;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "printer/alignment_graph.h"
+#include "printer/text_page.h"
 
 namespace korva {
 
@@ -20,6 +21,12 @@ class PrinterPort {
   // destinations that draw pages show it; a printer of bytes has nothing to do with it.
   virtual PrinterStatus Graph(const AlignmentGraph& graph) {
     (void)graph;
+    return PrinterStatus::Ok;
+  }
+  // Pages of text that follow the graph in the print under way (the history page). Only
+  // destinations that draw pages show them.
+  virtual PrinterStatus Pages(const std::vector<TextPage>& pages) {
+    (void)pages;
     return PrinterStatus::Ok;
   }
   // Ends the page job (flushes a file, waits for a spooler). Safe to call after a fault.

@@ -22,6 +22,12 @@ PrinterStatus WholePrintPort::Graph(const AlignmentGraph& graph) {
   return PrinterStatus::Ok;
 }
 
+PrinterStatus WholePrintPort::Pages(const std::vector<TextPage>& pages) {
+  if (!open_) return PrinterStatus::IOError;
+  print_.pages.insert(print_.pages.end(), pages.begin(), pages.end());
+  return PrinterStatus::Ok;
+}
+
 PrinterStatus WholePrintPort::Close() {
   if (!open_) return PrinterStatus::Ok;
   open_ = false;

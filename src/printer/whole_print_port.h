@@ -14,6 +14,7 @@ class WholePrintPort : public PrinterPort {
   PrinterStatus Open() final;
   PrinterStatus Send(std::uint8_t byte) final;
   PrinterStatus Graph(const AlignmentGraph& graph) final;
+  PrinterStatus Pages(const std::vector<TextPage>& pages) final;
   // Delivers the print gathered since Open; nothing when no print is open.
   PrinterStatus Close() final;
 

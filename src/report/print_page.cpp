@@ -16,7 +16,7 @@ void SendPrinterSetup() {
   PrinterEndLine();
 }
 
-void SendReportPage() {
+void SendReportPage(const std::vector<TextPage>& history) {
   PrintReportHeader();
   PrintTopRule();
   PrintReportBody();
@@ -27,12 +27,13 @@ void SendReportPage() {
   PrinterWrite("\x0C");  // form feed
   PrinterEndLine();
   PrinterGraph(ReportGraph());  // a page of its own where the destination draws it
+  if (!history.empty()) PrinterPages(history);
 }
 
-void PrintJobReport(PrinterPort& printer) {
+void PrintJobReport(PrinterPort& printer, const std::vector<TextPage>& history) {
   PrinterJob job(printer);
   SendPrinterSetup();
-  SendReportPage();
+  SendReportPage(history);
   job.Finish();
 }
 

@@ -20,7 +20,7 @@ void PrintReport(PrinterPort& printer) {
   try {
     PrintWindow();
     if (TheProgramState().printConfirmed == 1) {
-      SendReportPage();
+      SendReportPage(KeptHistoryPages());
       job.Finish();
       NotePrintEnded(0);
     }

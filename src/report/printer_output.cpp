@@ -106,4 +106,9 @@ void PrinterGraph(const AlignmentGraph& graph) {
   if (status != PrinterStatus::Ok) RaiseFault(status);
 }
 
+void PrinterPages(const std::vector<TextPage>& pages) {
+  const PrinterStatus status = JobPort().Pages(pages);
+  if (status != PrinterStatus::Ok) RaiseFault(status);
+}
+
 }  // namespace korva

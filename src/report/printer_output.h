@@ -6,6 +6,7 @@
 // 57 I/O error, 24 time-out; so does any output while no print is under way, as a printer
 // that never answers.
 #include <string>
+#include <vector>
 
 #include "printer/alignment_graph.h"
 #include "printer/printer_port.h"
@@ -51,5 +52,7 @@ void PrinterEndLine();
 // Hands the print under way the job's graph, for the destinations that draw it; a
 // refusal raises PrinterFault as a byte's would.
 void PrinterGraph(const AlignmentGraph& graph);
+// Hands it pages of text to follow the graph, the same way.
+void PrinterPages(const std::vector<TextPage>& pages);
 
 }  // namespace korva

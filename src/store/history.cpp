@@ -41,6 +41,8 @@ bool CheckReadable(const std::string& path) {
   return live;
 }
 
+}  // namespace
+
 std::vector<PassRecord> ReadPasses(Database& db, const std::string& path) {
   std::vector<PassRecord> passes;
   std::map<std::int64_t, std::size_t> index;
@@ -67,8 +69,6 @@ std::vector<PassRecord> ReadPasses(Database& db, const std::string& path) {
   }
   return passes;
 }
-
-}  // namespace
 
 // Nothing is written: a file no KORVA has open is read as it stands (its own log played
 // into a private copy), one that a KORVA has open through its live log.

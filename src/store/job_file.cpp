@@ -349,4 +349,56 @@ SaveResult JobFile::AddPrintNote(const PrintNote& note) {
   return Flush(nullptr);
 }
 
+SaveResult JobFile::AddPrintNoteToPass(std::size_t number, const PrintNote& note) {
+  try {
+    if (!db_ || number == 0) return {false, "no such pass"};
+    db_->Exec("BEGIN IMMEDIATE");
+    std::int64_t passId = 0;
+    {
+      Statement id = db_->Prepare("SELECT id FROM pass ORDER BY id LIMIT 1 OFFSET ?1");
+      id.Bind(1, static_cast<std::int64_t>(number - 1));
+      if (id.Step()) passId = id.Integer(0);
+    }
+    if (passId == 0) {
+      db_->Exec("ROLLBACK");
+      return {false, "no such pass"};
+    }
+    WriteNote(*db_, passId, note);
+    db_->Exec("COMMIT");
+    return {};
+  } catch (const StoreError& e) {
+    if (db_ && db_->InTransaction()) {
+      try {
+        db_->Exec("ROLLBACK");
+      } catch (const StoreError&) {
+      }
+    }
+    return {false, e.what()};
+  }
+}
+
+// For the history page of a print: what cannot be read leaves the page out, never the
+// print.
+std::vector<PassRecord> JobFile::Passes() const {
+  std::vector<PassRecord> passes;
+  if (db_) {
+    try {
+      db_->Exec("BEGIN");
+      passes = ReadPasses(*db_, path_);
+      db_->Exec("COMMIT");
+    } catch (const std::exception&) {
+      passes.clear();
+      try {
+        if (db_->InTransaction()) db_->Exec("ROLLBACK");
+      } catch (const StoreError&) {
+      }
+    }
+  }
+  if (!passes.empty()) {
+    for (const PrintNote& note : unwrittenNotes_) passes.back().prints.push_back(note);
+  }
+  passes.insert(passes.end(), unwrittenPasses_.begin(), unwrittenPasses_.end());
+  return passes;
+}
+
 }  // namespace korva

@@ -58,6 +58,10 @@ class JobFile : public JobStore {
   SaveResult AppendPass(const PassRecord& pass) override;
   SaveResult AddPrintNote(const PrintNote& note) override;
   SaveResult AmendLastPass(const AlignmentJob& job) override;
+  std::vector<PassRecord> Passes() const override;
+  // A print of a pass of the file (1 the first, as --history numbers them), written at
+  // once; not saved when the file has no such pass.
+  SaveResult AddPrintNoteToPass(std::size_t number, const PrintNote& note);
 
   // The schema's format number, kept in the file's user_version.
   static constexpr int kFormatVersion = 1;

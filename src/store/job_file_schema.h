@@ -1,14 +1,20 @@
 #pragma once
 // The tables of a job file, and the job's named values in and out of them.
 #include <string>
+#include <vector>
 
 #include "job/job.h"
 #include "store/job_values.h"
+#include "store/pass_record.h"
 
 namespace korva {
 
 class Database;
 class Statement;
+
+// The passes of the file, oldest first, with their prints; JobFileError naming path for
+// a value that a field would refuse.
+std::vector<PassRecord> ReadPasses(Database& db, const std::string& path);
 
 // A new, empty file becomes a job file of the present format.
 void CreateSchema(Database& db);

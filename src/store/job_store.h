@@ -2,6 +2,7 @@
 // What keeps a job: its values, its passes and their prints. The job file is the one
 // the program uses; tests put others in its place.
 #include <string>
+#include <vector>
 
 #include "job/job.h"
 #include "store/pass_record.h"
@@ -35,6 +36,9 @@ class JobStore {
   // The last pass appended in this run with its job now as given (a tool has added to
   // it), the job saved as SaveJob does. A store that keeps no passes keeps the job.
   virtual SaveResult AmendLastPass(const AlignmentJob& job) { return SaveJob(job); }
+  // Every pass the store keeps, oldest first, with its prints; those not yet written
+  // included. Empty when the store keeps no history or cannot read it.
+  virtual std::vector<PassRecord> Passes() const { return {}; }
 };
 
 }  // namespace korva

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "job/fault.h"
+#include "job/job_keeper.h"
 #include "report/print_handler.h"
 #include "report/print_page.h"
 #include "report_fixture.h"
@@ -149,6 +150,30 @@ TEST_F(PrintReportTest, TheJobPrintsWithoutAWindowAsF7PrintsIt) {
     EXPECT_EQ(fault.number(), 27);
   }
   EXPECT_FALSE(printer.isOpen);
+}
+
+// F7 hands the destination the history pages of the job's keeper after the graph; the
+// page's bytes are the same with them or without.
+TEST_F(PrintReportTest, F7AddsTheKeptJobsHistoryPages) {
+  struct HistoryKeeper : JobKeeper {
+    void FieldStored() override {}
+    void PassComplete() override {}
+    void PrintEnded(int) override {}
+    void JobEmptied(AlignmentJob&) override {}
+    std::vector<std::vector<std::string>> PassHistoryPages() const override { return {{"one", "page"}, {"two"}}; }
+  } keeper;
+  struct Connected {
+    explicit Connected(JobKeeper* keeper) { TheJobKeeper() = keeper; }
+    ~Connected() { TheJobKeeper() = nullptr; }
+    Connected(const Connected&) = delete;
+    Connected& operator=(const Connected&) = delete;
+  };
+  KnownJob(1);
+  const std::string without = Print();
+  EXPECT_TRUE(printer.textPages.empty());
+  const Connected connected(&keeper);
+  EXPECT_EQ(Print(), without);
+  EXPECT_EQ(printer.textPages, (std::vector<TextPage>{{"one", "page"}, {"two"}}));
 }
 
 // A printer fault: the error window shows its number, then the result screen is back

@@ -198,6 +198,38 @@ TEST(JobFile, TheJobAndItsPassesComeBackInTheNextRun) {
   EXPECT_EQ(passes[1].prints[1].faultNumber, 27);
 }
 
+// The passes the running program keeps for the history page, unwritten ones included, and
+// a print noted on a pass of the file chosen by its number.
+TEST(JobFile, ThePassesAsKeptAndAPrintNotedOnAPassByNumber) {
+  ScratchFolder folder;
+  const std::string path = folder / "pump7.korva";
+  {
+    auto file = JobFile::Open(path, JobFile::Start::Keep);
+    EXPECT_TRUE(file->Passes().empty());
+    EXPECT_FALSE(file->AddPrintNoteToPass(1, {"t0", "x.prn", 0}).saved);
+    ASSERT_TRUE(file->AppendPass(Pass("first", 9, false)).saved);
+    ASSERT_TRUE(file->AppendPass(Pass("second", 2, true)).saved);
+    ASSERT_TRUE(file->AddPrintNote({"t1", "/dev/lp0", 0}).saved);
+    const std::vector<PassRecord> kept = file->Passes();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].recordedAt, "first");
+    EXPECT_EQ(kept[1].job.verticalFrontFootMove.value, 2);
+    ASSERT_EQ(kept[1].prints.size(), 1u);
+  }
+  {
+    auto file = JobFile::Open(path, JobFile::Start::Keep);
+    EXPECT_TRUE(file->AddPrintNoteToPass(1, {"t2", "again.prn", 0}).saved);
+    EXPECT_FALSE(file->AddPrintNoteToPass(3, {"t3", "never.prn", 0}).saved);
+    EXPECT_FALSE(file->AddPrintNoteToPass(0, {"t3", "never.prn", 0}).saved);
+  }
+  const std::vector<PassRecord> passes = ReadHistory(path);
+  ASSERT_EQ(passes.size(), 2u);
+  ASSERT_EQ(passes[0].prints.size(), 1u);
+  EXPECT_EQ(passes[0].prints[0].destination, "again.prn");
+  EXPECT_EQ(passes[0].prints[0].printedAt, "t2");
+  EXPECT_EQ(passes[1].prints.size(), 1u);
+}
+
 // A run killed right after a save (nothing closed, nothing flushed by the program) still
 // leaves the value in the file.
 TEST(JobFile, ASaveThatReturnedSurvivesAKilledRun) {

@@ -1,6 +1,6 @@
 #pragma once
 // The report tests' printer: records every byte it accepts, one page per print (Open to
-// Close), and each graph it is handed, and can refuse byte N of the run, the opening, the
+// Close), each graph and page of text it is handed, and can refuse byte N of the run, the opening, the
 // graph or the closing with any fault.
 #include <cstddef>
 #include <functional>
@@ -35,6 +35,11 @@ class FakePrinter : public PrinterPort {
     graphs.push_back(graph);
     return PrinterStatus::Ok;
   }
+  PrinterStatus Pages(const std::vector<TextPage>& more) override {
+    if (!isOpen) return PrinterStatus::IOError;
+    textPages.insert(textPages.end(), more.begin(), more.end());
+    return PrinterStatus::Ok;
+  }
   PrinterStatus Close() override {
     ++closes;
     const bool wasOpen = isOpen;
@@ -52,6 +57,7 @@ class FakePrinter : public PrinterPort {
 
   std::vector<std::string> pages;  // the bytes accepted by each print
   std::vector<AlignmentGraph> graphs;
+  std::vector<TextPage> textPages;  // the pages of text handed to the prints
   std::size_t sent = 0;            // bytes accepted over the run
   int opens = 0;
   int closes = 0;

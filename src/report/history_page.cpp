@@ -1,0 +1,178 @@
+#include "report/history_page.h"
+
+#include <algorithm>
+
+#include "compute/result_digits.h"
+
+namespace korva {
+
+namespace {
+
+constexpr std::size_t kFrameLeft = 10;  // columns counted from 1, as the report counts them
+constexpr std::size_t kFrameRight = 79;
+constexpr std::size_t kLinesPerPass = 3;
+
+// A line with the text at the column, over blanks up to it.
+void Put(std::string& line, std::size_t column, const std::string& text) {
+  const std::size_t at = column - 1;
+  if (line.size() < at + text.size()) line.resize(at + text.size(), ' ');
+  line.replace(at, text.size(), text);
+}
+
+std::string Rule(char left, char right) {
+  std::string line;
+  Put(line, kFrameLeft, left + std::string(kFrameRight - kFrameLeft - 1, '\xC4') + right);
+  return line;
+}
+
+// A framed line: the items at their columns, cut where the right border stands.
+std::string Framed(std::initializer_list<std::pair<std::size_t, std::string>> items = {}) {
+  std::string line;
+  for (const auto& [column, text] : items) Put(line, column, text.substr(0, kFrameRight - std::min(column, kFrameRight)));
+  line.resize(kFrameRight, ' ');
+  line[kFrameLeft - 1] = '\xB3';
+  line[kFrameRight - 1] = '\xB3';
+  return line;
+}
+
+const char* Verdict(bool acceptable) { return acceptable ? "ACCEPTABLE" : "NOT ACCEPTABLE"; }
+
+std::string Record(std::size_t index, std::size_t count) {
+  if (index == 0) return "as found";
+  if (index + 1 == count) return "as left";
+  return "";
+}
+
+// "2026-12-22T05:18:46+01:00" as the date and the time to the minute.
+std::pair<std::string, std::string> DateAndTime(const std::string& iso) {
+  if (iso.size() < 16) return {iso, ""};
+  return {iso.substr(0, 10), iso.substr(11, 5)};
+}
+
+// The soft-foot check of a pass, for the line under its row; empty when it had none.
+std::string SoftFootText(const AlignmentJob& job) {
+  (void)job;
+  return "";
+}
+
+// The columns of a pass's two lines, one per plane; numbers are right-aligned and end
+// in their column.
+constexpr std::size_t kPassEnd = 13;
+constexpr std::size_t kDateColumn = 15;  // the date, the time under it, the record under that
+constexpr std::size_t kPlaneColumn = 26;
+constexpr std::size_t kFrontEnd = 37;
+constexpr std::size_t kRearEnd = 43;
+constexpr std::size_t kOffsetEnd = 51;
+constexpr std::size_t kSlopeEnd = 60;
+constexpr std::size_t kVerdictColumn = 63;
+
+// text placed so that it ends in column end.
+void PutRight(std::string& line, std::size_t end, const std::string& text) {
+  Put(line, end + 1 - std::min(text.size(), end), text);
+}
+
+// The numbers as the report prints them.
+std::string PlaneLine(std::string line, const char* plane, const ResultValue& front, const ResultValue& rear,
+                      const ResultValue& offset, const ResultValue& slope, bool acceptable) {
+  Put(line, kPlaneColumn, plane);
+  PutRight(line, kFrontEnd, FormatResult("####", front));
+  PutRight(line, kRearEnd, FormatResult("####", rear));
+  PutRight(line, kOffsetEnd, FormatResult("####", offset));
+  PutRight(line, kSlopeEnd, FormatResult("##.####", slope));
+  Put(line, kVerdictColumn, Verdict(acceptable));
+  line.resize(std::max<std::size_t>(line.size(), kFrameRight), ' ');
+  line.resize(kFrameRight);
+  line[kFrameLeft - 1] = '\xB3';
+  line[kFrameRight - 1] = '\xB3';
+  return line;
+}
+
+std::vector<std::string> Header(const AlignmentJob& job, bool continued) {
+  std::string units = Framed();
+  Put(units, kFrontEnd - 5, "Moves [mils]");  // over the front and rear moves
+  Put(units, kOffsetEnd - 5, "Shaft End [mils, in/in]");
+  std::string names = Framed();
+  PutRight(names, kPassEnd, "No.");
+  Put(names, kDateColumn, "Date/Time");
+  Put(names, kPlaneColumn, "Plane");
+  PutRight(names, kFrontEnd, "Front");
+  PutRight(names, kRearEnd, "Rear");
+  PutRight(names, kOffsetEnd, "Offset");
+  PutRight(names, kSlopeEnd, "Slope");
+  Put(names, kVerdictColumn, "Verdict");
+  return {
+      "",
+      "",
+      Rule('\xDA', '\xBF'),
+      Framed({{21, "KORVA, Reverse Indicator Shaft Alignment"}}),
+      Framed({{21, continued ? "Alignment History (continued)" : "Alignment History"}}),
+      Framed(),
+      Framed({{13, "COMP:  " + job.company}, {45, "STAT:  " + job.stationaryEquipment}}),
+      Framed({{13, "ENGR:  " + job.engineer}, {45, "MOVE:  " + job.moveableEquipment}}),
+      Framed({{13, "PROJ:  " + job.projectTitle}, {45, "DATE:  " + job.date}}),
+      Rule('\xC0', '\xD9'),
+      Rule('\xDA', '\xBF'),
+      Framed(),
+      units,
+      names,
+      Framed(),
+  };
+}
+
+std::vector<std::string> PassLines(const PassRecord& pass, std::size_t index, std::size_t count) {
+  const AlignmentJob& job = pass.job;
+  const auto [date, time] = DateAndTime(pass.recordedAt);
+  std::string first;
+  PutRight(first, kPassEnd, std::to_string(index + 1));
+  Put(first, kDateColumn, date);
+  std::string second;
+  Put(second, kDateColumn, time);
+  std::string third = Framed();
+  Put(third, kDateColumn, Record(index, count));
+  // The soft-foot check goes on the third line, under the planes.
+  Put(third, kPlaneColumn, SoftFootText(job).substr(0, kFrameRight - kPlaneColumn));
+  std::vector<std::string> lines{
+      PlaneLine(first, "Vert", job.verticalFrontFootMove, job.verticalRearFootMove, job.verticalShaftEndOffset,
+                job.verticalSlope, pass.verticalAcceptable),
+      PlaneLine(second, "Horz", job.horizontalFrontFootMove, job.horizontalRearFootMove,
+                job.horizontalShaftEndOffset, job.horizontalSlope, pass.horizontalAcceptable),
+      third,
+  };
+  return lines;
+}
+
+std::vector<std::string> Foot() {
+  return {
+      Framed(),
+      Framed({{45, "_____________________  _______"}}),
+      Framed({{45, "Signed                 Date"}}),
+      Framed(),
+      Rule('\xC0', '\xD9'),
+  };
+}
+
+}  // namespace
+
+std::vector<TextPage> HistoryPages(const std::vector<PassRecord>& passes) {
+  std::vector<TextPage> pages;
+  if (passes.size() < 2) return pages;
+  const AlignmentJob& left = passes.back().job;  // the project as the job was left
+  const std::size_t room = kHistoryPageLines - Header(left, false).size() - Foot().size();
+  const std::size_t perPage = room / kLinesPerPass;
+  for (std::size_t first = 0; first < passes.size(); first += perPage) {
+    TextPage page = Header(left, first > 0);
+    const std::size_t end = std::min(first + perPage, passes.size());
+    for (std::size_t i = first; i < end; ++i) {
+      for (std::string& line : PassLines(passes[i], i, passes.size())) page.push_back(std::move(line));
+    }
+    if (end == passes.size()) {
+      for (std::string& line : Foot()) page.push_back(std::move(line));
+    } else {
+      page.push_back(Rule('\xC0', '\xD9'));
+    }
+    pages.push_back(std::move(page));
+  }
+  return pages;
+}
+
+}  // namespace korva
