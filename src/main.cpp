@@ -12,6 +12,7 @@
 #include "app/history_json.h"
 #include "app/history_text.h"
 #include "app/job_keeping.h"
+#include "app/print_command.h"
 #include "app/program.h"
 #include "job/fault.h"
 #include "job/job.h"
@@ -112,6 +113,8 @@ int main(int argc, char** argv) {
       return kExitUsage;
     case korva::CommandLine::Action::History:
       return PrintHistory(commandLine);
+    case korva::CommandLine::Action::Print:
+      return korva::PrintStoredPass(commandLine);
     case korva::CommandLine::Action::Run:
       break;
   }

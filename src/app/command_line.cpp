@@ -1,6 +1,8 @@
 #include "app/command_line.h"
 
+#include <charconv>
 #include <optional>
+#include <system_error>
 #include <string_view>
 
 namespace korva {
@@ -27,6 +29,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   bool help = false;
   bool version = false;
   bool history = false;
+  bool print = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string_view arg = args[i];
     std::string_view name = arg;
@@ -43,7 +46,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       if (name == "--resume") result.options.resume = true;
       if (name == "--csv") result.csv = true;
       if (name == "--json") result.json = true;
-    } else if (name == "--job" || name == "--history") {
+    } else if (name == "--job" || name == "--history" || name == "--print") {
       if (!value) {
         if (i + 1 >= args.size()) return Fail("option '" + std::string(name) + "' needs a file");
         value = args[++i];
@@ -51,10 +54,24 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       if (value->empty()) return Fail("option '" + std::string(name) + "' needs a file");
       if (name == "--job") {
         result.options.jobFile = *value;
+      } else if (name == "--print") {
+        print = true;
+        result.printFile = *value;
       } else {
         history = true;
         result.historyFile = *value;
       }
+    } else if (name == "--pass") {
+      if (!value) {
+        if (i + 1 >= args.size()) return Fail("option '--pass' needs a pass number");
+        value = args[++i];
+      }
+      std::size_t number = 0;
+      const auto [end, error] = std::from_chars(value->data(), value->data() + value->size(), number);
+      if (error != std::errc() || end != value->data() + value->size() || number == 0) {
+        return Fail("'" + *value + "' is not a pass number (1 is the first, as --history numbers them)");
+      }
+      result.passNumber = number;
     } else if (name == "--printer" || name == "--paper") {
       if (!value) {
         if (i + 1 >= args.size()) return Fail("option '" + std::string(name) + "' needs a value");
@@ -80,6 +97,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     result.action = CommandLine::Action::Version;
   } else if (!result.options.jobFile.empty() && result.options.resume) {
     return Fail("--job and --resume each choose the job file: give one of them");
+  } else if (print && (history || !result.options.jobFile.empty() || result.options.resume)) {
+    return Fail("--print prints a pass of a job file: it takes no --history, --job or --resume");
+  } else if (print && (result.csv || result.json)) {
+    return Fail(std::string(result.csv ? "--csv" : "--json") + " goes with --history FILE, not --print");
+  } else if (result.passNumber != 0 && !print) {
+    return Fail("--pass goes with --print FILE");
   } else if (history && (!result.options.jobFile.empty() || result.options.resume)) {
     return Fail("--history prints a job file's passes: it takes no --job or --resume");
   } else if ((result.csv || result.json) && !history) {
@@ -88,6 +111,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     return Fail("--csv and --json each choose the history's form: give one of them");
   } else if (history) {
     result.action = CommandLine::Action::History;
+  } else if (print) {
+    result.action = CommandLine::Action::Print;
   }
   return result;
 }
@@ -95,6 +120,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 std::string UsageText() {
   return "Usage: korva [--job FILE | --resume] [--printer DEST] [--paper letter|a4]\n"
          "       korva --history FILE [--csv | --json]\n"
+         "       korva --print FILE [--pass N] [--printer DEST] [--paper letter|a4]\n"
          "       korva --help | --version\n"
          "\n"
          "Shaft alignment by the reverse-indicator method: enter the dial readings and the\n"
@@ -117,7 +143,15 @@ std::string UsageText() {
          "                    value of each pass, results also exact\n"
          "  --json          with --history: the passes as JSON, one object per pass with\n"
          "                    the CSV's columns\n"
-         "  --printer DEST  where F7 prints the report:\n"
+         "  --print FILE    print the report of a pass of the job in FILE, without a\n"
+         "                    terminal: the page F7 printed or would have printed then,\n"
+         "                    with its graph page and the history page where DEST takes\n"
+         "                    PDF; noted in the pass's history. Exit status 0 printed,\n"
+         "                    3 a printer fault (its number on standard error), 2 a file\n"
+         "                    without such a pass\n"
+         "  --pass N        with --print: the pass numbered N by --history (the last one\n"
+         "                    when not given)\n"
+         "  --printer DEST  where F7 and --print print the report:\n"
          "                    a printer device file such as /dev/lp0 or /dev/usb/lp0;\n"
          "                    cups for the default CUPS destination, cups:NAME for a\n"
          "                      named one (each report goes as a PDF job);\n"

@@ -20,12 +20,14 @@ struct Options {
 };
 
 struct CommandLine {
-  enum class Action { Run, Help, Version, History, Error };
+  enum class Action { Run, Help, Version, History, Print, Error };
   Action action = Action::Run;
   Options options;
   std::string historyFile;  // for Action::History
   bool csv = false;         // --csv: the history as CSV
   bool json = false;        // --json: the history as JSON
+  std::string printFile;    // for Action::Print
+  std::size_t passNumber = 0;  // --pass N, counted from 1 as --history counts; 0 the last
   std::string error;  // one line, for Action::Error
 };
 

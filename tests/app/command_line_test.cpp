@@ -61,6 +61,18 @@ TEST(CommandLine, JobFileResumeAndHistory) {
   EXPECT_EQ(ParseCommandLine({"--history", "x", "--help"}).action, Action::Help);
 }
 
+TEST(CommandLine, PrintAStoredPass) {
+  const CommandLine last = ParseCommandLine({"--print", "pump7.korva", "--printer", "out.pdf", "--paper=a4"});
+  EXPECT_EQ(last.action, Action::Print);
+  EXPECT_EQ(last.printFile, "pump7.korva");
+  EXPECT_EQ(last.passNumber, 0u);  // the last pass
+  EXPECT_EQ(last.options.printer, "out.pdf");
+  EXPECT_EQ(last.options.paper, PaperSize::A4);
+  const CommandLine second = ParseCommandLine({"--pass=2", "--print=pump7.korva"});
+  EXPECT_EQ(second.action, Action::Print);
+  EXPECT_EQ(second.passNumber, 2u);
+}
+
 TEST(CommandLine, HelpAndVersion) {
   EXPECT_EQ(ParseCommandLine({"--help"}).action, Action::Help);
   EXPECT_EQ(ParseCommandLine({"--version"}).action, Action::Version);
@@ -69,7 +81,7 @@ TEST(CommandLine, HelpAndVersion) {
   const std::string usage = UsageText();
   for (const char* part : {"Usage: korva", "--printer DEST", "/dev/lp0", "cups:NAME", "|COMMAND", ".pdf", "--paper", "letter",
                            "a4", "--help", "--version", "reverse-indicator", "--job FILE", "--resume",
-                           "--history FILE", "--csv", "--json", "$XDG_STATE_HOME/korva/last.korva",
+                           "--history FILE", "--csv", "--json", "--print FILE", "--pass N", "$XDG_STATE_HOME/korva/last.korva",
                            "~/.local/state/korva/last.korva"})
     EXPECT_NE(usage.find(part), std::string::npos) << part;
 }
@@ -102,6 +114,17 @@ TEST(CommandLine, MistakesGiveOneLineErrors) {
       {{"--json"}, "--json"},
       {{"--json=yes", "--history", "a.korva"}, "'--json'"},
       {{"--history", "a.korva", "--csv", "--json"}, "--json"},
+      {{"--print"}, "'--print'"},
+      {{"--print", "a.korva", "--pass"}, "'--pass'"},
+      {{"--print", "a.korva", "--pass", "0"}, "'0'"},
+      {{"--print", "a.korva", "--pass", "-1"}, "'-1'"},
+      {{"--print", "a.korva", "--pass", "2x"}, "'2x'"},
+      {{"--print", "a.korva", "--pass", "99999999999999999999999"}, "'99999999999999999999999'"},
+      {{"--pass", "2"}, "--pass"},
+      {{"--print", "a.korva", "--history", "a.korva"}, "--print"},
+      {{"--print", "a.korva", "--job", "b.korva"}, "--print"},
+      {{"--print", "a.korva", "--resume"}, "--print"},
+      {{"--print", "a.korva", "--csv"}, "--csv"},
   };
   for (const Case& c : cases) {
     const CommandLine parsed = ParseCommandLine(c.args);

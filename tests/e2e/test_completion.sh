@@ -47,6 +47,7 @@ offered "korva --printer cups:"
 offered "korva --printer cups:o"
 offered "korva --printer=cups:pl"
 offered "korva --printer pdf"
+offered "korva --print p"
 SH
   e2e_fail "the completion script failed: $(cat "$E2E_DIR/cases")"
 
@@ -55,7 +56,7 @@ expect() {
   got=$(grep -A1 -xF -- "$1" "$E2E_DIR/cases" | sed -n 2p)
   [ "$got" = "$2" ] || e2e_fail "'$1' offers '$got', not '$2'"
 }
-expect "korva --pr" "--printer|"
+expect "korva --pr" "--print|--printer|"
 expect "korva --v" "--version|"
 expect "korva --job " "jobs|pump7.korva|pump8.korva|"
 expect "korva --job p" "pump7.korva|pump8.korva|"
@@ -66,6 +67,7 @@ expect "korva --printer cups:" "office_laser|plant-floor|"
 expect "korva --printer cups:o" "office_laser|"
 expect "korva --printer=cups:pl" "plant-floor|"
 expect "korva --printer pdf" "pdf-report.pdf|"
+expect "korva --print p" "pump7.korva|pump8.korva|"
 printers=$(grep -A1 -xF -- "korva --printer " "$E2E_DIR/cases" | sed -n 2p)
 for offer in "cups|" "cups:|" "notes.txt|" "pump7.korva|"; do
   case $printers in *"$offer"*) ;; *) e2e_fail "--printer offers $printers: no $offer" ;; esac
