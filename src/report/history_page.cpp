@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "compute/result_digits.h"
+#include "compute/soft_foot.h"
 
 namespace korva {
 
@@ -10,7 +11,6 @@ namespace {
 
 constexpr std::size_t kFrameLeft = 10;  // columns counted from 1, as the report counts them
 constexpr std::size_t kFrameRight = 79;
-constexpr std::size_t kLinesPerPass = 3;
 
 // A line with the text at the column, over blanks up to it.
 void Put(std::string& line, std::size_t column, const std::string& text) {
@@ -49,10 +49,27 @@ std::pair<std::string, std::string> DateAndTime(const std::string& iso) {
   return {iso.substr(0, 10), iso.substr(11, 5)};
 }
 
-// The soft-foot check of a pass, for the line under its row; empty when it had none.
-std::string SoftFootText(const AlignmentJob& job) {
-  (void)job;
-  return "";
+// The soft-foot check of a pass as lines of at most width characters, broken after its
+// commas and semicolons; none when no foot was read.
+std::vector<std::string> SoftFootLines(const AlignmentJob& job, std::size_t width) {
+  const std::string summary = SoftFootSummary(job.softFootReadingText, kSoftFootLimitMils);
+  if (summary.empty()) return {};
+  std::vector<std::string> lines{"Soft foot [mils]:"};
+  std::size_t start = 0;
+  while (start < summary.size()) {
+    std::size_t end = summary.find_first_of(",;", start);
+    end = end == std::string::npos ? summary.size() : end + 1;
+    std::string part = summary.substr(start, end - start);
+    start = end;
+    while (start < summary.size() && summary[start] == ' ') ++start;
+    if (lines.back().size() + 1 + part.size() <= width) {
+      lines.back() += " " + part;
+      continue;
+    }
+    for (; part.size() > width; part.erase(0, width)) lines.push_back(part.substr(0, width));
+    lines.push_back(part);
+  }
+  return lines;
 }
 
 // The columns of a pass's two lines, one per plane; numbers are right-aligned and end
@@ -127,21 +144,25 @@ std::vector<std::string> PassLines(const PassRecord& pass, std::size_t index, st
   Put(first, kDateColumn, date);
   std::string second;
   Put(second, kDateColumn, time);
-  std::string third = Framed();
-  Put(third, kDateColumn, Record(index, count));
-  // The soft-foot check goes on the third line, under the planes.
-  Put(third, kPlaneColumn, SoftFootText(job).substr(0, kFrameRight - kPlaneColumn));
   std::vector<std::string> lines{
       PlaneLine(first, "Vert", job.verticalFrontFootMove, job.verticalRearFootMove, job.verticalShaftEndOffset,
                 job.verticalSlope, pass.verticalAcceptable),
       PlaneLine(second, "Horz", job.horizontalFrontFootMove, job.horizontalRearFootMove,
                 job.horizontalShaftEndOffset, job.horizontalSlope, pass.horizontalAcceptable),
-      third,
   };
+  // The record under the time; the soft-foot check from the same line on, under the planes.
+  std::vector<std::string> softFoot = SoftFootLines(job, kFrameRight - kPlaneColumn);
+  if (softFoot.empty()) softFoot.emplace_back();
+  for (std::size_t i = 0; i < softFoot.size(); ++i) {
+    std::string line = Framed();
+    if (i == 0) Put(line, kDateColumn, Record(index, count));
+    Put(line, kPlaneColumn, softFoot[i]);
+    lines.push_back(line);
+  }
   return lines;
 }
 
-std::vector<std::string> Foot() {
+std::vector<std::string> SignatureLines() {
   return {
       Framed(),
       Framed({{45, "_____________________  _______"}}),
@@ -157,21 +178,23 @@ std::vector<TextPage> HistoryPages(const std::vector<PassRecord>& passes) {
   std::vector<TextPage> pages;
   if (passes.size() < 2) return pages;
   const AlignmentJob& left = passes.back().job;  // the project as the job was left
-  const std::size_t room = kHistoryPageLines - Header(left, false).size() - Foot().size();
-  const std::size_t perPage = room / kLinesPerPass;
-  for (std::size_t first = 0; first < passes.size(); first += perPage) {
-    TextPage page = Header(left, first > 0);
-    const std::size_t end = std::min(first + perPage, passes.size());
-    for (std::size_t i = first; i < end; ++i) {
-      for (std::string& line : PassLines(passes[i], i, passes.size())) page.push_back(std::move(line));
-    }
-    if (end == passes.size()) {
-      for (std::string& line : Foot()) page.push_back(std::move(line));
-    } else {
+  const std::vector<std::string> foot = SignatureLines();
+  TextPage page = Header(left, false);
+  std::size_t onPage = 0;
+  for (std::size_t i = 0; i < passes.size(); ++i) {
+    std::vector<std::string> lines = PassLines(passes[i], i, passes.size());
+    // Every page keeps room for the foot; a page holds one pass at least.
+    if (onPage > 0 && page.size() + lines.size() + foot.size() > kHistoryPageLines) {
       page.push_back(Rule('\xC0', '\xD9'));
+      pages.push_back(std::move(page));
+      page = Header(left, true);
+      onPage = 0;
     }
-    pages.push_back(std::move(page));
+    for (std::string& line : lines) page.push_back(std::move(line));
+    ++onPage;
   }
+  page.insert(page.end(), foot.begin(), foot.end());
+  pages.push_back(std::move(page));
   return pages;
 }
 

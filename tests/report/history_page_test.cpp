@@ -1,6 +1,6 @@
-// The Alignment History page: a row of two lines per pass under the report's header, the
-// first as found and the last as left, the signature lines at the foot, more passes than
-// a page holds on further pages.
+// The Alignment History page: a row of lines per pass under the report's header, the
+// first as found and the last as left, the soft-foot check where one was made, the
+// signature lines at the foot, more passes than a page holds on further pages.
 #include "report/history_page.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +73,25 @@ TEST(HistoryPage, ThreePassesOnOnePageFirstAsFoundLastAsLeft) {
   EXPECT_EQ(page[25].substr(44, 30), "_____________________  _______");
   EXPECT_EQ(page[26].substr(44, 30), "Signed                 Date   ");
   EXPECT_EQ(page[28].substr(9, 1), "\xC0");
+}
+
+TEST(HistoryPage, TheSoftFootCheckUnderThePlanesWhereItWasMade) {
+  std::vector<PassRecord> passes = Passes(2);
+  passes[0].job.softFootReadingText = {"0.5", "", "3", "2"};
+  const TextPage page = HistoryPages(passes).at(0);
+  const std::vector<std::string> expected{
+      "  1 2026-12-22 Vert       9    13       5   0.0005  NOT ACCEPTABLE  ",
+      "    05:10      Horz      -1    -1       0  -0.0001  ACCEPTABLE      ",
+      "    as found   Soft foot [mils]: Front Left 0.5,                    ",
+      "               Rear Left 3 SOFT FOOT (shim 3.00), Rear Right 2;     ",
+      "               worst Rear Left                                      ",
+      "  2 2026-12-22 Vert       5     7       5   0.0005  NOT ACCEPTABLE  ",
+      "    05:11      Horz      -1    -1       0  -0.0001  ACCEPTABLE      ",
+      "    as left                                                         ",
+  };
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(page.at(15 + i), "         \xB3" + expected[i] + "\xB3") << "line " << 15 + i;
+  }
 }
 
 TEST(HistoryPage, MorePassesThanAPageHoldsGoOnOverPagesSignedOnTheLast) {
