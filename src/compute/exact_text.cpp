@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <stdexcept>
 
 #include "compute/exact_number.h"
 
@@ -84,14 +83,8 @@ std::string DecimalText(const mpq_class& value) {
 }  // namespace
 
 ExactText ExactTextOf(const ResultValue& result) {
-  ResultValue readable = result;
-  try {
-    (void)ExactOf(readable);
-  } catch (const std::invalid_argument&) {
-    readable.exact.clear();  // not a rational: the double is what there is
-  }
-  if (readable.exact.empty() && !std::isfinite(readable.value)) return {};
-  const mpq_class exact = ExactOf(readable);
+  if (!HasExactValue(result)) return {};
+  const mpq_class exact = ExactOf(result);
   return {DecimalText(exact), exact.get_str()};
 }
 
