@@ -17,6 +17,7 @@
 #include "job/fault.h"
 #include "job/job.h"
 #include "job/job_keeper.h"
+#include "job/units.h"
 #include "platform/clock.h"
 #include "platform/ncurses_console.h"
 #include "platform/platform.h"
@@ -65,7 +66,7 @@ int RunOnTerminal(const korva::Options& options, korva::KeptJob& kept, std::stri
   const auto keep = [&] {
     // Without --job, the last-job file is started afresh only now that the terminal is
     // known to work: a start that fails keeps the last job for --resume.
-    if (!kept.file) kept = korva::OpenLastJob();
+    if (!kept.file) kept = korva::OpenLastJob(korva::NewJobUnits());
     if (!kept.file || keeper) return;
     keeper = std::make_unique<korva::JobStoreKeeper>(*kept.file, printer->Name(), kept.reloadAtRestart);
     korva::TheJobKeeper() = keeper.get();
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
   // refusal is a plain line on standard error. A file-size limit makes its write fail, as
   // it does for the printer's later on, rather than end the program.
   std::signal(SIGXFSZ, SIG_IGN);
+  korva::NewJobUnits() = commandLine.options.units.value_or(korva::JobUnits::inch);
   korva::KeptJob kept;
   try {
     kept = korva::OpenKeptJob(commandLine.options);

@@ -72,7 +72,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         return Fail("'" + *value + "' is not a pass number (1 is the first, as --history numbers them)");
       }
       result.passNumber = number;
-    } else if (name == "--printer" || name == "--paper") {
+    } else if (name == "--printer" || name == "--paper" || name == "--units") {
       if (!value) {
         if (i + 1 >= args.size()) return Fail("option '" + std::string(name) + "' needs a value");
         value = args[++i];
@@ -80,6 +80,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       if (name == "--printer") {
         if (value->empty()) return Fail("option '--printer' needs a destination");
         result.options.printer = *value;
+      } else if (name == "--units") {
+        result.options.units = UnitsFromName(*value);
+        if (!result.options.units) return Fail("unknown units '" + *value + "' (inch or mm)");
       } else {
         std::optional<PaperSize> paper = PaperFromName(*value);
         if (!paper) return Fail("unknown paper size '" + *value + "' (letter or a4)");
@@ -105,6 +108,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     return Fail("--pass goes with --print FILE");
   } else if (history && (!result.options.jobFile.empty() || result.options.resume)) {
     return Fail("--history prints a job file's passes: it takes no --job or --resume");
+  } else if (history && result.options.units) {
+    return Fail("--history shows each job in its own units: it takes no --units");
   } else if ((result.csv || result.json) && !history) {
     return Fail(std::string(result.csv ? "--csv" : "--json") + " goes with --history FILE");
   } else if (result.csv && result.json) {
@@ -118,7 +123,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string UsageText() {
-  return "Usage: korva [--job FILE | --resume] [--printer DEST] [--paper letter|a4]\n"
+  return "Usage: korva [--job FILE | --resume] [--units inch|mm] [--printer DEST]\n"
+         "             [--paper letter|a4]\n"
          "       korva --history FILE [--csv | --json]\n"
          "       korva --print FILE [--pass N] [--printer DEST] [--paper letter|a4]\n"
          "       korva --help | --version\n"
@@ -137,6 +143,10 @@ std::string UsageText() {
          "                    keeps its job in $XDG_STATE_HOME/korva/last.korva\n"
          "                    (~/.local/state/korva/last.korva when XDG_STATE_HOME is\n"
          "                    unset), started afresh at each start\n"
+         "  --units UNITS   inch (the default) or mm: the units of a new job (a new job\n"
+         "                    file, the job of a run without --job, the job a restart\n"
+         "                    begins); a job file's job keeps the units it was made in,\n"
+         "                    and other --units refuse the file\n"
          "  --history FILE  print the passes of the job in FILE, one line each, the first\n"
          "                    as found and the last as left, and exit\n"
          "  --csv           with --history: the passes as CSV, with a header line: every\n"

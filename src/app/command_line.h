@@ -1,9 +1,11 @@
 #pragma once
 // The few command-line options: where printed reports go, the paper size, the job file,
 // and the history of a job file.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "job/units.h"
 #include "printer/paper_size.h"
 
 namespace korva {
@@ -17,6 +19,9 @@ struct Options {
   PaperSize paper = PaperSize::Letter;
   std::string jobFile;  // --job FILE; empty: the last-job file, started afresh
   bool resume = false;  // --resume: the last-job file, as it was left
+  // --units inch|mm: the units of a new job; a job file's own job keeps its units, and
+  // one in other units is refused.
+  std::optional<JobUnits> units;
 };
 
 struct CommandLine {

@@ -7,6 +7,7 @@
 
 #include "compute/exact_text.h"
 #include "job/cp437.h"
+#include "job/units.h"
 #include "store/job_values.h"
 
 namespace korva {
@@ -54,9 +55,10 @@ void AddValue(std::vector<HistoryCell>& row, const JobValueRef& ref) {
     row.push_back({name, Kind::Text, Cp437TextToUtf8(**text)});
   } else if (const auto* number = std::get_if<double*>(&ref.field)) {
     row.push_back({name, Kind::Number, NumberText(**number)});
-  } else {
-    row.push_back({name, Kind::Integer, std::to_string(*std::get<int*>(ref.field))});
+  } else if (const auto* integer = std::get_if<int*>(&ref.field)) {
+    row.push_back({name, Kind::Integer, std::to_string(**integer)});
   }
+  // The units go with the unit columns (AddUnits).
 }
 
 void AddResult(std::vector<HistoryCell>& row, const JobValueRef& value, const JobValueRef& exact) {
@@ -70,13 +72,15 @@ void AddResult(std::vector<HistoryCell>& row, const JobValueRef& value, const Jo
   row.push_back({name + "_rational", Kind::Text, text.rational});
 }
 
-// Lengths of the machine in inches; readings, sag, offsets, moves in mils.
+// The job's units ("inch" or "mm"), and the unit of each kind of value: the lengths of the
+// machine; readings, sag, offsets and moves; slopes; the angular tolerance.
 void AddUnits(std::vector<HistoryCell>& row, const AlignmentJob& job) {
-  (void)job;
-  row.push_back({"distance_unit", Kind::Text, "in"});
-  row.push_back({"reading_unit", Kind::Text, "mil"});
-  row.push_back({"slope_unit", Kind::Text, "in/in"});
-  row.push_back({"angular_tolerance_unit", Kind::Text, "mil/in"});
+  const UnitsTable& units = UnitsOf(job.units);
+  row.push_back({"units", Kind::Text, units.name});
+  row.push_back({"distance_unit", Kind::Text, units.distanceUnit});
+  row.push_back({"reading_unit", Kind::Text, units.readingUnit});
+  row.push_back({"slope_unit", Kind::Text, units.slopeUnit});
+  row.push_back({"angular_tolerance_unit", Kind::Text, units.angularToleranceUnit});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "compute/soft_foot.h"
 #include "job/cp437.h"
 #include "job/format_number.h"
+#include "job/units.h"
 
 namespace korva {
 
@@ -128,8 +129,10 @@ std::string ProjectLine(const AlignmentJob& job) {
 }  // namespace
 
 std::string HistoryTable(const std::string& file, const std::vector<PassRecord>& passes) {
+  // A job keeps its units, so the passes of one file share them: the last pass names them.
+  const UnitsTable& units = UnitsOf(passes.empty() ? JobUnits::inch : passes.back().job.units);
   std::string out = Printable(file) + ": " + std::to_string(passes.size()) + (passes.size() == 1 ? " pass" : " passes") +
-                    " (moves and offsets in mils, slopes in in/in)\n";
+                    units.historyUnitsNote + "\n";
   if (passes.empty()) return out;
   const std::string project = ProjectLine(passes.back().job);
   if (!project.empty()) out += project + "\n";
@@ -140,14 +143,15 @@ std::string HistoryTable(const std::string& file, const std::vector<PassRecord>&
   for (std::size_t i = 0; i < passes.size(); ++i) {
     const PassRecord& pass = passes[i];
     const AlignmentJob& job = pass.job;
+    const char* moveMask = UnitsOf(job.units).moveMask;
     std::string line = DateAndTime(pass.recordedAt);
     for (const ResultValue* move : {&job.verticalFrontFootMove, &job.verticalRearFootMove,
                                     &job.horizontalFrontFootMove, &job.horizontalRearFootMove}) {
-      line += RightAligned(FormatResult("#####", *move), 8);
+      line += RightAligned(FormatResult(moveMask, *move), 8);
     }
-    line += RightAligned(FormatResult("#####", job.verticalShaftEndOffset), 9);
+    line += RightAligned(FormatResult(moveMask, job.verticalShaftEndOffset), 9);
     line += RightAligned(FormatResult("##.#####", job.verticalSlope), 9);
-    line += RightAligned(FormatResult("#####", job.horizontalShaftEndOffset), 9);
+    line += RightAligned(FormatResult(moveMask, job.horizontalShaftEndOffset), 9);
     line += RightAligned(FormatResult("##.#####", job.horizontalSlope), 9);
     line += "  " + LeftAligned(Verdict(pass.verticalAcceptable), 16);
     line += LeftAligned(Verdict(pass.horizontalAcceptable), 16);

@@ -113,14 +113,15 @@ KeptJob OpenKeptJob(const Options& options) {
       if (path.empty()) throw JobFileError("no last job to resume: neither XDG_STATE_HOME nor HOME is set");
       if (!MakeFolders(path)) throw JobFileError(path + ": " + std::strerror(errno));
     }
-    kept.file = JobFile::Open(path, JobFile::Start::Keep, options.resume ? JobFile::Owner::Korva : JobFile::Owner::User);
+    kept.file = JobFile::Open(path, JobFile::Start::Keep, options.resume ? JobFile::Owner::Korva : JobFile::Owner::User,
+                              options.units);
     kept.reloadAtRestart = true;
     kept.notice = kept.file->Notice();
   }
   return kept;
 }
 
-KeptJob OpenLastJob() {
+KeptJob OpenLastJob(JobUnits units) {
   KeptJob kept;
   const std::string path = LastJobPath();
   if (path.empty()) {
@@ -129,7 +130,7 @@ KeptJob OpenLastJob() {
   }
   try {
     if (!MakeFolders(path)) throw JobFileError(path + ": " + std::strerror(errno));
-    kept.file = JobFile::Open(path, JobFile::Start::Afresh, JobFile::Owner::Korva);
+    kept.file = JobFile::Open(path, JobFile::Start::Afresh, JobFile::Owner::Korva, units);
   } catch (const JobFileError& e) {
     kept.notice = std::string("this run's job was kept in memory only: ") + e.what();
   }

@@ -58,9 +58,9 @@ struct KeptJob {
 // FILE of --job, or the last-job file for --resume; no file without either. Throws
 // JobFileError for a file that cannot be used.
 KeptJob OpenKeptJob(const Options& options);
-// The last-job file started afresh, for a run without --job; a file that cannot be used
-// gives a notice instead.
-KeptJob OpenLastJob();
+// The last-job file started afresh with a new job in units, for a run without --job; a
+// file that cannot be used gives a notice instead.
+KeptJob OpenLastJob(JobUnits units);
 
 // $XDG_STATE_HOME/korva/last.korva, ~/.local/state/korva/last.korva when that is unset,
 // or empty when neither it nor HOME is set.

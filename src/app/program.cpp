@@ -14,6 +14,7 @@
 #include "job/job.h"
 #include "job/job_keeper.h"
 #include "job/program_state.h"
+#include "job/units.h"
 #include "screen/primitives.h"
 #include "screen/screen.h"
 #include "screen/window.h"
@@ -59,6 +60,7 @@ void SetupFunctionKeys(const ProgramContext& context) {
 
 void RestartPoint(const ProgramContext& context, const std::function<void()>& atTitle) {
   ResetProgramState();
+  TheJob().units = NewJobUnits();
   NoteJobEmptied(TheJob());  // a job kept in a file comes back
   SetPrintColours(kLightGrey, kBlue, kBlue);
   // Cleared in the start-up colours: the cell under the cursor gives the bare screen's

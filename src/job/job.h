@@ -1,12 +1,14 @@
 #pragma once
 // The one job record: what the user typed, the values derived from it, the tolerances
-// and the results of the last computation. Distances in inches; readings, sag, offsets
-// and moves in mils; slopes in inches per inch.
+// and the results of the last computation, all in the job's units (job/units.h): in an
+// inch job distances in inches, readings, sag, offsets and moves in mils, slopes in
+// inches per inch; in a millimetre job all in mm, slopes in mm/mm.
 #include <array>
 #include <string>
 
 #include "job/alignment_values.h"
 #include "job/result_value.h"
+#include "job/units.h"
 
 namespace korva {
 
@@ -24,6 +26,9 @@ struct AlignmentJob {
   std::string stationaryEquipment;
   std::string moveableEquipment;
   std::string date;
+
+  // Chosen when the job is new and kept with it for good (the clear key keeps it too).
+  JobUnits units = JobUnits::inch;
 
   int alignmentCriteria = 0;  // the Criterion's number (CriterionOf): 0 none, 1 desired readings, 2 growth and sag
 
@@ -44,7 +49,7 @@ struct AlignmentJob {
   double rearFootOffset = 0;
 
   double offsetTolerance = 0;
-  double angularTolerance = 0;  // mils per inch
+  double angularTolerance = 0;  // mils per inch, or mm per 100 mm
 
   // From the tools (F6): the dial reading at each foot as its bolt is loosened (by Foot),
   // and the running speed in RPM, empty or a number above 0.

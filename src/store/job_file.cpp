@@ -110,12 +110,14 @@ void RewritePassValues(Database& db, std::int64_t passId, const AlignmentJob& jo
 
 }  // namespace
 
-JobFile::JobFile(std::string name, Owner owner) : name_(std::move(name)), owner_(owner) {}
+JobFile::JobFile(std::string name, Owner owner, std::optional<JobUnits> units)
+    : name_(std::move(name)), owner_(owner), units_(units) {}
 
 JobFile::~JobFile() { ReleaseConnection(); }
 
-std::unique_ptr<JobFile> JobFile::Open(const std::string& path, Start start, Owner owner) {
-  std::unique_ptr<JobFile> file(new JobFile(path, owner));
+std::unique_ptr<JobFile> JobFile::Open(const std::string& path, Start start, Owner owner,
+                                       std::optional<JobUnits> units) {
+  std::unique_ptr<JobFile> file(new JobFile(path, owner, units));
   file->path_ = owner == Owner::User ? ResolvedPath(path) : path;
   file->Connect(start == Start::Afresh);
   return file;
@@ -163,8 +165,14 @@ void JobFile::Connect(bool fresh) {
     } catch (const StoreError& e) {
       Refuse(name_, UserWords(e));
     }
+    // A job the file holds keeps its units: others asked for refuse the file.
+    if (!isNew && units_ && *units_ != saved.units) {
+      Refuse(name_, std::string("the job in this file is in ") + UnitsOf(saved.units).name +
+                        " (a job keeps its units): --units " + UnitsOf(*units_).name + " is refused");
+    }
     if (look.ForeignLog()) notice = look.SetForeignLogAside();
   }
+  if (isNew) saved.units = units_.value_or(JobUnits::inch);
   if (fstat(fd, &st) != 0) Refuse(name_, std::strerror(errno));
 
   try {
@@ -172,7 +180,12 @@ void JobFile::Connect(bool fresh) {
     db->Exec("PRAGMA busy_timeout = 2000");
     // A new file gets its tables in a rollback journal, so that its header names KORVA
     // before any log exists: a run killed at any moment leaves a file that reads as a job.
-    if (isNew) CreateSchema(*db);
+    if (isNew) {
+      CreateSchema(*db);
+      StoreUnits(*db, saved.units);
+    } else {
+      UpgradeSchema(*db);
+    }
     // Then the write-ahead log: a commit is one append and one fsync of the log (well
     // under a millisecond here, where a rollback journal's create, write, sync and delete
     // take 8 to 25 ms). synchronous = FULL syncs the log at every commit, so that a

@@ -38,8 +38,12 @@ class JobFile : public JobStore {
   // Opens path for this run, so that no other KORVA can open it until this one ends.
   // Throws JobFileError for a file that is not a KORVA job, one of a newer format, one
   // that is in use, or a read-only file or folder: every check runs before anything is
-  // written, and a refused file and its folder are left exactly as they were.
-  static std::unique_ptr<JobFile> Open(const std::string& path, Start start, Owner owner = Owner::User);
+  // written, and a refused file and its folder are left exactly as they were. A new job (a
+  // new or empty file, or one started afresh) is in the given units, inch when none are
+  // given; a job the file holds keeps its own, and units given that differ from them
+  // refuse the file. A file of an older format is brought up to the present one.
+  static std::unique_ptr<JobFile> Open(const std::string& path, Start start, Owner owner = Owner::User,
+                                       std::optional<JobUnits> units = std::nullopt);
   ~JobFile() override;
   JobFile(const JobFile&) = delete;
   JobFile& operator=(const JobFile&) = delete;
@@ -64,12 +68,13 @@ class JobFile : public JobStore {
   SaveResult AddPrintNoteToPass(std::size_t number, const PrintNote& note);
 
   // The schema's format number, kept in the file's user_version.
-  static constexpr int kFormatVersion = 1;
+  // 1: the first; 2: the job's units ("units", inch when a file of format 1 names none).
+  static constexpr int kFormatVersion = 2;
   // The file's application_id: "KORV".
   static constexpr std::uint32_t kApplicationId = 0x4B4F5256;
 
  private:
-  JobFile(std::string name, Owner owner);
+  JobFile(std::string name, Owner owner, std::optional<JobUnits> units);
   void Connect(bool fresh);
   void ReleaseConnection();
   void Disown();
@@ -79,6 +84,7 @@ class JobFile : public JobStore {
   std::string name_;  // as given, for messages
   std::string path_;  // the file itself, links resolved
   Owner owner_;
+  std::optional<JobUnits> units_;  // as asked for by the caller
   std::string notice_;
   bool disowned_ = false;  // the log and index of the replaced file are gone
   int lockFd_ = -1;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 #include <utility>
+#include <optional>
 
 #include "job/cp437.h"
 #include "job/format_number.h"
@@ -157,11 +158,33 @@ bool CheckSchema(Database& db, const std::string& path) {
   }
 }
 
+void UpgradeSchema(Database& db) {
+  if (db.QueryInteger("PRAGMA user_version") >= JobFile::kFormatVersion) return;
+  db.Exec("BEGIN IMMEDIATE");
+  try {
+    // Format 2 names the job's units; every job of format 1 is an inch job.
+    db.Exec("INSERT OR IGNORE INTO job_value (name, value) VALUES ('units', 'inch')");
+    db.Exec("PRAGMA user_version = " + std::to_string(JobFile::kFormatVersion));
+    db.Exec("COMMIT");
+  } catch (...) {
+    if (db.InTransaction()) db.Exec("ROLLBACK");
+    throw;
+  }
+}
+
+void StoreUnits(Database& db, JobUnits units) {
+  Statement s = db.Prepare("INSERT OR REPLACE INTO job_value (name, value) VALUES ('units', ?1)");
+  s.Bind(1, std::string(UnitsOf(units).name));
+  s.Step();
+}
+
 void BindJobValue(Statement& s, int index, const JobValueRef& ref) {
   if (const auto* text = std::get_if<std::string*>(&ref.field)) {
     s.Bind(index, Cp437TextToUtf8(**text));
   } else if (const auto* number = std::get_if<double*>(&ref.field)) {
     s.Bind(index, **number);
+  } else if (const auto* units = std::get_if<JobUnits*>(&ref.field)) {
+    s.Bind(index, std::string(UnitsOf(**units).name));
   } else {
     s.Bind(index, *std::get<int*>(ref.field));
   }
@@ -189,6 +212,11 @@ void ReadJobValues(Statement& rows, AlignmentJob& job, const std::string& path, 
       if (!rows.IsNumber(1)) continue;
       **number = rows.Real(1);
       if (!FitsMask(**number, ref.mask)) bad(NumberText(**number));
+    } else if (const auto* units = std::get_if<JobUnits*>(&ref.field)) {
+      if (!rows.IsText(1)) bad("a number");
+      const std::optional<JobUnits> named = UnitsFromName(rows.Text(1));
+      if (!named) bad("\"" + AsTyped(rows.Text(1), 40) + "\"");
+      **units = *named;
     } else if (rows.IsNumber(1)) {
       const std::int64_t value = rows.Integer(1);
       if (value < 0 || value > ref.largest) bad(std::to_string(value));

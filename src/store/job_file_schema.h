@@ -1,5 +1,6 @@
 #pragma once
 // The tables of a job file, and the job's named values in and out of them.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,12 @@ void CreateSchema(Database& db);
 // The file is a KORVA job of a format this program reads, and undamaged; else
 // JobFileError naming path. True when the file is still empty (a new job).
 bool CheckSchema(Database& db, const std::string& path);
+// An older format brought up to the present one, in one transaction. Format 1 knew only
+// inch jobs: its job is stored as one.
+void UpgradeSchema(Database& db);
+
+// The job's units, for a new job.
+void StoreUnits(Database& db, JobUnits units);
 
 // Texts are kept as UTF-8, so that any SQLite tool reads them; the record holds them in
 // code page 437.

@@ -38,6 +38,7 @@ std::vector<JobValueRef> JobValueRefs(AlignmentJob& job) {
       {"stationaryEquipment", &job.stationaryEquipment, kProjectWidth},
       {"moveableEquipment", &job.moveableEquipment, kProjectWidth},
       {"date", &job.date, kDateWidth},
+      {"units", &job.units},
       {"alignmentCriteria", &job.alignmentCriteria, 0, nullptr, 2},
       {"d1CouplingSpan", &job.d1CouplingSpan, 0, kDimensionMask},
       {"d2HubToFrontFoot", &job.d2HubToFrontFoot, 0, kDimensionMask},

@@ -61,6 +61,13 @@ TEST(CommandLine, JobFileResumeAndHistory) {
   EXPECT_EQ(ParseCommandLine({"--history", "x", "--help"}).action, Action::Help);
 }
 
+TEST(CommandLine, UnitsOfANewJob) {
+  EXPECT_FALSE(ParseCommandLine({}).options.units.has_value());
+  EXPECT_EQ(ParseCommandLine({"--units", "mm"}).options.units, JobUnits::mm);
+  EXPECT_EQ(ParseCommandLine({"--job", "a.korva", "--units=inch"}).options.units, JobUnits::inch);
+  EXPECT_EQ(ParseCommandLine({"--units=inch", "--resume", "--units", "mm"}).options.units, JobUnits::mm);  // last wins
+}
+
 TEST(CommandLine, PrintAStoredPass) {
   const CommandLine last = ParseCommandLine({"--print", "pump7.korva", "--printer", "out.pdf", "--paper=a4"});
   EXPECT_EQ(last.action, Action::Print);
@@ -125,6 +132,10 @@ TEST(CommandLine, MistakesGiveOneLineErrors) {
       {{"--print", "a.korva", "--job", "b.korva"}, "--print"},
       {{"--print", "a.korva", "--resume"}, "--print"},
       {{"--print", "a.korva", "--csv"}, "--csv"},
+      {{"--units"}, "'--units'"},
+      {{"--units", "cm"}, "'cm' (inch or mm)"},
+      {{"--units=MM"}, "'MM'"},
+      {{"--history", "a.korva", "--units", "mm"}, "--units"},
   };
   for (const Case& c : cases) {
     const CommandLine parsed = ParseCommandLine(c.args);

@@ -120,9 +120,11 @@ TEST_F(JobFileDoc, TablesAndColumnsAreThoseOfANewFile) {
 TEST_F(JobFileDoc, ValueNamesAndKindsAreThoseOfTheJobRecord) {
   std::map<std::string, std::string> kept;
   for (const JobValueRef& ref : JobValueRefs(AlignmentJob{})) {
-    kept[ref.name] = std::holds_alternative<std::string*>(ref.field) ? "text"
-                     : std::holds_alternative<double*>(ref.field)    ? "number"
-                                                                      : "integer";
+    // The units are kept as their name.
+    kept[ref.name] = std::holds_alternative<std::string*>(ref.field) || std::holds_alternative<JobUnits*>(ref.field)
+                         ? "text"
+                     : std::holds_alternative<double*>(ref.field) ? "number"
+                                                                  : "integer";
   }
   std::map<std::string, std::string> documented;
   for (const std::vector<std::string>& row : TableRows(Section(doc_, "## Values"))) {

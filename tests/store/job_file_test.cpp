@@ -30,6 +30,9 @@ void SetDistinct(T& member, int& n) {
     member = ++n + 0.25;
   } else if constexpr (std::is_same_v<T, int>) {
     member = 1 + (++n % 2);
+  } else if constexpr (std::is_same_v<T, JobUnits>) {
+    member = JobUnits::mm;  // not the reset record's
+    ++n;
   } else if constexpr (std::is_same_v<T, ResultValue>) {
     member.value = ++n + 0.25;
     member.exact = std::to_string(4 * n + 1) + "/4";
@@ -43,7 +46,7 @@ void SetDistinct(T& member, int& n) {
 // named here; the round trips below then fail until the job file keeps it.
 AlignmentJob EveryMemberSet() {
   AlignmentJob job;
-  auto& [company, engineer, projectTitle, stationaryEquipment, moveableEquipment, date, alignmentCriteria,
+  auto& [company, engineer, projectTitle, stationaryEquipment, moveableEquipment, date, units, alignmentCriteria,
          d1CouplingSpan, d2HubToFrontFoot, d3FootToFoot, actualReadingText, actualReading, desiredReadingText,
          desiredReading, bracketSagText, frontFootOffsetText, rearFootOffsetText, bracketSag, frontFootOffset,
          rearFootOffset, offsetTolerance, angularTolerance, softFootReadingText, runningSpeedText,
@@ -54,7 +57,7 @@ AlignmentJob EveryMemberSet() {
          horizontalShaftEndOffset, horizontalSlope] = job;
   int n = 0;
   const auto set = [&n](auto&... members) { (SetDistinct(members, n), ...); };
-  set(company, engineer, projectTitle, stationaryEquipment, moveableEquipment, date, alignmentCriteria,
+  set(company, engineer, projectTitle, stationaryEquipment, moveableEquipment, date, units, alignmentCriteria,
       d1CouplingSpan, d2HubToFrontFoot, d3FootToFoot, actualReadingText, actualReading, desiredReadingText,
       desiredReading, bracketSagText, frontFootOffsetText, rearFootOffsetText, bracketSag, frontFootOffset,
       rearFootOffset, offsetTolerance, angularTolerance, softFootReadingText, runningSpeedText,
@@ -292,9 +295,9 @@ TEST(JobFile, FilesThatAreNoUsableJobAreLeftAsTheyWere) {
       {"a newer format",
        [&](const std::string& p) {
          makeJob(p);
-         Database(p, Database::Access::Existing).Exec("PRAGMA user_version = 2");
+         Database(p, Database::Access::Existing).Exec("PRAGMA user_version = 3");
        },
-       "written by a newer KORVA (job file format 2; this one reads format 1)", true},
+       "written by a newer KORVA (job file format 3; this one reads format 2)", true},
       {"KORVA's tables with other columns",
        [&](const std::string& p) {
          makeJob(p);

@@ -1,0 +1,151 @@
+#include "job/units.h"
+
+#include "job/job.h"
+
+namespace korva {
+
+namespace {
+
+const UnitsTable kInch{
+    JobUnits::inch,
+    "inch",
+    "in",
+    "mil",
+    "in/in",
+    "mil/in",
+
+    "Measured Distances [in]",
+    {4, 2},
+    "####.##",
+    "Enter the measured dimensions, in inches, between the coupling hubs,",
+
+    "Enter DESIRED dial indicator readings in [mils] = [in/1000].  This screen",
+    "Enter dial indicator readings in [mils] = [in/1000].  Typically each dial",
+
+    "Bracket Sag [mils]         ",
+    {"Enter the total indicator", "sag measured in mils", "[1/1000 inch].  Total", "indicator sag is equal to",
+     "twice true sag."},
+    "growth, etc., in mils.",
+    1,
+
+    "Off-Set Tolerance [mils]",
+    "Angular Tolerance [mil/in]",
+    {2, 2},
+    {"Enter allowable offset", "misalignment in [mils].", "This value will be ", "compared with the actual",
+     "amount to determine if", "additional movements are", "required."},
+    {"Enter the allowable", "angular misalignment in", "[mil/in] slope.", "", "A good rule-of-thumb is",
+     "0.5 mils/in per inch of", "coupling span."},
+
+    "#####",
+    "Shaft End Misalignment [mils]",
+    "Shaft Misalignment Slope [in/in]",
+
+    "  Equipment Dimensions [in]:",
+    "###.##",
+    "  Measured Bracket Sag [mils]: ",
+    "####",
+    "      Off-Set [mil]:     ",
+    "      Angular [mil/in]:  ",
+    "####",
+    "      Vertical [mils], Up = (+)",
+    "      Horizontal [mils], Right = (+)",
+
+    "Distance from the stationary dial [in]",
+    "Move at the foot [mils]",
+    "Vertical [mils], Up = (+)",
+    "Horizontal [mils], Right = (+)",
+    1,
+
+    " (moves and offsets in mils, slopes in in/in)",
+
+    99,
+    999,
+    2,
+
+    1000,
+    1000,
+};
+
+// The millimetre job: D1 to D3 with one decimal (0.1 mm is as close as a tape reads),
+// moves and offsets with two (0.01 mm, the graduation of a metric dial). The reading
+// limits are round figures just inside the inch job's 99 and 999 mils (2.5 mm is 98.4
+// mils, 25 mm 984 mils); the sum rule's 0.05 mm is the inch job's 2 mils (0.0508 mm) as
+// a metric dial reads it.
+const UnitsTable kMillimetre{
+    JobUnits::mm,
+    "mm",
+    "mm",
+    "mm",
+    "mm/mm",
+    "mm/100mm",
+
+    "Measured Distances [mm]",
+    {4, 1},
+    "####.#",
+    "Enter the measured dimensions, in millimetres, between the coupling hubs,",
+
+    "Enter DESIRED dial indicator readings in [mm].  This screen",
+    "Enter dial indicator readings in [mm].  Typically each dial",
+
+    "Bracket Sag [mm]           ",
+    {"Enter the total indicator", "sag measured in", "millimetres [mm].  Total", "indicator sag is equal to",
+     "twice true sag."},
+    "growth, etc., in mm.",
+    2,
+
+    "Off-Set Tolerance [mm]",
+    "Angular Tolerance [mm/100mm]",
+    {1, 2},
+    {"Enter allowable offset", "misalignment in [mm].", "This value will be ", "compared with the actual",
+     "amount to determine if", "additional movements are", "required."},
+    {"Enter the allowable", "angular misalignment in", "[mm/100mm] slope.", "", "A good rule-of-thumb is",
+     "0.05 mm/100mm per 25.4 mm", "of coupling span."},
+
+    "##.##",
+    "Shaft End Misalignment [mm]",
+    "Shaft Misalignment Slope [mm/mm]",
+
+    "  Equipment Dimensions [mm]:",
+    "####.#",
+    "  Measured Bracket Sag [mm]:   ",
+    "###.##",
+    "      Off-Set [mm]:      ",
+    "      Angular [mm/100mm]:",
+    "###.##",
+    "      Vertical [mm], Up = (+)",
+    "      Horizontal [mm], Right = (+)",
+
+    "Distance from the stationary dial [mm]",
+    "Move at the foot [mm]",
+    "Vertical [mm], Up = (+)",
+    "Horizontal [mm], Right = (+)",
+    0.02,
+
+    " (moves and offsets in mm, slopes in mm/mm)",
+
+    2.5,
+    25,
+    0.05,
+
+    1,
+    100,
+};
+
+}  // namespace
+
+const UnitsTable& UnitsOf(JobUnits units) { return units == JobUnits::mm ? kMillimetre : kInch; }
+
+const UnitsTable& JobUnitsTable() { return UnitsOf(TheJob().units); }
+
+std::optional<JobUnits> UnitsFromName(std::string_view name) {
+  for (const UnitsTable* table : {&kInch, &kMillimetre})
+    if (name == table->name) return table->units;
+  return std::nullopt;
+}
+
+JobUnits& NewJobUnits() {
+  static JobUnits units = JobUnits::inch;
+  return units;
+}
+
+}  // namespace korva

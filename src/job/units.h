@@ -1,0 +1,108 @@
+#pragma once
+// The units of a job, and everything that depends on them: the texts that name a unit,
+// the number formats, the field formats, the limits of the checks and the divisors of the
+// computation and of the acceptance rule. Every screen, check, page and file takes these
+// from the table of the job's units; none of them asks which units the job has.
+//
+// An inch job: distances in inches, readings, sag, offsets and moves in mils (1/1000 in),
+// slopes in in/in, the angular tolerance in mils per inch. A millimetre job: distances,
+// readings, sag, offsets and moves in mm, slopes in mm/mm, the angular tolerance in mm per
+// 100 mm. The arithmetic is the same for both.
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace korva {
+
+enum class JobUnits { inch, mm };
+
+// A number field: how many integer digits it takes and how many decimals.
+struct FieldDigits {
+  int integer;
+  int decimals;
+};
+
+struct UnitsTable {
+  JobUnits units;
+  const char* name;  // in the job file, --units, --history and the CSV: "inch", "mm"
+  // The history's unit columns: lengths, readings (and sag, offsets, moves), slopes, the
+  // angular tolerance.
+  const char* distanceUnit;
+  const char* readingUnit;
+  const char* slopeUnit;
+  const char* angularToleranceUnit;
+
+  // ---- Equipment dimensions screen and its help ----
+  const char* distancesLabel;  // "Measured Distances [in]"
+  FieldDigits dimensionDigits;
+  const char* dimensionMask;   // the present values beside the fields
+  const char* dimensionsHelp;  // the help's first line, which names the unit
+
+  // ---- Readings screens: the first help line, which names the unit ----
+  const char* desiredReadingsHelp;
+  const char* actualReadingsHelp;
+
+  // ---- Growth and sag screen ----
+  const char* bracketSagLabel;                 // 27 characters: the text starts in the field's column
+  std::array<const char*, 5> bracketSagHelp;   // the help window's lines for the sag
+  const char* footOffsetHelpEnd;               // the last help line of either foot offset
+  int footOffsetDigitsOnly;                    // the offset fields: 1 digits only, 2 digits and a point
+
+  // ---- Allowable misalignment window ----
+  const char* offsetToleranceLabel;
+  const char* angularToleranceLabel;
+  FieldDigits toleranceDigits;
+  std::array<const char*, 7> offsetToleranceHelp;
+  std::array<const char*, 7> angularToleranceHelp;
+
+  // ---- Result screens ----
+  const char* moveMask;  // the moves under the feet and the shaft-end offset, in five columns
+  const char* shaftEndLabel;
+  const char* slopeLabel;
+
+  // ---- Printed report ----
+  const char* reportDimensionsLine;    // "  Equipment Dimensions [in]:"
+  const char* reportDimensionMask;
+  const char* reportBracketSagLabel;   // 31 characters: the number starts in column 42
+  const char* reportGrowthMask;        // sag and foot offsets
+  const char* reportOffsetToleranceLabel;  // 25 characters
+  const char* reportAngularToleranceLabel;
+  const char* reportMoveMask;          // moves and shaft-end offsets
+  const char* reportVerticalMovesLine;
+  const char* reportHorizontalMovesLine;
+
+  // ---- Graph page ----
+  const char* graphDistanceAxis;   // "Distance from the stationary dial [in]"
+  const char* graphMoveLegend;     // "Move at the foot [mils]"
+  const char* graphVerticalTitle;  // "Vertical [mils], Up = (+)"
+  const char* graphHorizontalTitle;
+  double graphSmallestSpan;        // the least height of the value axis either way
+
+  // ---- History ----
+  const char* historyUnitsNote;  // " (moves and offsets in mils, slopes in in/in)"
+
+  // ---- Checks, each bound included; compared exactly on the typed decimals ----
+  double desiredReadingLimit;  // |each desired reading|
+  double actualReadingLimit;   // |each actual reading|
+  double dialSumLimit;         // |top - right + bottom - left| of each dial
+
+  // ---- Computation and acceptance ----
+  // Reading units per distance unit: a move divided by a distance and by this is a slope.
+  int readingsPerDistance;
+  // The slope is within the angular tolerance when |slope| <= angularTolerance / this.
+  int angularDivisor;
+};
+
+const UnitsTable& UnitsOf(JobUnits units);
+// The table of TheJob()'s units.
+const UnitsTable& JobUnitsTable();
+
+// "inch" or "mm" (as the table names them); nothing for any other text.
+std::optional<JobUnits> UnitsFromName(std::string_view name);
+
+// The units a new job gets: a new job file, the last-job file of a run without a job
+// file, and the job a restart empties when no file gives one back. Inch unless the
+// command line chose otherwise.
+JobUnits& NewJobUnits();
+
+}  // namespace korva
