@@ -5,17 +5,17 @@
 
 namespace korva {
 
-bool DialSumWithinLimit(const std::array<Decimal, 4>& dial) {
+bool DialSumWithinLimit(const std::array<Decimal, 4>& dial, double limit) {
   for (const Decimal& reading : dial)
     if (!WithinExactReach(reading)) return false;
   const mpq_class difference =
       ((ExactOf(dial[top]) - ExactOf(dial[right])) + ExactOf(dial[bottom])) - ExactOf(dial[left]);
-  return abs(difference) <= 2;
+  return abs(difference) <= ExactDecimal(limit);
 }
 
-bool MagnitudeWithin(const Decimal& value, long limit) {
+bool MagnitudeWithin(const Decimal& value, double limit) {
   if (!WithinExactReach(value)) return false;
-  return abs(ExactOf(value)) <= limit;
+  return abs(ExactOf(value)) <= ExactDecimal(limit);
 }
 
 }  // namespace korva

@@ -6,6 +6,7 @@
 #include "input/key_wait.h"
 #include "job/job.h"
 #include "job/program_state.h"
+#include "job/units.h"
 #include "screen/screen.h"
 #include "screen/window.h"
 
@@ -33,8 +34,8 @@ constexpr std::array<std::pair<int, const char*>, 16> kMainHelp = {{
     {17, "  Press [F10] to exit program."},
 }};
 
-constexpr std::array<const char*, 4> kDimensionsHelp = {
-    "Enter the measured dimensions, in inches, between the coupling hubs,",
+// The first line names the unit of the job (job/units.h).
+constexpr std::array<const char*, 3> kDimensionsHelp = {
     "between the hub of the moveable equipment hub and its front foot, and",
     "between the feet of the moveable equipment; D1, D2, and D3.",
     "respectively.",
@@ -81,7 +82,8 @@ void HelpHandler(const ProgramContext& context) {
   } else if (helpContext == HelpContext::kProjectInformation) {
     for (const auto& [row, text] : kMainHelp) WindowText(row, 3, text);
   } else if (helpContext == HelpContext::kEquipmentDimensions) {
-    for (std::size_t i = 0; i < kDimensionsHelp.size(); ++i) WindowText(2 + static_cast<int>(i), 3, kDimensionsHelp[i]);
+    WindowText(2, 3, UnitsOf(context.job.units).dimensionsHelp);
+    for (std::size_t i = 0; i < kDimensionsHelp.size(); ++i) WindowText(3 + static_cast<int>(i), 3, kDimensionsHelp[i]);
   } else if (caption == nullptr) {
     WindowCenterText(2, "No furthur help is available.");
   }

@@ -5,6 +5,7 @@
 #include "input/function_keys.h"
 #include "job/job.h"
 #include "job/program_state.h"
+#include "job/units.h"
 #include "screen/screen.h"
 #include "screen/window.h"
 
@@ -25,7 +26,7 @@ void ActualReadingsScreen() {
   OpenWindow(19, 1, 6, 80, kFormWindow);
   WindowCaption(2, kFormCaption, " Help Window ");
   WindowCaption(5, kFormPrompt, " Press [ESC] to Continue ");
-  WindowText(1, 3, "Enter dial indicator readings in [mils] = [in/1000].  Typically each dial");
+  WindowText(1, 3, JobUnitsTable().actualReadingsHelp);
   WindowText(2, 3, "indicator is zeroed at the top position.  The sum of the top & bottom");
   WindowText(3, 3, "readings should equal the sum of the left & right readings.");
 

@@ -5,6 +5,7 @@
 #include "input/function_keys.h"
 #include "job/job.h"
 #include "job/program_state.h"
+#include "job/units.h"
 #include "screen/screen.h"
 #include "screen/window.h"
 
@@ -25,7 +26,7 @@ void DesiredReadingsScreen() {
   OpenWindow(19, 1, 6, 80, kFormWindow);
   WindowCaption(2, kFormCaption, " Help Window ");
   WindowCaption(5, kFormPrompt, " Press [ESC] to Continue ");
-  WindowText(1, 3, "Enter DESIRED dial indicator readings in [mils] = [in/1000].  This screen");
+  WindowText(1, 3, JobUnitsTable().desiredReadingsHelp);
   WindowText(2, 3, "is used to allow intentional misalignment to allow for thermal growth, etc.");
   WindowText(3, 3, "The sum of the top & bottom readings should equal the sum of the left and");
   WindowText(4, 3, "right readings.");

@@ -10,6 +10,7 @@
 #include "job/format_number.h"
 #include "job/job.h"
 #include "job/program_state.h"
+#include "job/units.h"
 #include "screen/screen.h"
 #include "screen/window.h"
 
@@ -38,14 +39,15 @@ void DrawDimensionsScreen() {
 
   // The label lines are padded so that the brace stands in column 50, with the note
   // beside it and the value fields in the blank stretch before it.
-  WindowText(14, 4, "Measured Distances [in]");
+  const UnitsTable& units = JobUnitsTable();
+  WindowText(14, 4, units.distancesLabel);
   WindowText(15, 8, "Coupling Span, D1                        \\  These inputs");
   WindowText(16, 8, "Front foot to rim, D2                    |- cannot equal");
   WindowText(17, 8, "Between feet, D3                         /  zero!");
 
   const auto distances = Distances();
   for (int i = 0; i < 3; ++i) {
-    PrintAt(kFirstFieldRow + i, kFieldColumn, FormatNumber("####.##", *distances[static_cast<std::size_t>(i)]));
+    PrintAt(kFirstFieldRow + i, kFieldColumn, FormatNumber(units.dimensionMask, *distances[static_cast<std::size_t>(i)]));
   }
 }
 
@@ -63,7 +65,8 @@ void DimensionsScreen() {
   const auto distances = Distances();
   EditFieldsUntilEsc(3, [&](int current) {
     double& value = *distances[static_cast<std::size_t>(current - 1)];
-    return EditNumberField(exitKeys, kFieldWidth, kFieldColumn, kFirstFieldRow + current - 1, value);
+    return EditNumberField(exitKeys, kFieldWidth, kFieldColumn, kFirstFieldRow + current - 1, value,
+                           JobUnitsTable().dimensionDigits);
   });
 
   CloseWindow();

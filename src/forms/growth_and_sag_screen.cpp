@@ -12,6 +12,7 @@
 #include "job/job.h"
 #include "job/program_state.h"
 #include "job/text_to_number.h"
+#include "job/units.h"
 #include "screen/screen.h"
 #include "screen/window.h"
 
@@ -25,22 +26,23 @@ constexpr int kFieldWidth = 6;
 struct GrowthField {
   std::string label;  // 27 characters, so the text starts in the field's column
   int row;
-  bool digitsOnly;  // the offsets take digits only: no sign, no point
+  FieldType characters;  // the offsets take no sign: digits only, and a point in a millimetre job
   int firstHelpRow;
   std::vector<std::string> help;
 };
 
-const std::array<GrowthField, 3>& Fields() {
-  static const std::array<GrowthField, 3> fields{{
-      {"Bracket Sag [mils]         ", 7, false, 1,
-       {"Enter the total indicator", "sag measured in mils", "[1/1000 inch].  Total", "indicator sag is equal to",
-        "twice true sag."}},
-      {"Front Foot Vert Offset     ", 8, true, 2,
-       {"Enter Moveable equipment", "desired front foot offset", "to account for thermal", "growth, etc., in mils."}},
-      {"Rear Foot Vert Offset      ", 9, true, 2,
-       {"Enter Moveable equipment", "desired rear foot offset", "to account for thermal", "growth, etc., in mils."}},
+// The fields of the job's units.
+std::array<GrowthField, 3> Fields() {
+  const UnitsTable& units = JobUnitsTable();
+  const auto& sagHelp = units.bracketSagHelp;
+  const FieldType offset = units.footOffsetTakesPoint ? FieldType::decimal : FieldType::digits;
+  return {{
+      {units.bracketSagLabel, 7, FieldType::text, 1, {sagHelp.begin(), sagHelp.end()}},
+      {"Front Foot Vert Offset     ", 8, offset, 2,
+       {"Enter Moveable equipment", "desired front foot offset", "to account for thermal", units.footOffsetHelpEnd}},
+      {"Rear Foot Vert Offset      ", 9, offset, 2,
+       {"Enter Moveable equipment", "desired rear foot offset", "to account for thermal", units.footOffsetHelpEnd}},
   }};
-  return fields;
 }
 
 std::array<std::string*, 3> Texts() {
@@ -53,8 +55,9 @@ void DrawGrowthAndSagScreen() {
   WindowCaption(2, kFormCaption, " Desired Growth and Measured Bracket Sag ");
   WindowCaption(5, kFormPrompt, " Press [ESC] to Continue ");
   const auto texts = Texts();
+  const auto fields = Fields();
   for (std::size_t i = 0; i < 3; ++i) {
-    const GrowthField& field = Fields()[i];
+    const GrowthField& field = fields[i];
     WindowText(field.row - 5, 2, field.label + *texts[i]);
   }
 
@@ -89,14 +92,15 @@ void GrowthAndSagScreen() {
 
   const std::string exitKeys = KeyUp + KeyDown + KeyEnter + KeyEsc;
   const auto texts = Texts();
+  const auto fields = Fields();
   EditFieldsUntilEsc(3, [&](int current) {
-    const GrowthField& field = Fields()[static_cast<std::size_t>(current - 1)];
+    const GrowthField& field = fields[static_cast<std::size_t>(current - 1)];
     ClearWindow();
     for (std::size_t i = 0; i < field.help.size(); ++i) {
       WindowText(field.firstHelpRow + static_cast<int>(i), 2, field.help[i]);
     }
     return EditTextField(exitKeys, kFieldWidth, kFieldColumn, field.row, "#",
-                         *texts[static_cast<std::size_t>(current - 1)], field.digitsOnly);
+                         *texts[static_cast<std::size_t>(current - 1)], field.characters);
   });
 
   AlignmentJob& job = TheJob();

@@ -9,6 +9,7 @@
 #include "job/format_number.h"
 #include "job/job.h"
 #include "job/program_state.h"
+#include "job/units.h"
 #include "screen/screen.h"
 #include "screen/window.h"
 
@@ -21,19 +22,11 @@ constexpr int kFieldWidth = 5;
 constexpr int kOffsetRow = 7;
 constexpr int kAngularRow = 8;
 
-// Help lines by help-window row; an empty text leaves its row blank.
-constexpr std::array<const char*, 7> kOffsetHelp = {
-    "Enter allowable offset", "misalignment in [mils].", "This value will be ", "compared with the actual",
-    "amount to determine if", "additional movements are", "required.",
-};
-constexpr std::array<const char*, 7> kAngularHelp = {
-    "Enter the allowable", "angular misalignment in", "[mil/in] slope.", "",
-    "A good rule-of-thumb is", "0.5 mils/in per inch of", "coupling span.",
-};
-
-void ShowHelp(int field) {
+// Help lines by help-window row (from the job's units table); an empty text leaves its
+// row blank.
+void ShowHelp(const UnitsTable& units, int field) {
   ClearWindow();
-  const auto& lines = field == 1 ? kOffsetHelp : kAngularHelp;
+  const auto& lines = field == 1 ? units.offsetToleranceHelp : units.angularToleranceHelp;
   const int firstRow = field == 1 ? 1 : 2;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (*lines[i] != '\0') WindowText(firstRow + static_cast<int>(i), 2, lines[i]);
@@ -52,9 +45,10 @@ void ToleranceHandler(const ProgramContext& context) {
   OpenWindow(5, 1, 10, 50, kFormWindow);
   WindowCaption(2, kFormCaption, " Allowable Misalignment ");
   WindowCaption(5, kFormPrompt, " Press [ESC] to Continue ");
-  WindowText(2, 3, "Off-Set Tolerance [mils]");
-  WindowText(3, 3, "Angular Tolerance [mil/in]");
   AlignmentJob& job = context.job;
+  const UnitsTable& units = UnitsOf(job.units);
+  WindowText(2, 3, units.offsetToleranceLabel);
+  WindowText(3, 3, units.angularToleranceLabel);
   PrintAt(kOffsetRow, kFieldColumn, FormatNumber("##.##", job.offsetTolerance));
   PrintAt(kAngularRow, kFieldColumn, FormatNumber("##.##", job.angularTolerance));
 
@@ -65,9 +59,10 @@ void ToleranceHandler(const ProgramContext& context) {
 
   // With two fields every move goes to the other one.
   EditFieldsUntilEsc(2, [&](int field) {
-    ShowHelp(field);
+    ShowHelp(units, field);
     double& value = field == 1 ? job.offsetTolerance : job.angularTolerance;
-    return EditNumberField(exitKeys, kFieldWidth, kFieldColumn, field == 1 ? kOffsetRow : kAngularRow, value);
+    return EditNumberField(exitKeys, kFieldWidth, kFieldColumn, field == 1 ? kOffsetRow : kAngularRow, value,
+                           units.toleranceDigits);
   });
   CloseWindow();
   CloseWindow();

@@ -157,10 +157,10 @@ KeyCode EditTextValue(const std::string& exitKeys, int width, int column, int ro
 }  // namespace
 
 KeyCode EditField(const std::string& exitKeys, int width, int column, int row, std::string mask,
-                  FieldType fieldType, std::string& text, double& value) {
+                  FieldType fieldType, std::string& text, double& value, FieldDigits digits) {
   SetEditingColours();
   const KeyCode key = fieldType == FieldType::number
-                          ? EditRealField(exitKeys, width, column, row, value)
+                          ? EditRealField(exitKeys, width, column, row, value, digits)
                           : EditTextValue(exitKeys, width, column, row, std::move(mask), fieldType, text);
   // The field has stored its value whatever the exit key: it is kept at once.
   NoteFieldStored();
@@ -173,9 +173,16 @@ KeyCode EditTextField(const std::string& exitKeys, int width, int column, int ro
   return EditField(exitKeys, width, column, row, mask, digitsOnly ? FieldType::digits : FieldType::text, text, unused);
 }
 
-KeyCode EditNumberField(const std::string& exitKeys, int width, int column, int row, double& value) {
+KeyCode EditTextField(const std::string& exitKeys, int width, int column, int row, const std::string& mask,
+                      std::string& text, FieldType fieldType) {
+  double unused = 0;
+  return EditField(exitKeys, width, column, row, mask, fieldType, text, unused);
+}
+
+KeyCode EditNumberField(const std::string& exitKeys, int width, int column, int row, double& value,
+                        FieldDigits digits) {
   std::string unused;
-  return EditField(exitKeys, width, column, row, "#", FieldType::number, unused, value);
+  return EditField(exitKeys, width, column, row, "#", FieldType::number, unused, value, digits);
 }
 
 }  // namespace korva

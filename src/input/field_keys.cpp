@@ -18,6 +18,8 @@ bool Accepted(char ch, FieldType fieldType, bool noPoint) {
       return digit || backspace || (ch == '.' && !noPoint);
     case FieldType::digits:
       return digit || backspace;
+    case FieldType::decimal:
+      return digit || backspace || ch == '.';
     case FieldType::text:
       break;
   }

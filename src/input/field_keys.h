@@ -10,6 +10,7 @@ namespace korva {
 enum class FieldType {
   text,    // any character a keyboard types, control characters refused
   digits,  // the digits only
+  decimal,  // the digits and the point
   number,  // a number with two decimals (number_field.h)
 };
 

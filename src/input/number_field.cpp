@@ -1,5 +1,6 @@
 #include "input/number_field.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -13,13 +14,14 @@ namespace korva {
 namespace {
 
 // The edit buffer of one call, filled from the value's plain decimal text: the digits
-// before its point, and the first two after it (cut, not rounded).
+// before its point, and the first ones after it, as many as the field has (cut, not
+// rounded).
 struct NumberBuffer {
   std::string integerDigits;
   std::string decimals;
 };
 
-NumberBuffer BufferFrom(double value) {
+NumberBuffer BufferFrom(double value, int decimals) {
   NumberBuffer buffer;
   if (value == 0 || !std::isfinite(value)) return buffer;
   // Shortest text that reads back as the value, so 1.15 gives "1.15", not 1.149999...
@@ -29,10 +31,10 @@ NumberBuffer BufferFrom(double value) {
   const std::size_t point = plain.find('.');
   if (point == std::string::npos) {
     buffer.integerDigits = plain;
-    buffer.decimals = "00";
+    buffer.decimals = std::string(static_cast<std::size_t>(decimals), '0');
   } else {
     buffer.integerDigits = plain.substr(0, point);
-    buffer.decimals = plain.substr(point + 1, 2);
+    buffer.decimals = plain.substr(point + 1, static_cast<std::size_t>(decimals));
   }
   if (buffer.integerDigits == "0") buffer.integerDigits.clear();  // 0.25 is written .25
   return buffer;
@@ -46,12 +48,16 @@ double ValueOf(const NumberBuffer& buffer) {
 
 }  // namespace
 
-KeyCode EditRealField(const std::string& exitKeys, int width, int column, int row, double& value) {
+KeyCode EditRealField(const std::string& exitKeys, int width, int column, int row, double& value,
+                      FieldDigits fieldDigits) {
   KeyCode key;
   const int integerCells = width - 3;
+  const int integerDigits = std::min(fieldDigits.integer, integerCells);
+  const int decimals = std::clamp(fieldDigits.decimals, 1, 2);
   const int pointCell = column + width - 3;
   const int firstDecimalCell = column + width - 2;
-  const std::string format = std::string(static_cast<std::size_t>(std::max(integerCells, 0)), '#') + ".##";
+  const std::string format = std::string(static_cast<std::size_t>(std::max(integerCells, 0)), '#') + "." +
+                             std::string(static_cast<std::size_t>(decimals), '#');
 
   // Every write stays inside the field, whatever a caller's value holds.
   const auto write = [&](int col, const std::string& text) {
@@ -62,10 +68,10 @@ KeyCode EditRealField(const std::string& exitKeys, int width, int column, int ro
   };
   const auto blankField = [&] { write(column, std::string(static_cast<std::size_t>(std::max(width, 0)), ' ')); };
 
-  NumberBuffer buffer = BufferFrom(value);
+  NumberBuffer buffer = BufferFrom(value, decimals);
   if (value == 0) {
     blankField();
-    write(pointCell, ".00");
+    write(pointCell, "." + std::string(static_cast<std::size_t>(decimals), '0'));
   } else {
     write(column, FormatNumber(format, value));
   }
@@ -102,7 +108,7 @@ KeyCode EditRealField(const std::string& exitKeys, int width, int column, int ro
           write(insertion, digits);
           PlaceFieldCursor(row, pointCell);
         }
-      } else if (static_cast<int>(digits.size()) < integerCells) {
+      } else if (static_cast<int>(digits.size()) < integerDigits) {
         digits += ch;
         --insertion;
         write(insertion, digits);
@@ -123,7 +129,7 @@ KeyCode EditRealField(const std::string& exitKeys, int width, int column, int ro
         write(insertion, "0");
         PlaceFieldCursor(row, insertion);
       }
-    } else if (decimalsTyped < 2) {
+    } else if (decimalsTyped < decimals) {
       ++decimalsTyped;
       const std::size_t at = static_cast<std::size_t>(decimalsTyped - 1);
       if (at < buffer.decimals.size()) {
@@ -132,8 +138,8 @@ KeyCode EditRealField(const std::string& exitKeys, int width, int column, int ro
         buffer.decimals += ch;
       }
       write(insertion, std::string(1, ch));
-      // After the second decimal the cursor stays on its cell.
-      PlaceFieldCursor(row, decimalsTyped == 2 ? insertion : insertion + 1);
+      // After the last decimal the cursor stays on its cell.
+      PlaceFieldCursor(row, decimalsTyped == decimals ? insertion : insertion + 1);
       ++insertion;
     }
   }

@@ -26,7 +26,7 @@ const UnitsTable kInch{
     {"Enter the total indicator", "sag measured in mils", "[1/1000 inch].  Total", "indicator sag is equal to",
      "twice true sag."},
     "growth, etc., in mils.",
-    1,
+    false,
 
     "Off-Set Tolerance [mils]",
     "Angular Tolerance [mil/in]",
@@ -91,7 +91,7 @@ const UnitsTable kMillimetre{
     {"Enter the total indicator", "sag measured in", "millimetres [mm].  Total", "indicator sag is equal to",
      "twice true sag."},
     "growth, etc., in mm.",
-    2,
+    true,
 
     "Off-Set Tolerance [mm]",
     "Angular Tolerance [mm/100mm]",

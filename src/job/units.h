@@ -46,7 +46,7 @@ struct UnitsTable {
   const char* bracketSagLabel;                 // 27 characters: the text starts in the field's column
   std::array<const char*, 5> bracketSagHelp;   // the help window's lines for the sag
   const char* footOffsetHelpEnd;               // the last help line of either foot offset
-  int footOffsetDigitsOnly;                    // the offset fields: 1 digits only, 2 digits and a point
+  bool footOffsetTakesPoint;                   // the offset fields: digits and a point, or digits only
 
   // ---- Allowable misalignment window ----
   const char* offsetToleranceLabel;

@@ -7,6 +7,7 @@
 #include "job/job.h"
 #include "job/program_state.h"
 #include "job/text_to_number.h"
+#include "job/units.h"
 
 namespace korva {
 
@@ -14,7 +15,7 @@ namespace {
 
 bool ValidDimension(double inches) { return inches > 0 && std::isfinite(inches); }
 
-bool TablesWithin(const DialTable<Decimal>& readings, long limit) {
+bool TablesWithin(const DialTable<Decimal>& readings, double limit) {
   for (const auto& dial : readings)
     for (const Decimal& reading : dial)
       if (!MagnitudeWithin(reading, limit)) return false;
@@ -24,7 +25,7 @@ bool TablesWithin(const DialTable<Decimal>& readings, long limit) {
 // Sag and offsets have no limits of their own, but a typed exponent ("9e99") could make the
 // computation overflow, which would end in the run-time error window and lose the job. The
 // bound is the largest plain number their six-character fields can hold.
-constexpr long kGrowthAndSagLimit = 999999;
+constexpr double kGrowthAndSagLimit = 999999;
 
 bool GrowthAndSagWithin(const AlignmentInputs& inputs) {
   if (!MagnitudeWithin(inputs.bracketSag, kGrowthAndSagLimit)) return false;
@@ -92,16 +93,20 @@ ValidationOutcome CheckJob() {
   if (!AllTextsAreNumbers(job)) return ValidationOutcome::notANumber;
 
   // On the numbers as typed: an exponent beyond the double range is still a number, in or
-  // out of range by its value.
+  // out of range by its value. The limits are the job's units'.
   const AlignmentInputs inputs = InputsOf(job);
-  if (!TablesWithin(inputs.desiredReading, 99) || !TablesWithin(inputs.actualReading, 999) ||
-      !GrowthAndSagWithin(inputs)) {
+  const UnitsTable& units = JobUnitsTable();
+  if (!TablesWithin(inputs.desiredReading, units.desiredReadingLimit) ||
+      !TablesWithin(inputs.actualReading, units.actualReadingLimit) || !GrowthAndSagWithin(inputs)) {
     inputErrorLines[0] = "Readings out of Range";
     return ValidationOutcome::ranges;
   }
 
-  if (!DialSumWithinLimit(inputs.desiredReading[stationary]) || !DialSumWithinLimit(inputs.desiredReading[moveable]) ||
-      !DialSumWithinLimit(inputs.actualReading[stationary]) || !DialSumWithinLimit(inputs.actualReading[moveable])) {
+  const double sumLimit = units.dialSumLimit;
+  if (!DialSumWithinLimit(inputs.desiredReading[stationary], sumLimit) ||
+      !DialSumWithinLimit(inputs.desiredReading[moveable], sumLimit) ||
+      !DialSumWithinLimit(inputs.actualReading[stationary], sumLimit) ||
+      !DialSumWithinLimit(inputs.actualReading[moveable], sumLimit)) {
     inputErrorLines[0] = "Error with Indicator Readings";
     inputErrorLines[1] = "Sum of side readings must equal";
     inputErrorLines[2] = "sum of vertical readings.";

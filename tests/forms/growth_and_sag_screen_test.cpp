@@ -89,6 +89,33 @@ TEST_F(GrowthAndSagScreenTest, OffsetsTakeDigitsOnlyAndEveryTextIsConvertedOnLea
   EXPECT_EQ(console.beeps, 0);
 }
 
+// In a millimetre job the offsets take a point (whole millimetres are useless there), still
+// no sign; the labels and help name millimetres.
+TEST_F(GrowthAndSagScreenTest, MillimetreJobOffsetsTakeAPoint) {
+  TheJob().units = JobUnits::mm;
+  Type("0.05");
+  Down();
+  Type("-0.15");
+  Down();
+  Type("a1.2");
+  std::string picture;
+  Run(GrowthAndSagScreen, {[&] { picture = Picture(5, 1, 8, 80); }});
+  const AlignmentJob& job = TheJob();
+  EXPECT_EQ(job.frontFootOffsetText, "0.15");
+  EXPECT_EQ(job.rearFootOffsetText, "1.2");
+  EXPECT_EQ(job.frontFootOffset, 0.15);
+  EXPECT_EQ(job.rearFootOffset, 1.2);
+  EXPECT_EQ(job.bracketSag, 0.05);
+  EXPECT_EQ(picture, R"(╔════ Desired Growth and Measured Bracket Sag ═══╗╔════════ Help Window ═══════╗
+║                                                ║║                            ║
+║ Bracket Sag [mm]           0.05                ║║ Enter Moveable equipment   ║
+║ Front Foot Vert Offset     0.15                ║║ desired rear foot offset   ║
+║ Rear Foot Vert Offset      1.2                 ║║ to account for thermal     ║
+║                                                ║║ growth, etc., in mm.       ║
+║                                                ║║                            ║
+╚════════════ Press [ESC] to Continue ═══════════╝╚════════════════════════════╝)");
+}
+
 TEST_F(GrowthAndSagScreenTest, SagOfLettersBecomesZeroAndSeventhCharacterBeeps) {
   TheJob().bracketSag = 4;
   Type("abcdefg");

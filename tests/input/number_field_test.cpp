@@ -113,6 +113,39 @@ TEST_F(NumberFieldTest, IntermediateCellsOfBackspaceInBothParts) {
   EXPECT_EQ(value, 1.7);
 }
 
+// A millimetre job's fields: D1 to D3 take four integer digits and one decimal, the
+// tolerances one integer digit and two decimals; the point stays in its cell.
+TEST_F(NumberFieldTest, FewerDigitsThanTheCellsHold) {
+  struct Case {
+    double initial;
+    std::string keys;
+    int width;
+    FieldDigits digits;
+    double value;
+    std::string editing;  // the cells just before the exit key
+    std::string cells;    // after the edit
+  };
+  const Case cases[] = {
+      {0, "\r", 7, {4, 1}, 0, "    .0 ", "       "},
+      {0, "123456.789\r", 7, {4, 1}, 1234.7, "1234.7 ", "1234.7 "},
+      {254, "\r", 7, {4, 1}, 254, " 254.0 ", " 254.0 "},
+      {203.25, "\r", 7, {4, 1}, 203.25, " 203.3 ", " 203.3 "},  // untouched: kept as it was
+      {203.25, ".\r", 7, {4, 1}, 203.2, " 203.3 ", " 203.2 "},   // the buffer holds one decimal
+      {0, "12.345\r", 5, {1, 2}, 1.34, " 1.34", " 1.34"},
+      {0, "9.99\r", 5, {1, 2}, 9.99, " 9.99", " 9.99"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    recording.images.clear();
+    double value = c.initial;
+    recording.Type(c.keys);
+    EXPECT_EQ(EditNumberField(Standard(), c.width, 40, 8, value, c.digits), "\r");
+    EXPECT_EQ(value, c.value);
+    EXPECT_EQ(ImageRow(recording.images.back(), 8, 40, c.width), c.editing);
+    EXPECT_EQ(RowText(8, 40, c.width), c.cells);
+  }
+}
+
 TEST_F(NumberFieldTest, FieldCellsOfWidthFive) {
   double value = 0;
   recording.PressExtended(kScanUp);

@@ -179,6 +179,45 @@ TEST_F(CheckJobTest, FirstFailedCheckWinsWithItsMessage) {
   }
 }
 
+// A millimetre job: the readings in mm, each limit and the sum rule taken exactly on the
+// typed decimals (0.15 - 0.1 is 0.04999999999999999 in doubles, 0.06 - 0.01 is 0.05).
+TEST_F(CheckJobTest, MillimetreLimitsAndSumRule) {
+  struct Case {
+    const char* name;
+    DialTexts desired;
+    DialTexts actual;
+    ValidationOutcome outcome;
+  };
+  const Case cases[] = {
+      {"sum off by exactly 0.05 passes", {}, {"0", "0.06", "0.01", "0"}, ValidationOutcome::none},
+      {"sum off by exactly -0.05 passes", {}, {"0.1", "0", "0", "0.15"}, ValidationOutcome::none},
+      {"sum off by 0.06 is refused", {}, {"0", "0.06", "0", "0"}, ValidationOutcome::sums},
+      {"sum off by -0.051 is refused", {}, {"0", "0", "0", "0.051"}, ValidationOutcome::sums},
+      {"range bounds pass", {"2.5", "2.5", "-2.5", "-2.5"}, {"25", "25", "-25", "-25"}, ValidationOutcome::none},
+      {"desired 2.51", {"2.51", "", "2.51", ""}, {}, ValidationOutcome::ranges},
+      {"actual -25.01", {}, {"", "-25.01", "", "-25.01"}, ValidationOutcome::ranges},
+      // 3 mils would be refused in an inch job; here 3 mm is out of range.
+      {"actual 99 is out of range", {}, {"99", "", "99", ""}, ValidationOutcome::ranges},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    AlignmentJob& job = TheJob();
+    job = AlignmentJob{};
+    job.units = JobUnits::mm;
+    job.d1CouplingSpan = 254;
+    job.d2HubToFrontFoot = 203.2;
+    job.d3FootToFoot = 508;
+    job.desiredReadingText[moveable] = c.desired;
+    job.actualReadingText[stationary] = c.actual;
+    EXPECT_EQ(CheckJob(), c.outcome);
+  }
+  // The inch job's sum rule is 2 mils: 0.06 passes there.
+  TheJob().units = JobUnits::inch;
+  TheJob().actualReadingText[stationary] = DialTexts{"0", "0.06", "0", "0"};
+  TheJob().desiredReadingText[moveable] = DialTexts{};
+  EXPECT_EQ(CheckJob(), ValidationOutcome::none);
+}
+
 TEST_F(CheckJobTest, ConvertsEveryTextBeforeAnyCheckAndKeepsTheNumbersOnFailure) {
   AlignmentJob& job = TheJob();
   job.d1CouplingSpan = 0;
