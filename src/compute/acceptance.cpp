@@ -20,7 +20,7 @@ bool Within(const ResultValue& result, double tolerance, int divisor) {
 
 bool IsAcceptable(const ResultValue& offset, const ResultValue& slope, const Tolerances& tolerances) {
   if (!Within(offset, tolerances.offset, 1)) return false;
-  return Within(slope, tolerances.angular, 1000);
+  return Within(slope, tolerances.angular, tolerances.angularDivisor);
 }
 
 }  // namespace korva

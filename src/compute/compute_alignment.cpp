@@ -72,13 +72,14 @@ AlignmentResults ComputeAlignment(const AlignmentInputs& inputs) {
   mpq_class verticalRearFootMove = -(((d2 + d1 + d3) * (vM + vS)) / d1 - vS);
   if (growthAndSag) verticalRearFootMove = verticalRearFootMove - rearOffset;
   const mpq_class verticalShaftEndOffset = d1 * (verticalFrontFootMove / (d2 + d1));
-  const mpq_class verticalSlope = (verticalFrontFootMove / (d2 + d1)) / 1000;
+  // Moves over distances, in reading units per distance unit (mils per inch, mm per mm).
+  const mpq_class verticalSlope = (verticalFrontFootMove / (d2 + d1)) / inputs.readingsPerDistance;
   const mpq_class hS = ((a[stationary][left] - a[stationary][right]) - (d[stationary][left] - d[stationary][right])) / 2;
   const mpq_class hM = ((a[moveable][left] - a[moveable][right]) - (d[moveable][left] - d[moveable][right])) / 2;
   const mpq_class horizontalFrontFootMove = ((d2 + d1) * (hM + hS)) / d1 - hS;
   const mpq_class horizontalRearFootMove = ((d2 + d1 + d3) * (hM + hS)) / d1 - hS;
   const mpq_class horizontalShaftEndOffset = d1 * (horizontalFrontFootMove / (d2 + d1));
-  const mpq_class horizontalSlope = (horizontalFrontFootMove / (d2 + d1)) / 1000;
+  const mpq_class horizontalSlope = (horizontalFrontFootMove / (d2 + d1)) / inputs.readingsPerDistance;
 
   AlignmentResults results;
   PlaneResults& v = results.vertical;

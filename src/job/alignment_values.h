@@ -1,7 +1,9 @@
 #pragma once
 // What the alignment computation takes and what it gives, as values: the computation
 // (compute/compute_alignment.h) reads nothing else and changes nothing else.
-// Distances in inches; readings, sag, offsets and moves in mils; slopes in inches per inch.
+// All in the job's units (job/units.h): distances in inches, readings, sag, offsets and
+// moves in mils, slopes in inches per inch; or all in mm, slopes in mm/mm. The names of
+// the lines' members say inches, the units of the first jobs.
 #include <array>
 
 #include "job/decimal.h"
@@ -31,13 +33,17 @@ struct AlignmentInputs {
   Decimal bracketSag;
   Decimal frontFootOffset;  // only under kGrowthAndSag
   Decimal rearFootOffset;
+  // Reading units per distance unit: a move over a distance, divided by this, is a slope
+  // (1000 mils per inch; 1 in a millimetre job).
+  int readingsPerDistance = 1000;
 };
 
 // What a plane's verdict is decided against: the number fields' values, taken as the
 // decimals they hold.
 struct Tolerances {
-  double offset = 0;   // mils
-  double angular = 0;  // mils per inch
+  double offset = 0;        // mils, or mm
+  double angular = 0;       // mils per inch, or mm per 100 mm
+  int angularDivisor = 1000;  // angular / this is a slope: 1000, or 100 for mm per 100 mm
 };
 
 // A straight line along the shafts: x in inches from the stationary dial's plane, values

@@ -2,6 +2,7 @@
 
 #include "job/job.h"
 #include "job/text_to_number.h"
+#include "job/units.h"
 
 namespace korva {
 
@@ -41,10 +42,13 @@ AlignmentInputs InputsOf(const AlignmentJob& job) {
   inputs.bracketSag = Typed(job.bracketSagText, job.bracketSag);
   inputs.frontFootOffset = Typed(job.frontFootOffsetText, job.frontFootOffset);
   inputs.rearFootOffset = Typed(job.rearFootOffsetText, job.rearFootOffset);
+  inputs.readingsPerDistance = UnitsOf(job.units).readingsPerDistance;
   return inputs;
 }
 
-Tolerances TolerancesOf(const AlignmentJob& job) { return {job.offsetTolerance, job.angularTolerance}; }
+Tolerances TolerancesOf(const AlignmentJob& job) {
+  return {job.offsetTolerance, job.angularTolerance, UnitsOf(job.units).angularDivisor};
+}
 
 AlignmentResults KeptResults(const AlignmentJob& job) {
   AlignmentResults results;

@@ -1,7 +1,5 @@
 #include "job/units.h"
 
-#include "job/job.h"
-
 namespace korva {
 
 namespace {
@@ -135,17 +133,10 @@ const UnitsTable kMillimetre{
 
 const UnitsTable& UnitsOf(JobUnits units) { return units == JobUnits::mm ? kMillimetre : kInch; }
 
-const UnitsTable& JobUnitsTable() { return UnitsOf(TheJob().units); }
-
 std::optional<JobUnits> UnitsFromName(std::string_view name) {
   for (const UnitsTable* table : {&kInch, &kMillimetre})
     if (name == table->name) return table->units;
   return std::nullopt;
-}
-
-JobUnits& NewJobUnits() {
-  static JobUnits units = JobUnits::inch;
-  return units;
 }
 
 }  // namespace korva

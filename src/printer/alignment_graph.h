@@ -1,11 +1,15 @@
 #pragma once
 // What the graph page of a print shows: the two shaft centre lines of each plane along the
 // machine, to scale, and the moves at the moveable machine's feet. x is the distance along
-// the shafts in inches, 0 at the stationary dial's plane, D1 at the moveable dial's, the
-// front foot at D1 + D2 and the rear foot at D1 + D2 + D3. Values are mils in the plane's
-// own sense (Up = (+), Right = (+)), relative to the stationary centre line.
+// the shafts in the job's distance unit (inches or mm), 0 at the stationary dial's plane,
+// D1 at the moveable dial's, the front foot at D1 + D2 and the rear foot at D1 + D2 + D3.
+// Values are in the job's reading unit (mils or mm) in the plane's own sense (Up = (+),
+// Right = (+)), relative to the stationary centre line. (The names say mils and inches,
+// the units of the first jobs.)
 #include <array>
 #include <string>
+
+#include "job/units.h"
 
 namespace korva {
 
@@ -53,6 +57,7 @@ struct AlignmentGraph {
   bool footLocked = false;
   double stationaryInboard = 0;
   double stationaryOutboard = 0;
+  JobUnits units = JobUnits::inch;  // the axis titles, the legend and the moves' format
 };
 
 }  // namespace korva

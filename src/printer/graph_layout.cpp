@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "job/format_number.h"
+#include "job/units.h"
 
 namespace korva {
 
@@ -20,13 +21,13 @@ double RearX(const AlignmentGraph& g) { return g.d1 + g.d2 + g.d3; }
 
 bool Drawable(double value) { return std::isfinite(value) && std::fabs(value) <= kLargestDrawn; }
 
-FootArrow ArrowAt(double x, const GraphLine& measured, double move) {
+FootArrow ArrowAt(double x, const GraphLine& measured, double move, JobUnits units) {
   FootArrow arrow;
   arrow.x = x;
   arrow.fromMils = measured.At(x);
   arrow.toMils = arrow.fromMils + move;
   arrow.up = move > 0;
-  arrow.label = FormatNumber("#####", move);
+  arrow.label = FormatNumber(UnitsOf(units).moveMask, move);
   arrow.label.erase(0, arrow.label.find_first_not_of(' '));
   return arrow;
 }
@@ -119,18 +120,19 @@ GraphAxis MilsAxis(const AlignmentGraph& g) {
       for (const FootArrow& arrow : FootLockArrows(g, *plane)) take(arrow.toMils);
     }
   }
-  // Less than a mil either way would make rounding noise look like misalignment.
-  low = std::min(low, -1.0);
-  high = std::max(high, 1.0);
+  // Less than a mil (0.02 mm) either way would make rounding noise look like misalignment.
+  const double least = UnitsOf(g.units).graphSmallestSpan;
+  low = std::min(low, -least);
+  high = std::max(high, least);
   return RoundAxis(low, high, 0.12, 8);
 }
 
 FootArrow FrontFootArrow(const AlignmentGraph& g, const GraphPlane& plane) {
-  return ArrowAt(FrontX(g), plane.measured, plane.frontMove);
+  return ArrowAt(FrontX(g), plane.measured, plane.frontMove, g.units);
 }
 
 FootArrow RearFootArrow(const AlignmentGraph& g, const GraphPlane& plane) {
-  return ArrowAt(RearX(g), plane.measured, plane.rearMove);
+  return ArrowAt(RearX(g), plane.measured, plane.rearMove, g.units);
 }
 
 double FootPairX(const AlignmentGraph& g, int pair) {
@@ -151,7 +153,7 @@ std::vector<FootArrow> FootLockArrows(const AlignmentGraph& g, const GraphPlane&
   for (int pair = 0; pair < 4; ++pair) {
     if (plane.locked[static_cast<std::size_t>(pair)]) continue;
     const GraphLine now{FootPairNow(g, plane, pair), 0};
-    arrows.push_back(ArrowAt(FootPairX(g, pair), now, plane.lockedMove[static_cast<std::size_t>(pair)]));
+    arrows.push_back(ArrowAt(FootPairX(g, pair), now, plane.lockedMove[static_cast<std::size_t>(pair)], g.units));
   }
   return arrows;
 }

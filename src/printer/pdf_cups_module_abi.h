@@ -12,7 +12,7 @@ struct KorvaPdfPrinter;
 extern "C" {
 
 // Raised whenever the table below changes, so that a stale installed module is refused.
-constexpr int kKorvaPdfCupsModuleAbi = 5;
+constexpr int kKorvaPdfCupsModuleAbi = 6;
 
 // What open, send and close answer: a korva::PrinterStatus as an int, or this.
 constexpr int kKorvaPdfOutOfMemory = -1;
@@ -50,6 +50,7 @@ struct KorvaPdfGraph {
   int footLocked;
   double stationaryInboard;
   double stationaryOutboard;
+  int millimetres;  // 1 for a millimetre job, 0 for an inch job
 };
 
 struct KorvaPdfCupsModule {

@@ -105,7 +105,8 @@ static int Graph(KorvaPdfPrinter* printer, const KorvaPdfGraph* graph) {
                                TextOf(graph->notes),
                                graph->footLocked != 0,
                                graph->stationaryInboard,
-                               graph->stationaryOutboard};
+                               graph->stationaryOutboard,
+                               graph->millimetres == 1 ? korva::JobUnits::mm : korva::JobUnits::inch};
     return printer->port->Graph(copy);
   });
 }

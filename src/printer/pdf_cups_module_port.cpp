@@ -119,7 +119,8 @@ PrinterStatus PdfCupsModulePort::Graph(const AlignmentGraph& graph) {
                         graph.notes.c_str(),
                         graph.footLocked ? 1 : 0,
                         graph.stationaryInboard,
-                        graph.stationaryOutboard};
+                        graph.stationaryOutboard,
+                        graph.units == JobUnits::mm ? 1 : 0};
   return Answer(module_->graph(printer_, &c));
 }
 

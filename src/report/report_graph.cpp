@@ -44,6 +44,7 @@ AlignmentGraph ReportGraph() {
   graph.date = job.date;
   graph.notes = ToolNotes(job);
   AddToolsToGraph(job, graph);
+  graph.units = job.units;
   return graph;
 }
 

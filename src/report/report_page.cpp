@@ -6,6 +6,7 @@
 #include "compute/result_digits.h"
 #include "job/format_number.h"
 #include "job/job.h"
+#include "job/units.h"
 #include "report/printer_output.h"
 #include "report/report_results.h"
 
@@ -85,6 +86,8 @@ void PrintReportHeader() {
   PrintBottomRule();
 }
 
+// The unit texts and the number masks come from the job's units table; the layout is the
+// same in both units.
 void PrintReportBody() {
   const AlignmentJob& job = TheJob();
   const AlignmentInputs inputs = InputsOf(job);
@@ -92,11 +95,13 @@ void PrintReportBody() {
   const PlaneResults& v = results.vertical;
   const PlaneResults& h = results.horizontal;
   const Tolerances tolerances = TolerancesOf(job);
+  const UnitsTable& units = JobUnitsTable();
+  const char* dimension = units.reportDimensionMask;
   FramedLine();
-  FramedLine({"  Equipment Dimensions [in]:"});
-  FramedLine({"      Hub-to-Hub, D1:       " + FormatNumber("###.##", job.d1CouplingSpan)});
-  FramedLine({"      Hub - Front Foot, D2: " + FormatNumber("###.##", job.d2HubToFrontFoot)});
-  FramedLine({"      Foot - Foot, D3:      " + FormatNumber("###.##", job.d3FootToFoot)});
+  FramedLine({units.reportDimensionsLine});
+  FramedLine({"      Hub-to-Hub, D1:       " + FormatNumber(dimension, job.d1CouplingSpan)});
+  FramedLine({"      Hub - Front Foot, D2: " + FormatNumber(dimension, job.d2HubToFrontFoot)});
+  FramedLine({"      Foot - Foot, D3:      " + FormatNumber(dimension, job.d3FootToFoot)});
   FramedLine();
 
   if (inputs.criterion == Criterion::kDesiredReadings) {
@@ -105,9 +110,10 @@ void PrintReportBody() {
     ReadingLines(job.desiredReadingText);
     FramedLine();
   } else {
-    FramedLine({"  Measured Bracket Sag [mils]: " + FormatNumber("####", inputs.bracketSag)});
-    FramedLine({"  Desired Front Foot Offset:   " + FormatNumber("####", inputs.frontFootOffset)});
-    FramedLine({"  Desired Rear Foot Offset:    " + FormatNumber("####", inputs.rearFootOffset)});
+    const char* growth = units.reportGrowthMask;
+    FramedLine({units.reportBracketSagLabel + FormatNumber(growth, inputs.bracketSag)});
+    FramedLine({"  Desired Front Foot Offset:   " + FormatNumber(growth, inputs.frontFootOffset)});
+    FramedLine({"  Desired Rear Foot Offset:    " + FormatNumber(growth, inputs.rearFootOffset)});
     FramedLine();
   }
 
@@ -117,28 +123,29 @@ void PrintReportBody() {
   FramedLine();
 
   FramedLine({"  Alignment Tolerances:"});
-  FramedLine({"      Off-Set [mil]:     " + FormatNumber("###.##", job.offsetTolerance)});
-  FramedLine({"      Angular [mil/in]:  " + FormatNumber("###.##", job.angularTolerance)});
+  FramedLine({units.reportOffsetToleranceLabel + FormatNumber("###.##", job.offsetTolerance)});
+  FramedLine({units.reportAngularToleranceLabel + FormatNumber("###.##", job.angularTolerance)});
   FramedLine();
 
   FramedLine({"  Current Misalignment:"});
-  FramedLine({"      Vertical Shaft End:   " + FormatResult("####", v.shaftEndOffset), Item::Tab(50),
+  const char* move = units.reportMoveMask;
+  FramedLine({"      Vertical Shaft End:   " + FormatResult(move, v.shaftEndOffset), Item::Tab(50),
               Verdict(v, tolerances)});
   FramedLine({"      Vertical Slope:     " + FormatResult("##.####", v.slope)});
   FramedLine();
-  FramedLine({"      Horizontal Shaft End: " + FormatResult("####", h.shaftEndOffset), Item::Tab(50),
+  FramedLine({"      Horizontal Shaft End: " + FormatResult(move, h.shaftEndOffset), Item::Tab(50),
               Verdict(h, tolerances)});
   FramedLine({"      Horizontal Slope:  " + FormatResult("##.####", h.slope)});
   FramedLine();
 
   FramedLine({"  Required Movements:"});
-  FramedLine({"      Vertical [mils], Up = (+)"});
-  FramedLine({"          Front Foot: " + FormatResult("####", v.frontFootMove)});
-  FramedLine({"          Rear Foor:  " + FormatResult("####", v.rearFootMove)});
+  FramedLine({units.reportVerticalMovesLine});
+  FramedLine({"          Front Foot: " + FormatResult(move, v.frontFootMove)});
+  FramedLine({"          Rear Foor:  " + FormatResult(move, v.rearFootMove)});
   FramedLine();
-  FramedLine({"      Horizontal [mils], Right = (+)"});
-  FramedLine({"          Front Foot: " + FormatResult("####", h.frontFootMove)});
-  FramedLine({"          Rear Foor:  " + FormatResult("####", h.rearFootMove)});
+  FramedLine({units.reportHorizontalMovesLine});
+  FramedLine({"          Front Foot: " + FormatResult(move, h.frontFootMove)});
+  FramedLine({"          Rear Foor:  " + FormatResult(move, h.rearFootMove)});
   FramedLine();
   FramedLine();
   FramedLine({Item::Tab(45), "_____________________  _______"});

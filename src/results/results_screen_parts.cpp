@@ -5,6 +5,7 @@
 #include "compute/result_digits.h"
 #include "input/function_keys.h"
 #include "job/cp437.h"
+#include "job/units.h"
 #include "screen/primitives.h"
 #include "screen/screen.h"
 #include "screen/window.h"
@@ -45,7 +46,7 @@ void PrintFootMove(int firstRow, int arrowCol, const ResultValue& move) {
   const std::string arrows = MoveArrows(move);
   PrintAt(firstRow, arrowCol, arrows);
   PrintAt(firstRow + 1, arrowCol, arrows);
-  PrintAt(firstRow + 2, arrowCol - 3, FormatResult("#####", move));
+  PrintAt(firstRow + 2, arrowCol - 3, FormatResult(JobUnitsTable().moveMask, move));
 }
 
 void RedrawPlaneSummary(const PlaneResults& plane, const Tolerances& tolerances) {
@@ -55,9 +56,10 @@ void RedrawPlaneSummary(const PlaneResults& plane, const Tolerances& tolerances)
 }
 
 void DrawPlaneSummary(const PlaneResults& plane, const Tolerances& tolerances) {
-  WindowText(14, 5, "Shaft End Misalignment [mils]");
-  PrintAt(20, 10, FormatResult("#####", plane.shaftEndOffset));
-  WindowText(16, 5, "Shaft Misalignment Slope [in/in]");
+  const UnitsTable& units = JobUnitsTable();
+  WindowText(14, 5, units.shaftEndLabel);
+  PrintAt(20, 10, FormatResult(units.moveMask, plane.shaftEndOffset));
+  WindowText(16, 5, units.slopeLabel);
   PrintAt(22, 10, FormatResult("##.#####", plane.slope));
   if (IsAcceptable(plane.shaftEndOffset, plane.slope, tolerances)) {
     PrintAt(20, 50, "ACCEPTABLE");

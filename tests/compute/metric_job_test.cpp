@@ -1,0 +1,93 @@
+// A millimetre job through the same exact computation as an inch job, checked against
+// results worked out by hand in fractions: only the slope's divisor and the acceptance
+// rule's (angular / 100 for mm per 100 mm) differ, and a tie such as -0.025 mm rounds
+// away from zero on the screens.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "compute/acceptance.h"
+#include "compute/compute_alignment.h"
+#include "compute/result_digits.h"
+#include "job/job.h"
+#include "job/units.h"
+
+namespace korva {
+namespace {
+
+// D1 200, D2 200, D3 400 mm: (D1 + D2) / D1 = 2 and (D1 + D2 + D3) / D1 = 4. STAT 0,
+// -0.2, -0.25, 0 and MOVE 0, 0.25, 0.35, 0.05: V_S = 1/8, V_M = -7/40, H_S = 1/10,
+// H_M = -1/10. Tolerances 0.05 mm and 0.03 mm/100mm.
+AlignmentJob MetricJob(int criterion) {
+  AlignmentJob job;
+  job.units = JobUnits::mm;
+  job.alignmentCriteria = criterion;
+  job.d1CouplingSpan = 200;
+  job.d2HubToFrontFoot = 200;
+  job.d3FootToFoot = 400;
+  job.actualReadingText[stationary] = {"0", "-0.2", "-0.25", "0"};
+  job.actualReading[stationary] = {0, -0.2, -0.25, 0};
+  job.actualReadingText[moveable] = {"0", "0.25", "0.35", "0.05"};
+  job.actualReading[moveable] = {0, 0.25, 0.35, 0.05};
+  job.frontFootOffsetText = "0.25";
+  job.frontFootOffset = 0.25;
+  job.rearFootOffsetText = "0.3";
+  job.rearFootOffset = 0.3;
+  job.offsetTolerance = 0.05;
+  job.angularTolerance = 0.03;
+  return job;
+}
+
+std::array<std::string, 4> Exact(const PlaneResults& plane) {
+  return {plane.frontFootMove.exact, plane.rearFootMove.exact, plane.shaftEndOffset.exact, plane.slope.exact};
+}
+
+TEST(MetricJob, ResultsAreTheExactFractionsWorkedOutByHand) {
+  // Vertical: -(2 x -1/20 - 1/8) = 9/40, -(4 x -1/20 - 1/8) = 13/40, 200 x 9/40 / 400 =
+  // 9/80, 9/40 / 400 = 9/16000 mm/mm. Horizontal: -1/10 at both feet, -1/20, -1/4000.
+  const AlignmentJob job = MetricJob(1);
+  const AlignmentResults results = ComputeAlignment(InputsOf(job));
+  EXPECT_EQ(Exact(results.vertical), (std::array<std::string, 4>{"9/40", "13/40", "9/80", "9/16000"}));
+  EXPECT_EQ(Exact(results.horizontal), (std::array<std::string, 4>{"-1/10", "-1/10", "-1/20", "-1/4000"}));
+  const Tolerances tolerances = TolerancesOf(job);
+  EXPECT_FALSE(IsAcceptable(results.vertical.shaftEndOffset, results.vertical.slope, tolerances));  // 9/80 > 0.05
+  // The offset exactly at its tolerance; the slope 1/4000 within 0.03 / 100.
+  EXPECT_TRUE(IsAcceptable(results.horizontal.shaftEndOffset, results.horizontal.slope, tolerances));
+
+  // Growth and sag known, foot offsets 0.25 and 0.3: 9/40 - 1/4 = -1/40, 13/40 - 3/10 = 1/40.
+  const AlignmentResults growth = ComputeAlignment(InputsOf(MetricJob(2)));
+  EXPECT_EQ(Exact(growth.vertical), (std::array<std::string, 4>{"-1/40", "1/40", "-1/80", "-1/16000"}));
+  EXPECT_TRUE(IsAcceptable(growth.vertical.shaftEndOffset, growth.vertical.slope, tolerances));
+}
+
+TEST(MetricJob, TheScreensRoundTiesAwayFromZero) {
+  const PlaneResults vertical = ComputeAlignment(InputsOf(MetricJob(2))).vertical;
+  const char* mask = UnitsOf(JobUnits::mm).moveMask;
+  EXPECT_EQ(FormatResult(mask, vertical.frontFootMove), "-0.03");  // exactly -0.025
+  EXPECT_EQ(FormatResult(mask, vertical.rearFootMove), " 0.03");
+  EXPECT_EQ(FormatResult(mask, vertical.shaftEndOffset), "-0.01");  // -0.0125
+  EXPECT_EQ(FormatResult("##.#####", vertical.slope), "-0.00006");  // -0.0000625
+}
+
+TEST(MetricJob, TheAngularToleranceIsPerHundredMillimetres) {
+  AlignmentJob job = MetricJob(1);
+  const PlaneResults horizontal = ComputeAlignment(InputsOf(job)).horizontal;
+  const auto acceptable = [&] { return IsAcceptable(horizontal.shaftEndOffset, horizontal.slope, TolerancesOf(job)); };
+  // |slope| 0.00025: within 0.025 / 100 exactly, not within 0.02 / 100.
+  job.angularTolerance = 0.025;
+  EXPECT_TRUE(acceptable());
+  job.angularTolerance = 0.02;
+  EXPECT_FALSE(acceptable());
+  // An inch job compares mils per inch / 1000 with the same slope.
+  job.units = JobUnits::inch;
+  job.angularTolerance = 0.25;
+  EXPECT_TRUE(acceptable());
+  job.angularTolerance = 0.24;
+  EXPECT_FALSE(acceptable());
+  // And its slope is the move in mils over the distance in inches, divided by 1000.
+  EXPECT_EQ(ComputeAlignment(InputsOf(job)).horizontal.slope.exact, "-1/4000000");
+}
+
+}  // namespace
+}  // namespace korva
