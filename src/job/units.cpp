@@ -59,6 +59,7 @@ const UnitsTable kInch{
     99,
     999,
     2,
+    2,
 
     1000,
     1000,
@@ -123,6 +124,7 @@ const UnitsTable kMillimetre{
 
     2.5,
     25,
+    0.05,
     0.05,
 
     1,

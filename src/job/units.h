@@ -85,6 +85,7 @@ struct UnitsTable {
   double desiredReadingLimit;  // |each desired reading|
   double actualReadingLimit;   // |each actual reading|
   double dialSumLimit;         // |top - right + bottom - left| of each dial
+  double softFootLimit;        // a foot whose dial moves more than this when loosened is soft
 
   // ---- Computation and acceptance ----
   // Reading units per distance unit: a move divided by a distance and by this is a slope.
