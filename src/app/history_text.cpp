@@ -163,8 +163,9 @@ std::string HistoryTable(const std::string& file, const std::vector<PassRecord>&
     line += notes;
     line.erase(line.find_last_not_of(' ') + 1);
     out += line + "\n";
-    const std::string softFoot = SoftFootSummary(job.softFootReadingText, kSoftFootLimitMils);
-    if (!softFoot.empty()) out += "    soft foot [mils]: " + Cp437TextToUtf8(softFoot) + "\n";
+    const UnitsTable& passUnits = UnitsOf(job.units);
+    const std::string softFoot = SoftFootSummary(job.softFootReadingText, passUnits.softFootLimit);
+    if (!softFoot.empty()) out += std::string("    soft foot [") + passUnits.amountUnit + "]: " + Cp437TextToUtf8(softFoot) + "\n";
   }
   return out;
 }

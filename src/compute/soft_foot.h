@@ -7,9 +7,8 @@
 
 namespace korva {
 
-// The limit, in mils: a reading of exactly the limit is a sound foot. The one place for it;
-// a job in other units takes its own.
-inline constexpr double kSoftFootLimitMils = 2;
+// The limit is the job units' (UnitsTable::softFootLimit: 2 mils, 0.05 mm); a reading of
+// exactly the limit is a sound foot.
 
 // The feet by Foot (job/job.h), as the window, the history and the printed page name them.
 inline constexpr std::array<const char*, 4> kFootNames = {"Front Left", "Front Right", "Rear Left", "Rear Right"};

@@ -61,6 +61,12 @@ const UnitsTable kInch{
     2,
     2,
 
+    "mils",
+    "that foot. Above 2 mils the foot is soft: shim it.",
+    "                    Offset [mils]   Angularity [mil/in]",
+    "mil/in",
+    false,
+
     1000,
     1000,
 };
@@ -126,6 +132,12 @@ const UnitsTable kMillimetre{
     25,
     0.05,
     0.05,
+
+    "mm",
+    "that foot. Above 0.05 mm the foot is soft: shim it.",
+    "                    Offset [mm]     Angularity [mm/100mm]",
+    "mm/100mm",
+    true,
 
     1,
     100,

@@ -87,6 +87,13 @@ struct UnitsTable {
   double dialSumLimit;         // |top - right + bottom - left| of each dial
   double softFootLimit;        // a foot whose dial moves more than this when loosened is soft
 
+  // ---- Tools (F6) ----
+  const char* amountUnit;        // after an amount in a sentence: "mils", "mm"
+  const char* softFootNote;      // the soft-foot window's second line, which names the limit
+  const char* speedTableHeader;  // the columns of the suggested tolerances
+  const char* angularUnit;       // after an angular tolerance in a sentence: "mil/in", "mm/100mm"
+  bool metricSpeedTable;         // the suggested tolerances of the metric table (mm, mm per 100 mm)
+
   // ---- Computation and acceptance ----
   // Reading units per distance unit: a move divided by a distance and by this is a slope.
   int readingsPerDistance;

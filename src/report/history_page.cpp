@@ -4,6 +4,7 @@
 
 #include "compute/result_digits.h"
 #include "compute/soft_foot.h"
+#include "job/units.h"
 
 namespace korva {
 
@@ -52,9 +53,10 @@ std::pair<std::string, std::string> DateAndTime(const std::string& iso) {
 // The soft-foot check of a pass as lines of at most width characters, broken after its
 // commas and semicolons; none when no foot was read.
 std::vector<std::string> SoftFootLines(const AlignmentJob& job, std::size_t width) {
-  const std::string summary = SoftFootSummary(job.softFootReadingText, kSoftFootLimitMils);
+  const UnitsTable& jobUnits = UnitsOf(job.units);
+  const std::string summary = SoftFootSummary(job.softFootReadingText, jobUnits.softFootLimit);
   if (summary.empty()) return {};
-  std::vector<std::string> lines{"Soft foot [mils]:"};
+  std::vector<std::string> lines{std::string("Soft foot [") + jobUnits.amountUnit + "]:"};
   std::size_t start = 0;
   while (start < summary.size()) {
     std::size_t end = summary.find_first_of(",;", start);

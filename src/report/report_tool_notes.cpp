@@ -4,6 +4,7 @@
 
 #include "compute/soft_foot.h"
 #include "job/text_to_number.h"
+#include "job/units.h"
 
 namespace korva {
 
@@ -31,7 +32,8 @@ std::string ToolNotes(const AlignmentJob& job) {
   if (!speed.empty() && IsNumberText(speed) && TextToNumber(speed) > 0 && std::isfinite(TextToNumber(speed)))
     notes += "Running speed: " + speed + " RPM";
 
-  const SoftFootCheck check = CheckSoftFoot(job.softFootReadingText, kSoftFootLimitMils);
+  const UnitsTable& units = UnitsOf(job.units);
+  const SoftFootCheck check = CheckSoftFoot(job.softFootReadingText, units.softFootLimit);
   bool read = false;
   std::array<std::string, 4> names, readings, verdicts, shims;
   for (std::size_t foot = 0; foot < names.size(); ++foot) {
@@ -50,13 +52,13 @@ std::string ToolNotes(const AlignmentJob& job) {
   }
   if (!read) return notes;
   if (!notes.empty()) notes += "\n\n";
-  notes += Row("Soft foot [mils]", names) + "\n";
+  notes += Row(std::string("Soft foot [") + units.amountUnit + "]", names) + "\n";
   notes += Row("  Reading", readings) + "\n";
   notes += Row("  Verdict", verdicts) + "\n";
   notes += Row("  Shim", shims) + "\n";
   notes += "Worst foot: ";
   notes += check.worst >= 0 ? std::string(kFootNames[static_cast<std::size_t>(check.worst)]) + ", " +
-                                  SoftFootAmount(check.amount[static_cast<std::size_t>(check.worst)]) + " mils"
+                                  SoftFootAmount(check.amount[static_cast<std::size_t>(check.worst)]) + " " + units.amountUnit
                             : "none";
   return notes;
 }

@@ -7,6 +7,7 @@
 #include "dialogs/help_window.h"
 #include "input/field_editor.h"
 #include "input/key_codes.h"
+#include "job/units.h"
 #include "screen/screen.h"
 #include "screen/window.h"
 #include "screen/window_style.h"
@@ -29,12 +30,14 @@ constexpr const char* kHelpLines[] = {
     "tightening its bolt bends the frame. Find and shim it before any readings.",
     "",
     "With every bolt tight, set a dial indicator on one foot at zero, loosen",
-    "that foot's bolt and type the dial's reading [mils]; tighten it again and",
-    "go on to the next foot. Up, Down and Enter move between the feet; Esc",
-    "leaves the window. The readings are kept with the job; F2 empties them.",
+    "that foot's bolt and type the dial's reading (in the job's units); tighten",
+    "it again and go on to the next foot. Up, Down and Enter move between the",
+    "feet; Esc leaves the window. The readings are kept with the job; F2 empties",
+    "them.",
     "",
-    "A reading above 2 mils is a SOFT FOOT: shim that foot by the amount shown",
-    "and check it again. The worst foot is the one that moved the most.",
+    "A reading above the limit (2 mils, 0.05 mm) is a SOFT FOOT: shim that foot",
+    "by the amount shown and check it again. The worst foot is the one that",
+    "moved the most.",
 };
 constexpr HelpPage kHelp{" Soft Foot Check Help ", kHelpLines};
 
@@ -45,12 +48,12 @@ int NextFoot(int current, const KeyCode& key) {
   return current;
 }
 
-std::string VerdictText(const SoftFootCheck& check, std::size_t foot) {
+std::string VerdictText(const SoftFootCheck& check, std::size_t foot, const UnitsTable& units) {
   switch (check.verdict[foot]) {
     case FootVerdict::kNotRead: return "";
     case FootVerdict::kNotANumber: return "NOT A NUMBER";
     case FootVerdict::kSound: return "OK";
-    case FootVerdict::kSoft: return "SOFT FOOT: shim " + SoftFootAmount(check.amount[foot]) + " mils";
+    case FootVerdict::kSoft: return "SOFT FOOT: shim " + SoftFootAmount(check.amount[foot]) + " " + units.amountUnit;
   }
   return "";
 }
@@ -61,13 +64,15 @@ void WriteLine(int row, int offset, int width, const std::string& text) {
 }
 
 void ShowVerdicts(const AlignmentJob& job) {
-  const SoftFootCheck check = CheckSoftFoot(job.softFootReadingText, kSoftFootLimitMils);
+  const UnitsTable& units = UnitsOf(job.units);
+  const SoftFootCheck check = CheckSoftFoot(job.softFootReadingText, units.softFootLimit);
   for (std::size_t foot = 0; foot < kFootNames.size(); ++foot)
-    WriteLine(kFirstFootRow + static_cast<int>(foot), kVerdictOffset, kVerdictWidth, VerdictText(check, foot));
+    WriteLine(kFirstFootRow + static_cast<int>(foot), kVerdictOffset, kVerdictWidth, VerdictText(check, foot, units));
   std::string worst = "Worst foot: none read";
   if (check.worst >= 0) {
     const auto foot = static_cast<std::size_t>(check.worst);
-    worst = std::string("Worst foot: ") + kFootNames[foot] + ", " + SoftFootAmount(check.amount[foot]) + " mils";
+    worst = std::string("Worst foot: ") + kFootNames[foot] + ", " + SoftFootAmount(check.amount[foot]) + " " +
+            units.amountUnit;
   }
   WriteLine(kWorstRow, 3, 54, worst);
 }
@@ -82,14 +87,15 @@ void SoftFootWindow(const ProgramContext& context) {
   WindowCaption(2, kFormCaption, " Soft Foot Check ");
   WindowCaption(5, kFormPrompt, " Press [ESC] to Continue ");
   WindowText(1, 3, "Loosen one bolt at a time and type the dial reading at");
-  WindowText(2, 3, "that foot. Above 2 mils the foot is soft: shim it.");
-
   AlignmentJob& job = context.job;
+  const UnitsTable& units = UnitsOf(job.units);
+  WindowText(2, 3, units.softFootNote);
+
   for (std::size_t foot = 0; foot < kFootNames.size(); ++foot) {
     const int row = kFirstFootRow + static_cast<int>(foot);
     std::string label = kFootNames[foot];
     label.resize(12, ' ');
-    WindowText(row, 3, label + "[mils]");
+    WindowText(row, 3, label + "[" + units.amountUnit + "]");
     PrintAt(kTop + row, kLeft + kFieldOffset, job.softFootReadingText[foot]);
   }
   ShowVerdicts(job);

@@ -10,6 +10,7 @@
 #include "job/format_number.h"
 #include "job/job_keeper.h"
 #include "job/text_to_number.h"
+#include "job/units.h"
 #include "screen/screen.h"
 #include "screen/window.h"
 #include "screen/window_style.h"
@@ -44,8 +45,10 @@ constexpr const char* kHelpLines[] = {
 };
 constexpr HelpPage kHelp{" Tolerances by Speed Help ", kHelpLines};
 
-// The job's tolerance units and their table; a job in other units takes its own.
-std::span<const SuggestedTolerances> Table() { return InchTolerancesBySpeed(); }
+// The table of the job's tolerance units.
+std::span<const SuggestedTolerances> Table(const UnitsTable& units) {
+  return units.metricSpeedTable ? MetricTolerancesBySpeed() : InchTolerancesBySpeed();
+}
 
 void WriteLine(int row, const std::string& text) {
   WindowText(row, 1, std::string(static_cast<std::size_t>(kWidth - 2), ' '));
@@ -65,7 +68,7 @@ std::string Trimmed(const std::string& text) { return text.substr(text.find_firs
 
 std::string Rpm(double rpm) { return Trimmed(FormatNumber("########", rpm)); }
 
-void ShowRow(double rpm) {
+void ShowRow(const UnitsTable& units, double rpm) {
   WriteLine(kSetRow, "");
   if (rpm <= 0) {
     WriteLine(kStatusRow, "Type the running speed and press Enter.");
@@ -73,7 +76,7 @@ void ShowRow(double rpm) {
     WriteLine(kExcellentRow, "  Excellent");
     return;
   }
-  const SpeedRow found = RowForSpeed(Table(), rpm);
+  const SpeedRow found = RowForSpeed(Table(units), rpm);
   const SuggestedTolerances& row = *found.row;
   WriteLine(kStatusRow, found.aboveTable ? "Above the table: the figures of its last row, " + Rpm(row.rpm) + " RPM."
                                          : "Suggested tolerances of the " + Rpm(row.rpm) + " RPM row:");
@@ -93,14 +96,15 @@ int ChooseFigures() {
 }
 
 void SetTolerances(AlignmentJob& job, double rpm, int choice) {
-  const SuggestedTolerances& row = *RowForSpeed(Table(), rpm).row;
+  const UnitsTable& units = UnitsOf(job.units);
+  const SuggestedTolerances& row = *RowForSpeed(Table(units), rpm).row;
   const bool acceptable = choice == 1;
   job.offsetTolerance = acceptable ? row.offsetAcceptable : row.offsetExcellent;
   job.angularTolerance = acceptable ? row.angularAcceptable : row.angularExcellent;
   NoteFieldStored();
   WriteLine(kSetRow, std::string("Set to the ") + (acceptable ? "acceptable" : "excellent") + " figures: " +
-                         Trimmed(Figure(job.offsetTolerance)) + " mils, " + Trimmed(Figure(job.angularTolerance)) +
-                         " mil/in.");
+                         Trimmed(Figure(job.offsetTolerance)) + " " + units.amountUnit + ", " +
+                         Trimmed(Figure(job.angularTolerance)) + " " + units.angularUnit + ".");
 }
 
 }  // namespace
@@ -113,14 +117,15 @@ void SpeedToleranceWindow(const ProgramContext& context) {
   WindowCaption(2, kFormCaption, " Tolerances by Speed ");
   WindowCaption(5, kFormPrompt, " Press [ESC] to Continue ");
   WindowText(kSpeedRow, 3, "Running Speed [RPM]");
-  WindowText(6, 3, "                    Offset [mils]   Angularity [mil/in]");
+  const UnitsTable& units = UnitsOf(context.job.units);
+  WindowText(6, 3, units.speedTableHeader);
   WindowText(10, 3, "The figures are for short flexible couplings; spacer and");
   WindowText(11, 3, "rigid couplings take the coupling maker's figures.");
 
   AlignmentJob& job = context.job;
   std::string text = job.runningSpeedText;
   PrintAt(kTop + kSpeedRow, kLeft + kFieldOffset, text);
-  ShowRow(SpeedOf(text));
+  ShowRow(units, SpeedOf(text));
 
   const std::string exitKeys = KeyEnter + KeyEsc;
   for (;;) {
@@ -134,11 +139,11 @@ void SpeedToleranceWindow(const ProgramContext& context) {
     }
     if (key == KeyEsc) return;
     if (rpm <= 0) {
-      ShowRow(0);
+      ShowRow(units, 0);
       WriteLine(kStatusRow, "Refused: the speed must be a number above 0.");
       continue;
     }
-    ShowRow(rpm);
+    ShowRow(units, rpm);
     if (const int choice = ChooseFigures(); choice != 0) SetTolerances(job, rpm, choice);
   }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "job/job.h"
+#include "job/units.h"
 
 namespace korva::test {
 namespace {
@@ -22,7 +23,7 @@ TEST(SoftFootTest, AFootIsSoftOnlyAboveTheLimit) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reading);
-    const SoftFootCheck check = CheckSoftFoot({c.reading, "", "", ""}, kSoftFootLimitMils);
+    const SoftFootCheck check = CheckSoftFoot({c.reading, "", "", ""}, UnitsOf(JobUnits::inch).softFootLimit);
     EXPECT_EQ(check.verdict[frontLeft], c.verdict);
     EXPECT_EQ(check.amount[frontLeft], c.amount);
   }

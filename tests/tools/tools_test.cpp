@@ -144,6 +144,24 @@ TEST_F(ToolsTest, TolerancesBySpeedSetTheChosenFiguresAndRefuseWhatIsNoSpeed) {
   }
 }
 
+// A millimetre job's tools: readings in mm against 0.05 mm, and the metric table's figures.
+TEST_F(ToolsTest, AMillimetreJobsToolsAreInMillimetres) {
+  TheJob().units = JobUnits::mm;
+  OverAWait({"{F6}{Enter}0.05{Enter}0.06{Enter}", "{Esc}"});
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(shots[0].Span(7, 14, 51), "that foot. Above 0.05 mm the foot is soft: shim it.");
+  EXPECT_EQ(shots[0].Span(9, 14, 54), "Front Left  [mm]    0.05    OK                        ");
+  EXPECT_EQ(shots[0].Span(10, 14, 54), "Front Right [mm]    0.06    SOFT FOOT: shim 0.06 mm   ");
+  EXPECT_EQ(shots[0].Span(14, 14, 33), "Worst foot: Front Right, 0.06 mm ");
+
+  shots.clear();
+  OverAWait({"{F6}{Down}{Enter}1500{Enter}{Enter}", "{Esc}"});
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(shots[0].Span(11, 11, 60).find("Offset [mm]     Angularity [mm/100mm]"), 20u);
+  EXPECT_EQ(TheJob().offsetTolerance, 0.09);
+  EXPECT_EQ(TheJob().angularTolerance, 0.07);
+}
+
 TEST_F(ToolsTest, F6InTheCalculatorOpensTheMenuOnlyOnceItIsClosed) {
   OverAWait({"{F5}", "{F6}7", "{Esc}", "{Esc}"});
   ASSERT_EQ(shots.size(), 3u);
