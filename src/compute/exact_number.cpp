@@ -12,12 +12,6 @@ namespace korva {
 
 namespace {
 
-mpz_class PowerOfTen(unsigned long exponent) {
-  mpz_class power;
-  mpz_ui_pow_ui(power.get_mpz_t(), 10, exponent);
-  return power;
-}
-
 long BitLength(const mpz_class& n) { return static_cast<long>(mpz_sizeinbase(n.get_mpz_t(), 2)); }
 
 mpz_class ShiftedLeft(const mpz_class& n, long bits) {
@@ -27,6 +21,12 @@ mpz_class ShiftedLeft(const mpz_class& n, long bits) {
 }
 
 }  // namespace
+
+mpz_class PowerOfTen(unsigned long exponent) {
+  mpz_class power;
+  mpz_ui_pow_ui(power.get_mpz_t(), 10, exponent);
+  return power;
+}
 
 bool WithinExactReach(const Decimal& decimal) {
   constexpr long long kReach = 100000;  // decimal digits

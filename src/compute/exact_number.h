@@ -15,6 +15,9 @@ namespace korva {
 bool WithinExactReach(const Decimal& decimal);
 
 // A decimal's value. It must be within exact reach.
+// 10 to the given power, exactly.
+mpz_class PowerOfTen(unsigned long exponent);
+
 mpq_class ExactOf(const Decimal& decimal);
 
 // The decimal a finite double stands for (job/text_to_number.h, DoubleDecimal): what a

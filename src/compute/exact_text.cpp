@@ -9,12 +9,6 @@ namespace korva {
 
 namespace {
 
-mpz_class PowerOfTen(unsigned long exponent) {
-  mpz_class power;
-  mpz_ui_pow_ui(power.get_mpz_t(), 10, exponent);
-  return power;
-}
-
 // The digits of n with a point before the last `decimals` of them, and no zeros after the
 // point's last digit.
 std::string WithPoint(const mpz_class& n, long decimals) {

@@ -21,8 +21,7 @@ std::size_t Decimals(const std::string& mask) {
 std::string FormatResult(const std::string& mask, const ResultValue& result) {
   if (!HasExactValue(result)) return FormatNumber(mask, result.value);
   const mpq_class value = ExactOf(result);
-  mpz_class scale;
-  mpz_ui_pow_ui(scale.get_mpz_t(), 10, Decimals(mask));
+  const mpz_class scale = PowerOfTen(Decimals(mask));
   // round(|value| x 10^decimals) half up: floor(|value| x 10^decimals + 1/2).
   const mpq_class scaled = abs(value) * scale + mpq_class(1, 2);
   mpz_class units;

@@ -9,6 +9,7 @@
 #include "job/job.h"
 #include "job/program_state.h"
 #include "validate/compute_job.h"
+#include "support/example_job.h"
 
 namespace korva {
 namespace {
@@ -78,12 +79,7 @@ TEST(FootLock, HandComputedLocks) {
 TEST(FootLock, MoveableHeldMovesTheStationaryFeetToTheMeasuredLine) {
   ResetProgramState();
   AlignmentJob& job = TheJob();
-  job.alignmentCriteria = 1;
-  job.d1CouplingSpan = 10;
-  job.d2HubToFrontFoot = 8;
-  job.d3FootToFoot = 20;
-  job.actualReading[stationary] = {0, -6, -10, -4};
-  job.actualReading[moveable] = {0, 8, 14, 6};
+  test::SetExampleJob(job);
   ComputeJob();
   const auto vertical = LockFeet(kExample, job.verticalFrontFootMove, job.verticalRearFootMove,
                                  FootPair::kMoveableFront, FootPair::kMoveableRear);

@@ -16,6 +16,7 @@
 #include "report_fixture.h"
 #include "support/pdf_picture.h"
 #include "support/printer_test_files.h"
+#include "support/example_job.h"
 
 namespace korva::test {
 namespace {
@@ -72,12 +73,7 @@ TEST_F(ReportPdfTest, TextOfThePdfIsThePrintedPage) {
 void ComputedExampleJob() {
   AlignmentJob& job = TheJob();
   job.projectTitle = "Pump 7";
-  job.alignmentCriteria = 1;
-  job.d1CouplingSpan = 10;
-  job.d2HubToFrontFoot = 8;
-  job.d3FootToFoot = 20;
-  job.actualReading[stationary] = {0, -6, -10, -4};
-  job.actualReading[moveable] = {0, 8, 14, 6};
+  SetExampleJob(job);
   ComputeJob();
 }
 

@@ -13,6 +13,7 @@
 #include "report_fixture.h"
 #include "support/pdf_picture.h"
 #include "support/printer_test_files.h"
+#include "support/example_job.h"
 
 namespace korva::test {
 namespace {
@@ -24,12 +25,7 @@ class ReportToolsPdfTest : public ReportTest {
   void SetUp() override {
     ReportTest::SetUp();
     AlignmentJob& job = TheJob();
-    job.alignmentCriteria = 1;
-    job.d1CouplingSpan = 10;
-    job.d2HubToFrontFoot = 8;
-    job.d3FootToFoot = 20;
-    job.actualReading[stationary] = {0, -6, -10, -4};
-    job.actualReading[moveable] = {0, 8, 14, 6};
+    SetExampleJob(job);
     ComputeJob();
     job.stationaryToInboardFeet = 6;
     job.stationaryFootToFoot = 24;

@@ -15,6 +15,7 @@
 #include "support/screen_fixture.h"
 #include "validate/compute_job.h"
 #include "validate/job_checks.h"
+#include "support/example_job.h"
 
 namespace korva::test {
 namespace {
@@ -39,12 +40,7 @@ class ResultsScreensTest : public ScreenTest {
   // bottom, left); tolerances 2 mils and 0.5 mils per inch.
   static void ExampleJob() {
     AlignmentJob& job = TheJob();
-    job.alignmentCriteria = 1;
-    job.d1CouplingSpan = 10;
-    job.d2HubToFrontFoot = 8;
-    job.d3FootToFoot = 20;
-    job.actualReading[stationary] = {0, -6, -10, -4};
-    job.actualReading[moveable] = {0, 8, 14, 6};
+    SetExampleJob(job);
     job.offsetTolerance = 2;
     job.angularTolerance = 0.5;
     ComputeJob();

@@ -1,0 +1,18 @@
+#pragma once
+// The example job that many tests start from: criterion 1 (desired readings known, all 0),
+// D1 10, D2 8, D3 20; STAT 0 -6 -10 -4, MOVE 0 8 14 6 (top, right, bottom, left). Computed,
+// it moves the feet 43/5 and 63/5 up and 1 and 1 to the left.
+#include "job/job.h"
+
+namespace korva::test {
+
+inline void SetExampleJob(AlignmentJob& job) {
+  job.alignmentCriteria = 1;
+  job.d1CouplingSpan = 10;
+  job.d2HubToFrontFoot = 8;
+  job.d3FootToFoot = 20;
+  job.actualReading[stationary] = {0, -6, -10, -4};
+  job.actualReading[moveable] = {0, 8, 14, 6};
+}
+
+}  // namespace korva::test
