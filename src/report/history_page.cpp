@@ -90,13 +90,13 @@ void PutRight(std::string& line, std::size_t end, const std::string& text) {
   Put(line, end + 1 - std::min(text.size(), end), text);
 }
 
-// The numbers as the report prints them.
-std::string PlaneLine(std::string line, const char* plane, const ResultValue& front, const ResultValue& rear,
-                      const ResultValue& offset, const ResultValue& slope, bool acceptable) {
+// The numbers as the report prints them, in the pass's units.
+std::string PlaneLine(std::string line, const UnitsTable& units, const char* plane, const ResultValue& front,
+                      const ResultValue& rear, const ResultValue& offset, const ResultValue& slope, bool acceptable) {
   Put(line, kPlaneColumn, plane);
-  PutRight(line, kFrontEnd, FormatResult("####", front));
-  PutRight(line, kRearEnd, FormatResult("####", rear));
-  PutRight(line, kOffsetEnd, FormatResult("####", offset));
+  PutRight(line, kFrontEnd, FormatResult(units.reportMoveMask, front));
+  PutRight(line, kRearEnd, FormatResult(units.reportMoveMask, rear));
+  PutRight(line, kOffsetEnd, FormatResult(units.reportMoveMask, offset));
   PutRight(line, kSlopeEnd, FormatResult("##.####", slope));
   Put(line, kVerdictColumn, Verdict(acceptable));
   line.resize(std::max<std::size_t>(line.size(), kFrameRight), ' ');
@@ -107,9 +107,11 @@ std::string PlaneLine(std::string line, const char* plane, const ResultValue& fr
 }
 
 std::vector<std::string> Header(const AlignmentJob& job, bool continued) {
+  // A job keeps its units: the passes share the last one's.
+  const UnitsTable& jobUnits = UnitsOf(job.units);
   std::string units = Framed();
-  Put(units, kFrontEnd - 5, "Moves [mils]");  // over the front and rear moves
-  Put(units, kOffsetEnd - 5, "Shaft End [mils, in/in]");
+  Put(units, kFrontEnd - 5, std::string("Moves [") + jobUnits.amountUnit + "]");  // over the front and rear moves
+  Put(units, kOffsetEnd - 5, std::string("Shaft End [") + jobUnits.amountUnit + ", " + jobUnits.slopeUnit + "]");
   std::string names = Framed();
   PutRight(names, kPassEnd, "No.");
   Put(names, kDateColumn, "Date/Time");
@@ -147,9 +149,9 @@ std::vector<std::string> PassLines(const PassRecord& pass, std::size_t index, st
   std::string second;
   Put(second, kDateColumn, time);
   std::vector<std::string> lines{
-      PlaneLine(first, "Vert", job.verticalFrontFootMove, job.verticalRearFootMove, job.verticalShaftEndOffset,
-                job.verticalSlope, pass.verticalAcceptable),
-      PlaneLine(second, "Horz", job.horizontalFrontFootMove, job.horizontalRearFootMove,
+      PlaneLine(first, UnitsOf(job.units), "Vert", job.verticalFrontFootMove, job.verticalRearFootMove,
+                job.verticalShaftEndOffset, job.verticalSlope, pass.verticalAcceptable),
+      PlaneLine(second, UnitsOf(job.units), "Horz", job.horizontalFrontFootMove, job.horizontalRearFootMove,
                 job.horizontalShaftEndOffset, job.horizontalSlope, pass.horizontalAcceptable),
   };
   // The record under the time; the soft-foot check from the same line on, under the planes.

@@ -2,6 +2,7 @@
 
 #include "compute/result_digits.h"
 #include "job/job.h"
+#include "job/units.h"
 #include "report/report_results.h"
 #include "report/report_tool_notes.h"
 #include "report/report_tools.h"
@@ -12,16 +13,16 @@ namespace {
 
 GraphLine LineOf(const CentreLine& line) { return {line.at0, line.perInch}; }
 
-// The graph page labels each move with FormatNumber("#####") of the double it is given and
-// points its arrow by the double's sign: the double handed over shows the exact result's
-// digits and sign.
-GraphPlane PlaneOf(const PlaneResults& plane) {
+// The graph page labels each move with FormatNumber of the double it is given, under the
+// units' move mask, and points its arrow by the double's sign: the double handed over
+// shows the exact result's digits and sign under that mask.
+GraphPlane PlaneOf(const PlaneResults& plane, const char* moveMask) {
   GraphPlane graph;
   graph.measured = LineOf(plane.measured);
   graph.target = LineOf(plane.target);
   graph.hasTarget = plane.hasTarget;
-  graph.frontMove = ShownDouble("#####", plane.frontFootMove);
-  graph.rearMove = ShownDouble("#####", plane.rearFootMove);
+  graph.frontMove = ShownDouble(moveMask, plane.frontFootMove);
+  graph.rearMove = ShownDouble(moveMask, plane.rearFootMove);
   return graph;
 }
 
@@ -34,8 +35,9 @@ AlignmentGraph ReportGraph() {
   graph.d1 = job.d1CouplingSpan;
   graph.d2 = job.d2HubToFrontFoot;
   graph.d3 = job.d3FootToFoot;
-  graph.vertical = PlaneOf(results.vertical);
-  graph.horizontal = PlaneOf(results.horizontal);
+  const char* moveMask = UnitsOf(job.units).moveMask;
+  graph.vertical = PlaneOf(results.vertical, moveMask);
+  graph.horizontal = PlaneOf(results.horizontal, moveMask);
   graph.company = job.company;
   graph.engineer = job.engineer;
   graph.project = job.projectTitle;

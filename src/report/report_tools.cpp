@@ -8,6 +8,7 @@
 #include "compute/foot_lock.h"
 #include "compute/planned_move.h"
 #include "compute/result_digits.h"
+#include "job/units.h"
 
 namespace korva {
 
@@ -33,7 +34,7 @@ bool LockPlane(const AlignmentJob& job, bool vertical, GraphPlane& plane) {
   for (std::size_t i = 0; i < plane.locked.size(); ++i) {
     const auto pair = static_cast<FootPair>(i);
     plane.locked[i] = pair == a || pair == b;
-    plane.lockedMove[i] = ShownDouble("#####", locked->move[i]);
+    plane.lockedMove[i] = ShownDouble(UnitsOf(job.units).moveMask, locked->move[i]);
   }
   plane.finalLine = {locked->finalLine.at0.value, locked->finalLine.perUnit.value};
   return true;
@@ -44,18 +45,21 @@ std::string Trimmed(std::string text) {
   return text;
 }
 
+// The moves and the offset as the result screens show them, in the job's units.
 std::string PlannedNote(const AlignmentJob& job, bool vertical) {
+  const UnitsTable& units = UnitsOf(job.units);
   const ResultValue& front = vertical ? job.plannedVerticalFrontMove : job.plannedHorizontalFrontMove;
   const ResultValue& rear = vertical ? job.plannedVerticalRearMove : job.plannedHorizontalRearMove;
   const RemainingMove left =
       RemainingAfter(job.d1CouplingSpan, job.d2HubToFrontFoot,
                      vertical ? job.verticalFrontFootMove : job.horizontalFrontFootMove,
-                     vertical ? job.verticalRearFootMove : job.horizontalRearFootMove, front, rear);
+                     vertical ? job.verticalRearFootMove : job.horizontalRearFootMove, front, rear,
+                     units.readingsPerDistance);
   return "Planned move: front " + Trimmed(FormatResult("#####.##", front)) + ", rear " +
          Trimmed(FormatResult("#####.##", rear)) + "; would leave front " +
-         Trimmed(FormatResult("#####", left.frontMove)) + ", rear " +
-         Trimmed(FormatResult("#####", left.rearMove)) + ", offset " +
-         Trimmed(FormatResult("#####", left.shaftEndOffset)) + ", slope " +
+         Trimmed(FormatResult(units.moveMask, left.frontMove)) + ", rear " +
+         Trimmed(FormatResult(units.moveMask, left.rearMove)) + ", offset " +
+         Trimmed(FormatResult(units.moveMask, left.shaftEndOffset)) + ", slope " +
          Trimmed(FormatResult("##.#####", left.slope)) + ": " +
          (IsAcceptable(left.shaftEndOffset, left.slope, TolerancesOf(job)) ? "ACCEPTABLE" : "NOT ACCEPTABLE");
 }

@@ -16,6 +16,7 @@
 #include "job/job.h"
 #include "job/job_keeper.h"
 #include "job/program_state.h"
+#include "job/units.h"
 #include "platform/platform.h"
 #include "screen/primitives.h"
 #include "screen/screen.h"
@@ -119,12 +120,14 @@ void DrawFrame(AlignmentJob& job) {
   OpenWindow(5, 1, 20, 80, kFormWindow);
   WindowCaption(2, kFormCaption, " Foot Lock ");
   WindowCaption(5, kFormPrompt, " Press [ESC] to Continue ");
-  WindowText(2, 3, "Stationary Dial to Inboard Feet [in]");
-  WindowText(3, 3, "Stationary Inboard to Outboard Feet [in]");
-  PrintAt(kFirstDimensionRow, kDimensionColumn, FormatNumber("####.##", job.stationaryToInboardFeet));
-  PrintAt(kFirstDimensionRow + 1, kDimensionColumn, FormatNumber("####.##", job.stationaryFootToFoot));
+  const UnitsTable& units = UnitsOf(job.units);
+  const std::string distance = std::string(" [") + units.distanceUnit + "]";
+  WindowText(2, 3, "Stationary Dial to Inboard Feet" + distance);
+  WindowText(3, 3, "Stationary Inboard to Outboard Feet" + distance);
+  PrintAt(kFirstDimensionRow, kDimensionColumn, FormatNumber(units.dimensionMask, job.stationaryToInboardFeet));
+  PrintAt(kFirstDimensionRow + 1, kDimensionColumn, FormatNumber(units.dimensionMask, job.stationaryFootToFoot));
   WindowText(5, 3, "Locked Feet");
-  WindowText(9, 3, "Moves [mils]");
+  WindowText(9, 3, std::string("Moves [") + units.amountUnit + "]");
   for (int row : {5, 9}) {
     WindowText(row, kPlaneColumn[0] - 1, "Vertical");
     WindowText(row, kPlaneColumn[1] - 1, "Horizontal");
@@ -139,6 +142,7 @@ void DrawFrame(AlignmentJob& job) {
 // The moves of both planes and, on the message row, why a plane has none.
 void DrawMoves(AlignmentJob& job) {
   const std::uint8_t attr = PrintAttr();
+  const UnitsTable& units = UnitsOf(job.units);
   FillBox(kFirstMoveRow, kPlaneColumn[0], kFootPairCount, 80 - kPlaneColumn[0], ' ', attr);
   FillBox(kMessageRow, 2, 1, 78, ' ', attr);
   for (Plane which : {kVertical, kHorizontal}) {
@@ -153,8 +157,8 @@ void DrawMoves(AlignmentJob& job) {
       const auto foot = static_cast<FootPair>(pair);
       const ResultValue& move = answer.plane->move[static_cast<std::size_t>(pair)];
       const std::string text = foot == a || foot == b ? "LOCKED"
-                               : which == kVertical   ? VerticalMoveText(move)
-                                                      : HorizontalMoveText(move);
+                               : which == kVertical   ? VerticalMoveText(move, units)
+                                                      : HorizontalMoveText(move, units);
       PutText(kFirstMoveRow + pair, column, text, attr);
     }
   }
@@ -216,7 +220,9 @@ void FootLockWindow(const ProgramContext& context) {
   while (lastKey != KeyEsc) {
     if (field <= 2) {
       double& value = field == 1 ? job.stationaryToInboardFeet : job.stationaryFootToFoot;
-      lastKey = EditNumberField(exitKeys, kDimensionWidth, kDimensionColumn, kFirstDimensionRow + field - 1, value);
+      // The format of D1 to D3: one decimal in a millimetre job.
+      lastKey = EditNumberField(exitKeys, kDimensionWidth, kDimensionColumn, kFirstDimensionRow + field - 1, value,
+                                UnitsOf(job.units).dimensionDigits);
       NoteFieldStored();
     } else {
       lastKey = EditLockField(job, field);

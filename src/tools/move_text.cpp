@@ -7,15 +7,19 @@ namespace korva {
 
 namespace {
 
-std::string MoveText(const ResultValue& move, const char* positive, const char* otherwise) {
+std::string MoveText(const ResultValue& move, const char* mask, const char* positive, const char* otherwise) {
   const bool up = IsPositiveMove(move);
-  return std::string(up ? "/\\" : "\\/") + " " + FormatResult("#####", move) + "  " + (up ? positive : otherwise);
+  return std::string(up ? "/\\" : "\\/") + " " + FormatResult(mask, move) + "  " + (up ? positive : otherwise);
 }
 
 }  // namespace
 
-std::string VerticalMoveText(const ResultValue& move) { return MoveText(move, "ADD SHIMS", "REMOVE SHIMS"); }
+std::string VerticalMoveText(const ResultValue& move, const UnitsTable& units) {
+  return MoveText(move, units.moveMask, "ADD SHIMS", "REMOVE SHIMS");
+}
 
-std::string HorizontalMoveText(const ResultValue& move) { return MoveText(move, "RIGHT", "LEFT"); }
+std::string HorizontalMoveText(const ResultValue& move, const UnitsTable& units) {
+  return MoveText(move, units.moveMask, "RIGHT", "LEFT");
+}
 
 }  // namespace korva

@@ -15,6 +15,7 @@
 #include "job/job.h"
 #include "job/job_keeper.h"
 #include "job/text_to_number.h"
+#include "job/units.h"
 #include "platform/platform.h"
 #include "screen/primitives.h"
 #include "screen/screen.h"
@@ -82,11 +83,11 @@ ResultValue PlannedValue(const PlannedField& field) {
   return ResultValue(TextToNumber(field.text));
 }
 
-void DrawFrame() {
+void DrawFrame(const UnitsTable& units) {
   OpenWindow(5, 1, 20, 80, kFormWindow);
   WindowCaption(2, kFormCaption, " Planned Move ");
   WindowCaption(5, kFormPrompt, " Press [ESC] to Continue ");
-  WindowText(2, 3, "Planned Moves [mils]");
+  WindowText(2, 3, std::string("Planned Moves [") + units.amountUnit + "]");
   WindowText(2, kFieldColumn[0] - 1, "Front Foot");
   WindowText(2, kFieldColumn[1] - 1, "Rear Foot");
   WindowText(3, 5, "Vertical, Up = (+)");
@@ -96,13 +97,14 @@ void DrawFrame() {
   WindowText(6, kPlaneColumn[1] - 1, "Horizontal");
   WindowText(7, 5, "Front Foot");
   WindowText(8, 5, "Rear Foot");
-  WindowText(10, 5, "Shaft End Misalignment [mils]");
-  WindowText(11, 5, "Shaft Misalignment Slope [in/in]");
+  WindowText(10, 5, units.shaftEndLabel);
+  WindowText(11, 5, units.slopeLabel);
 }
 
 // What would remain of both planes, or on the message row the field that holds no number.
 void DrawRemainder(const AlignmentJob& job, const std::array<PlannedField, 4>& fields) {
   const std::uint8_t attr = PrintAttr();
+  const UnitsTable& units = UnitsOf(job.units);
   FillBox(kFirstMoveRow, kPlaneColumn[0], kVerdictRow - kFirstMoveRow + 1, 80 - kPlaneColumn[0], ' ', attr);
   FillBox(kMessageRow, 2, 1, 78, ' ', attr);
   for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -115,14 +117,14 @@ void DrawRemainder(const AlignmentJob& job, const std::array<PlannedField, 4>& f
     const PlannedField& front = fields[plane * 2];
     const PlannedField& rear = fields[plane * 2 + 1];
     const RemainingMove left = RemainingAfter(job.d1CouplingSpan, job.d2HubToFrontFoot, *front.answer, *rear.answer,
-                                              PlannedValue(front), PlannedValue(rear));
+                                              PlannedValue(front), PlannedValue(rear), units.readingsPerDistance);
     const int column = kPlaneColumn[plane];
     const bool vertical = plane == 0;
-    PutText(kFirstMoveRow, column, vertical ? VerticalMoveText(left.frontMove) : HorizontalMoveText(left.frontMove),
-            attr);
-    PutText(kFirstMoveRow + 1, column, vertical ? VerticalMoveText(left.rearMove) : HorizontalMoveText(left.rearMove),
-            attr);
-    PutText(kOffsetRow, column + 3, FormatResult("#####", left.shaftEndOffset), attr);
+    PutText(kFirstMoveRow, column,
+            vertical ? VerticalMoveText(left.frontMove, units) : HorizontalMoveText(left.frontMove, units), attr);
+    PutText(kFirstMoveRow + 1, column,
+            vertical ? VerticalMoveText(left.rearMove, units) : HorizontalMoveText(left.rearMove, units), attr);
+    PutText(kOffsetRow, column + 3, FormatResult(units.moveMask, left.shaftEndOffset), attr);
     PutText(kSlopeRow, column, FormatResult("##.#####", left.slope), attr);
     const bool acceptable = IsAcceptable(left.shaftEndOffset, left.slope, TolerancesOf(job));
     PutText(kVerdictRow, column, acceptable ? "ACCEPTABLE" : "NOT ACCEPTABLE", attr);
@@ -152,7 +154,7 @@ void PlannedMoveWindow(const ProgramContext& context) {
       {"", "", &job.horizontalRearFootMove, &job.plannedHorizontalRearMove},
   }};
   for (PlannedField& field : fields) field.text = field.prefill = PrefillText(*field.answer);
-  DrawFrame();
+  DrawFrame(UnitsOf(job.units));
   for (std::size_t i = 0; i < fields.size(); ++i) ShowText(fields[i], static_cast<int>(i));
   DrawRemainder(job, fields);
 

@@ -5,6 +5,7 @@
 #include "compute/acceptance.h"
 #include "job/job.h"
 #include "job/program_state.h"
+#include "job/units.h"
 #include "validate/compute_job.h"
 
 namespace korva {
@@ -31,7 +32,7 @@ class PlannedMoveTest : public ::testing::Test {
   static RemainingMove Remaining(const ResultValue& front, const ResultValue& rear) {
     const AlignmentJob& job = TheJob();
     return RemainingAfter(job.d1CouplingSpan, job.d2HubToFrontFoot, job.verticalFrontFootMove,
-                          job.verticalRearFootMove, front, rear);
+                          job.verticalRearFootMove, front, rear, UnitsOf(job.units).readingsPerDistance);
   }
 };
 
@@ -64,6 +65,31 @@ TEST_F(PlannedMoveTest, APartialMoveCanAlreadyBeAcceptable) {
   EXPECT_TRUE(IsAcceptable(left.shaftEndOffset, left.slope, TolerancesOf(TheJob())));
   // A move past the answer leaves the other sign.
   EXPECT_EQ(Remaining(10, 12.6).frontMove.exact, "-7/5");
+}
+
+// A millimetre job: the slope is mm over mm (no 1000 between them) and the angular
+// tolerance is in mm per 100 mm. D1 100, D2 200; 0.45 and 0.9 mm to move, 0.15 and 0.3
+// planned: 0.3 = 3/10 and 0.6 = 3/5 remain, offset 100 x 0.3 / 300 = 1/10, slope
+// 0.3 / 300 = 1/1000. Offset 0.1 mm and angular 0.1 mm/100mm are both met exactly.
+TEST(PlannedMoveMillimetres, TheSlopeAndTheVerdictInMillimetres) {
+  const int readingsPerDistance = UnitsOf(JobUnits::mm).readingsPerDistance;
+  const RemainingMove left = RemainingAfter(100, 200, 0.45, 0.9, 0.15, 0.3, readingsPerDistance);
+  EXPECT_EQ(left.frontMove.exact, "3/10");
+  EXPECT_EQ(left.rearMove.exact, "3/5");
+  EXPECT_EQ(left.shaftEndOffset.exact, "1/10");
+  EXPECT_EQ(left.slope.exact, "1/1000");
+  AlignmentJob job;
+  job.units = JobUnits::mm;
+  struct Case {
+    double offset, angular;
+    bool acceptable;
+  };
+  for (const Case c : {Case{0.1, 0.1, true}, Case{0.09, 0.1, false}, Case{0.1, 0.09, false}}) {
+    job.offsetTolerance = c.offset;
+    job.angularTolerance = c.angular;
+    EXPECT_EQ(IsAcceptable(left.shaftEndOffset, left.slope, TolerancesOf(job)), c.acceptable)
+        << c.offset << " mm, " << c.angular << " mm/100mm";
+  }
 }
 
 }  // namespace
