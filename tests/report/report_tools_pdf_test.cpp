@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "validate/compute_job.h"
 #include "printer/graph_layout.h"
@@ -83,6 +84,42 @@ TEST_F(ReportToolsPdfTest, APlannedMoveIsNamedWithWhatItWouldLeave) {
       << text;
   EXPECT_NE(text.find("would leave front 0, rear 0, offset 0, slope 0.00000: ACCEPTABLE"), std::string::npos) << text;
   EXPECT_EQ(text.find("LOCKED"), std::string::npos) << text;
+}
+
+// A millimetre job (the example job's distances ten times, its readings a hundredth): the
+// plan's note and the locked feet's moves in mm with two decimals, the slope over mm.
+TEST_F(ReportToolsPdfTest, AMillimetreJobsPlanAndLockInMillimetres) {
+  AlignmentJob& job = TheJob();
+  job.units = JobUnits::mm;
+  job.d1CouplingSpan = 100;
+  job.d2HubToFrontFoot = 80;
+  job.d3FootToFoot = 200;
+  job.actualReading[stationary] = {0, -0.06, -0.1, -0.04};
+  job.actualReading[moveable] = {0, 0.08, 0.14, 0.06};
+  job.offsetTolerance = 0.05;
+  job.angularTolerance = 0.02;
+  ComputeJob();
+  job.stationaryToInboardFeet = 60;
+  job.stationaryFootToFoot = 240;
+  job.passTools = kToolPlannedMove | kToolFootLock;
+  job.verticalLockedFirst = job.horizontalLockedFirst = 2;
+  job.verticalLockedSecond = job.horizontalLockedSecond = 3;
+  job.plannedVerticalFrontMove = 0.043;
+  job.plannedVerticalRearMove = 0.063;
+  job.plannedHorizontalFrontMove = job.horizontalFrontFootMove;
+  job.plannedHorizontalRearMove = job.horizontalRearFootMove;
+  const AlignmentGraph graph = ReportGraph();
+  // 0.043 remains at the front: offset 100 x 0.043 / 180 (0.02), slope 0.043 / 180
+  // (0.00024, above 0.02 / 100).
+  EXPECT_EQ(graph.vertical.plannedNote,
+            "Planned move: front 0.04, rear 0.06; would leave front 0.04, rear 0.06, offset 0.02, slope 0.00024: "
+            "NOT ACCEPTABLE");
+  // The stationary feet to the measured line, -0.05 - x/5000 mm: -0.038 at the inboard
+  // feet (x = -60), 0.01 at the outboard ones (x = -300).
+  ASSERT_TRUE(graph.footLocked);
+  std::vector<std::string> labels;
+  for (const FootArrow& arrow : FootLockArrows(graph, graph.vertical)) labels.push_back(arrow.label);
+  EXPECT_EQ(labels, (std::vector<std::string>{"0.01", "-0.04"}));
 }
 
 }  // namespace

@@ -172,6 +172,80 @@ TEST_F(ToolWindowTest, PlannedMoveShowsWhatWouldRemain) {
   EXPECT_EQ(TheJob().passTools & kToolPlannedMove, 0);
 }
 
+// The example job in millimetres: the distances ten times the inch job's figures and the
+// readings a hundredth, so that every move is a hundredth of the inch job's figure (0.086
+// and 0.126 mm up, -0.01 sideways) and every slope the inch job's.
+class MillimetreToolWindowTest : public ToolWindowTest {
+ protected:
+  void SetUp() override {
+    ToolWindowTest::SetUp();
+    AlignmentJob& job = TheJob();
+    job.units = JobUnits::mm;
+    job.d1CouplingSpan = 100;
+    job.d2HubToFrontFoot = 80;
+    job.d3FootToFoot = 200;
+    job.actualReading[stationary] = {0, -0.06, -0.1, -0.04};
+    job.actualReading[moveable] = {0, 0.08, 0.14, 0.06};
+    job.offsetTolerance = 0.05;
+    job.angularTolerance = 0.02;  // a slope of 0.0002
+    ComputeJob();
+  }
+};
+
+TEST_F(MillimetreToolWindowTest, PlannedMoveInMillimetres) {
+  // Half of the vertical move planned: 0.043 and 0.063 remain, offset 100 x 0.043 / 180
+  // = 43/1800 (0.02, within 0.05), slope 0.043 / 180 = 43/180000 (0.00024, above 0.0002).
+  console.Type("\b\b\b\b0.043");
+  console.Press(kEnter);
+  console.Type("\b\b\b\b0.063");
+  console.Press(kEnter);
+  const std::string half = Run(PlannedMoveWindow);
+  EXPECT_EQ(half, R"(╔════════════════════════════════ Planned Move ════════════════════════════════╗
+║                                                                              ║
+║  Planned Moves [mm]                  Front Foot    Rear Foot                 ║
+║    Vertical, Up = (+)                0.043         0.063                     ║
+║    Horizontal, Right = (+)           -0.01         -0.01                     ║
+║                                                                              ║
+║  What Would Remain                   Vertical                Horizontal      ║
+║    Front Foot                        /\  0.04  ADD SHIMS     \/  0.00  LEFT  ║
+║    Rear Foot                         /\  0.06  ADD SHIMS     \/  0.00  LEFT  ║
+║                                                                              ║
+║    Shaft End Misalignment [mm]           0.02                    0.00        ║
+║    Shaft Misalignment Slope [mm/mm]   0.00024                 0.00000        ║
+║                                      NOT ACCEPTABLE          ACCEPTABLE      ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+║                                                                              ║
+╚═══════════════════════════ Press [ESC] to Continue ══════════════════════════╝)");
+  EXPECT_EQ(TheJob().plannedVerticalFrontMove.value, 0.043);
+}
+
+TEST_F(MillimetreToolWindowTest, FootLockInMillimetres) {
+  // As the inch job's lock of the moveable feet: the stationary feet rise to the moveable
+  // centre line as measured, -0.05 - x/5000 mm, the inboard feet at 60.2 mm, the outboard
+  // at 300.2: -0.03796 and 0.01004; sideways 0.01 at both.
+  Choose(2);
+  console.Type("60.25");  // one decimal, as D1 to D3: the field keeps 60.2
+  console.Press(kEnter);
+  console.Type("240");
+  console.Press(kEnter);
+  console.PressExtended(kDown);
+  Choose(2);
+  Choose(2);
+  Choose(2);
+  const std::string shown = Run(FootLockWindow);
+  for (const char* line : {"Stationary Dial to Inboard Feet [mm]            60.2 ",
+                           "Stationary Inboard to Outboard Feet [mm]       240.0 ",
+                           "Moves [mm]                Vertical                  Horizontal",
+                           "Stationary Outboard     /\\  0.01  ADD SHIMS       /\\  0.01  RIGHT",
+                           "Stationary Inboard      \\/ -0.04  REMOVE SHIMS    /\\  0.01  RIGHT"})
+    EXPECT_NE(shown.find(line), std::string::npos) << line << " in:\n" << shown;
+  EXPECT_EQ(TheJob().stationaryToInboardFeet, 60.2);
+}
+
 // Away from the result screens there are no results to work on: a notice, then the screen
 // back as it was, and nothing in the job changed.
 TEST_F(ToolWindowTest, AwayFromTheResultScreensEachToolSaysSo) {
