@@ -1,6 +1,7 @@
 #include "report/history_page.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "compute/result_digits.h"
 #include "compute/soft_foot.h"
@@ -85,6 +86,12 @@ constexpr std::size_t kOffsetEnd = 51;
 constexpr std::size_t kSlopeEnd = 60;
 constexpr std::size_t kVerdictColumn = 63;
 
+// The front move ends one blank before the widest rear move the units' mask prints, so that
+// the two never run together (a millimetre job's -10.50 fills its six places).
+std::size_t FrontEnd(const UnitsTable& units) {
+  return std::min(kFrontEnd, kRearEnd - std::strlen(units.reportMoveMask) - 1);
+}
+
 // text placed so that it ends in column end.
 void PutRight(std::string& line, std::size_t end, const std::string& text) {
   Put(line, end + 1 - std::min(text.size(), end), text);
@@ -94,7 +101,7 @@ void PutRight(std::string& line, std::size_t end, const std::string& text) {
 std::string PlaneLine(std::string line, const UnitsTable& units, const char* plane, const ResultValue& front,
                       const ResultValue& rear, const ResultValue& offset, const ResultValue& slope, bool acceptable) {
   Put(line, kPlaneColumn, plane);
-  PutRight(line, kFrontEnd, FormatResult(units.reportMoveMask, front));
+  PutRight(line, FrontEnd(units), FormatResult(units.reportMoveMask, front));
   PutRight(line, kRearEnd, FormatResult(units.reportMoveMask, rear));
   PutRight(line, kOffsetEnd, FormatResult(units.reportMoveMask, offset));
   PutRight(line, kSlopeEnd, FormatResult("##.####", slope));
@@ -116,7 +123,7 @@ std::vector<std::string> Header(const AlignmentJob& job, bool continued) {
   PutRight(names, kPassEnd, "No.");
   Put(names, kDateColumn, "Date/Time");
   Put(names, kPlaneColumn, "Plane");
-  PutRight(names, kFrontEnd, "Front");
+  PutRight(names, FrontEnd(jobUnits), "Front");
   PutRight(names, kRearEnd, "Rear");
   PutRight(names, kOffsetEnd, "Offset");
   PutRight(names, kSlopeEnd, "Slope");

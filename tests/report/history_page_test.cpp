@@ -119,17 +119,17 @@ TEST(HistoryPage, AMillimetreJobInItsOwnUnits) {
   for (PassRecord& pass : passes) {
     pass.job.units = JobUnits::mm;
     pass.job.verticalFrontFootMove = 0.086;
-    pass.job.verticalRearFootMove = -1.5;
+    pass.job.verticalRearFootMove = -10.5;  // fills its six places: a blank still parts it from the front move
     pass.job.horizontalFrontFootMove = -0.01;
     pass.job.horizontalShaftEndOffset = -0.045;
   }
   const TextPage page = HistoryPages(passes).at(0);
   const std::vector<std::string> expected{
       "                     Moves [mm]    Shaft End [mm, mm/mm]            ",
-      "No. Date/Time  Plane  Front  Rear  Offset    Slope  Verdict         ",
+      "No. Date/Time  Plane Front   Rear  Offset    Slope  Verdict         ",
       "                                                                    ",
-      "  1 2026-12-22 Vert    0.09 -1.50    4.77   0.0005  NOT ACCEPTABLE  ",
-      "    05:10      Horz   -0.01 -1.25   -0.05  -0.0001  ACCEPTABLE      ",
+      "  1 2026-12-22 Vert   0.09 -10.50    4.77   0.0005  NOT ACCEPTABLE  ",
+      "    05:10      Horz  -0.01  -1.25   -0.05  -0.0001  ACCEPTABLE      ",
   };
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(page.at(12 + i), "         \xB3" + expected[i] + "\xB3") << "line " << 12 + i;
