@@ -7,6 +7,7 @@
 #include "job/program_state.h"
 #include "job/units.h"
 #include "validate/compute_job.h"
+#include "support/example_job.h"
 
 namespace korva {
 namespace {
@@ -17,12 +18,7 @@ class PlannedMoveTest : public ::testing::Test {
   void SetUp() override {
     ResetProgramState();
     AlignmentJob& job = TheJob();
-    job.alignmentCriteria = 1;
-    job.d1CouplingSpan = 10;
-    job.d2HubToFrontFoot = 8;
-    job.d3FootToFoot = 20;
-    job.actualReading[stationary] = {0, -6, -10, -4};
-    job.actualReading[moveable] = {0, 8, 14, 6};
+    test::SetExampleJob(job);
     job.offsetTolerance = 2;
     job.angularTolerance = 0.5;
     ComputeJob();

@@ -10,6 +10,7 @@
 #include "support/screen_fixture.h"
 #include "tools/foot_lock_window.h"
 #include "tools/planned_move_window.h"
+#include "support/example_job.h"
 
 namespace korva::test {
 namespace {
@@ -22,12 +23,7 @@ class ToolWindowTest : public ScreenTest {
   void SetUp() override {
     ScreenTest::SetUp();
     AlignmentJob& job = TheJob();
-    job.alignmentCriteria = 1;
-    job.d1CouplingSpan = 10;
-    job.d2HubToFrontFoot = 8;
-    job.d3FootToFoot = 20;
-    job.actualReading[stationary] = {0, -6, -10, -4};
-    job.actualReading[moveable] = {0, 8, 14, 6};
+    SetExampleJob(job);
     job.offsetTolerance = 2;
     job.angularTolerance = 0.5;
     ComputeJob();
