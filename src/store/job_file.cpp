@@ -108,6 +108,16 @@ void RewritePassValues(Database& db, std::int64_t passId, const AlignmentJob& jo
   }
 }
 
+// After a failed write or read: the open transaction, if any, is given up. A rollback that
+// fails too leaves nothing more to do; the error already in hand is the one to report.
+void RollBackQuietly(Database* db) {
+  if (db == nullptr || !db->InTransaction()) return;
+  try {
+    db->Exec("ROLLBACK");
+  } catch (const StoreError&) {
+  }
+}
+
 }  // namespace
 
 JobFile::JobFile(std::string name, Owner owner, std::optional<JobUnits> units)
@@ -287,12 +297,7 @@ SaveResult JobFile::Flush(const AlignmentJob* job) {
     if (job != nullptr) saved_ = *job;
     return {};
   } catch (const StoreError& e) {
-    if (db_ && db_->InTransaction()) {
-      try {
-        db_->Exec("ROLLBACK");
-      } catch (const StoreError&) {
-      }
-    }
+    RollBackQuietly(db_.get());
     return {false, e.what()};
   } catch (const std::bad_alloc&) {
     return {false, "out of memory"};
@@ -380,12 +385,7 @@ SaveResult JobFile::AddPrintNoteToPass(std::size_t number, const PrintNote& note
     db_->Exec("COMMIT");
     return {};
   } catch (const StoreError& e) {
-    if (db_ && db_->InTransaction()) {
-      try {
-        db_->Exec("ROLLBACK");
-      } catch (const StoreError&) {
-      }
-    }
+    RollBackQuietly(db_.get());
     return {false, e.what()};
   }
 }
@@ -401,10 +401,7 @@ std::vector<PassRecord> JobFile::Passes() const {
       db_->Exec("COMMIT");
     } catch (const std::exception&) {
       passes.clear();
-      try {
-        if (db_->InTransaction()) db_->Exec("ROLLBACK");
-      } catch (const StoreError&) {
-      }
+      RollBackQuietly(db_.get());
     }
   }
   if (!passes.empty()) {
