@@ -46,9 +46,21 @@ bool CheckReadable(const std::string& path) {
 std::vector<PassRecord> ReadPasses(Database& db, const std::string& path) {
   std::vector<PassRecord> passes;
   std::map<std::int64_t, std::size_t> index;
+  // Each column of the wrong kind is no pass KORVA wrote.
+  const auto bad = [&](const Statement& rows, int column, const std::string& where, const char* name) {
+    Refuse(path, "the file is damaged at " + where + " " + name + " (" + StoredValueText(rows, column) +
+                     " is not a value it can hold)");
+  };
   Statement rows =
       db.Prepare("SELECT id, recorded_at, vertical_acceptable, horizontal_acceptable FROM pass ORDER BY id");
   while (rows.Step()) {
+    const std::string where = "pass " + std::to_string(passes.size() + 1) + ", the column";
+    if (!rows.IsText(1)) bad(rows, 1, where, "recorded_at");
+    for (int column : {2, 3}) {
+      if (!rows.IsInteger(column) || (rows.Integer(column) != 0 && rows.Integer(column) != 1)) {
+        bad(rows, column, where, column == 2 ? "vertical_acceptable" : "horizontal_acceptable");
+      }
+    }
     PassRecord pass;
     pass.recordedAt = rows.Text(1);
     pass.verticalAcceptable = rows.Integer(2) != 0;
@@ -65,9 +77,20 @@ std::vector<PassRecord> ReadPasses(Database& db, const std::string& path) {
   while (notes.Step()) {
     const auto found = index.find(notes.Integer(0));
     if (found == index.end()) continue;
+    const std::string where = "pass " + std::to_string(found->second + 1) + ", a print's column";
+    if (!notes.IsText(1)) bad(notes, 1, where, "printed_at");
+    if (!notes.IsText(2)) bad(notes, 2, where, "destination");
+    if (!notes.IsInteger(3) || notes.Integer(3) < 0 || notes.Integer(3) > 255) bad(notes, 3, where, "fault_number");
     passes[found->second].prints.push_back({notes.Text(1), notes.Text(2), static_cast<int>(notes.Integer(3))});
   }
   return passes;
+}
+
+std::vector<PassRecord> ReadJobAndPasses(Database& db, const std::string& path, AlignmentJob* job) {
+  AlignmentJob ignored;
+  Statement rows = db.Prepare("SELECT name, value FROM job_value");
+  ReadJobValues(rows, job != nullptr ? *job : ignored, path, "the value");
+  return ReadPasses(db, path);
 }
 
 // Nothing is written: a file no KORVA has open is read as it stands (its own log played
@@ -89,7 +112,7 @@ std::vector<PassRecord> ReadHistory(const std::string& path, std::string* notice
     }
     if (CheckSchema(*db, path)) Refuse(path, "not a KORVA job file (it is empty)");
     db->Exec("BEGIN");  // one consistent view while a running KORVA may be writing
-    std::vector<PassRecord> passes = ReadPasses(*db, path);
+    std::vector<PassRecord> passes = ReadJobAndPasses(*db, path, nullptr);
     db->Exec("COMMIT");
     return passes;
   } catch (const StoreError& e) {

@@ -168,10 +168,7 @@ void JobFile::Connect(bool fresh) {
     try {
       std::unique_ptr<Database> db = look.Open();
       isNew = CheckSchema(*db, name_);
-      if (!isNew) {
-        Statement rows = db->Prepare("SELECT name, value FROM job_value");
-        ReadJobValues(rows, saved, name_, "the value");
-      }
+      if (!isNew) (void)ReadJobAndPasses(*db, name_, &saved);
     } catch (const StoreError& e) {
       Refuse(name_, UserWords(e));
     }

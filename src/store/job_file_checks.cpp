@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "store/job_file.h"
+#include "store/message_text.h"
 #include "store/sqlite_db.h"
 
 namespace korva {
@@ -42,7 +43,9 @@ std::string FirstLine(const std::string& text) { return text.substr(0, text.find
 
 }  // namespace
 
-void Refuse(const std::string& name, const std::string& why) { throw JobFileError(name + ": " + FirstLine(why)); }
+void Refuse(const std::string& name, const std::string& why) {
+  throw JobFileError(MessageText(name + ": " + FirstLine(why)));
+}
 
 std::string UserWords(const StoreError& e) {
   const int sys = e.systemErrno();

@@ -5,8 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <utility>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "job/cp437.h"
 #include "job/format_number.h"
@@ -52,6 +53,47 @@ const Table kTables[] = {
     {"print_note", {"id", "pass_id", "printed_at", "destination", "fault_number"}},
 };
 
+// An object of sqlite_schema: its kind, name, table and SQL text (its spacing evened out).
+struct SchemaObject {
+  std::string type;
+  std::string name;
+  std::string table;
+  std::string sql;
+  bool operator==(const SchemaObject&) const = default;
+};
+
+std::string EvenSpacing(const std::string& sql) {
+  std::string even;
+  for (const char c : sql) {
+    const bool space = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    if (space && (even.empty() || even.back() == ' ')) continue;
+    even += space ? ' ' : c;
+  }
+  while (!even.empty() && even.back() == ' ') even.pop_back();
+  return even;
+}
+
+std::vector<SchemaObject> SchemaOf(Database& db) {
+  std::vector<SchemaObject> objects;
+  Statement s = db.Prepare("SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY type, name");
+  while (s.Step()) objects.push_back({s.Text(0), s.Text(1), s.Text(2), EvenSpacing(s.Text(3))});
+  return objects;
+}
+
+// What CreateSchema makes, as SQLite keeps it: a job file holds this and nothing else.
+// (A migration that changes a table must leave the table as CreateSchema makes it.)
+const std::vector<SchemaObject>& ProgramSchema() {
+  static const std::vector<SchemaObject> objects = [] {
+    Database db(":memory:", Database::Access::Create);
+    db.Exec(kSchema);
+    return SchemaOf(db);
+  }();
+  return objects;
+}
+
+// A name as a message quotes it: no longer than a field's text.
+std::string Quoted(const std::string& name) { return name.size() > 40 ? name.substr(0, 40) + "..." : name; }
+
 // A text as a field takes it when typed: no control codes, no more than the field holds.
 std::string AsTyped(const std::string& cp437, int width) {
   std::string text;
@@ -90,9 +132,13 @@ bool FitsMask(double value, const char* mask) {
   return shown.find('%') == std::string::npos && std::strtod(shown.c_str(), nullptr) == value;
 }
 
+// The shortest text that reads back as value: 1.9, not 1.8999999999999999.
 std::string NumberText(double value) {
   char text[40];
-  std::snprintf(text, sizeof text, "%.17g", value);
+  for (int digits = 15; digits <= 17; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, value);
+    if (std::strtod(text, nullptr) == value) break;
+  }
   return text;
 }
 
@@ -150,6 +196,25 @@ bool CheckSchema(Database& db, const std::string& path) {
         }
       }
     }
+    // Exactly the program's own schema: a trigger, a view, an index, a table or a column
+    // that KORVA never makes would act on the job behind its back, or hold what no one
+    // sees.
+    const std::vector<SchemaObject>& own = ProgramSchema();
+    for (const SchemaObject& object : SchemaOf(db)) {
+      bool found = false;
+      for (const SchemaObject& known : own) {
+        if (known.type != object.type || known.name != object.name) continue;
+        found = true;
+        if (!(known == object)) {
+          Refuse(path, "not a job file as KORVA writes it (the " + object.type + " " + Quoted(object.name) +
+                           " is not as KORVA makes it)");
+        }
+      }
+      if (!found) {
+        Refuse(path, "not a job file as KORVA writes it (it holds the " + Quoted(object.type) + " " +
+                         Quoted(object.name) + ", which KORVA never makes)");
+      }
+    }
     const std::string check = db.QueryText("PRAGMA quick_check");
     if (check != "ok") Refuse(path, "the file is damaged at " + DamagedPlace(check));
     return false;
@@ -197,32 +262,43 @@ void ReadJobValues(Statement& rows, AlignmentJob& job, const std::string& path, 
     const auto found = byName.find(rows.Text(0));
     if (found == byName.end()) continue;
     const JobValueRef& ref = found->second;
-    const auto bad = [&](const std::string& value) {
-      Refuse(path, "the file is damaged at " + where + " " + ref.name + " (" + value + " is not a value it can hold)");
+    // A value of the wrong kind is no value its field could have stored: "abc" or "1"
+    // where a number belongs, 1.9 where an integer does.
+    const auto bad = [&] {
+      Refuse(path, "the file is damaged at " + where + " " + ref.name + " (" + StoredValueText(rows, 1) +
+                       " is not a value it can hold)");
     };
     if (const auto* text = std::get_if<std::string*>(&ref.field)) {
-      if (!rows.IsText(1)) continue;
+      if (!rows.IsText(1)) bad();
       if (ref.width == 0) {
         **text = rows.Text(1);
-        if (!IsExactText(**text)) bad("\"" + AsTyped(**text, 40) + "\"");
+        if (!IsExactText(**text)) bad();
       } else {
         **text = AsTyped(Cp437Text(rows.Text(1)), ref.width);
       }
     } else if (const auto* number = std::get_if<double*>(&ref.field)) {
-      if (!rows.IsNumber(1)) continue;
+      if (!rows.IsNumber(1)) bad();
       **number = rows.Real(1);
-      if (!FitsMask(**number, ref.mask)) bad(NumberText(**number));
+      if (!FitsMask(**number, ref.mask)) bad();
     } else if (const auto* units = std::get_if<JobUnits*>(&ref.field)) {
-      if (!rows.IsText(1)) bad("a number");
+      if (!rows.IsText(1)) bad();
       const std::optional<JobUnits> named = UnitsFromName(rows.Text(1));
-      if (!named) bad("\"" + AsTyped(rows.Text(1), 40) + "\"");
+      if (!named) bad();
       **units = *named;
-    } else if (rows.IsNumber(1)) {
+    } else {
+      if (!rows.IsInteger(1)) bad();
       const std::int64_t value = rows.Integer(1);
-      if (value < 0 || value > ref.largest) bad(std::to_string(value));
+      if (value < 0 || value > ref.largest) bad();
       *std::get<int*>(ref.field) = static_cast<int>(value);
     }
   }
+}
+
+std::string StoredValueText(const Statement& rows, int column) {
+  if (rows.IsInteger(column)) return std::to_string(rows.Integer(column));
+  if (rows.IsReal(column)) return NumberText(rows.Real(column));
+  if (rows.IsText(column)) return "\"" + AsTyped(rows.Text(column), 40) + "\"";
+  return "no value";  // NULL, or a blob: no column of a job file holds either
 }
 
 }  // namespace korva

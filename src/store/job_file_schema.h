@@ -32,10 +32,17 @@ void StoreUnits(Database& db, JobUnits units);
 // Texts are kept as UTF-8, so that any SQLite tool reads them; the record holds them in
 // code page 437.
 void BindJobValue(Statement& s, int index, const JobValueRef& ref);
-// Every row of (name, value) into job. A name, or a type, the record lacks is passed over.
+// Every row of (name, value) into job. A name the record lacks is passed over.
 // Texts obey the rules of typed texts (control codes dropped, cut to the field's width);
-// a number that its field could not hold refuses the file (JobFileError naming path and
-// where, "the job in hand" or "pass 3").
+// a value of another kind than its field's (a text where a number belongs, a real where
+// an integer does), or a number that its field could not hold, refuses the file
+// (JobFileError naming path and where, "the value" or "pass 3, the value").
 void ReadJobValues(Statement& rows, AlignmentJob& job, const std::string& path, const std::string& where);
+// A stored value as a message quotes it: 12.5, "abc", or "no value".
+std::string StoredValueText(const Statement& rows, int column);
+// The whole content of a checked file read as --job, --history and --print read it, so
+// that the three judge a file alike: the job in hand into job (when given), and the
+// passes.
+std::vector<PassRecord> ReadJobAndPasses(Database& db, const std::string& path, AlignmentJob* job);
 
 }  // namespace korva

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "store/message_text.h"
+
 namespace korva {
 
 namespace {
@@ -11,7 +13,10 @@ namespace {
 // SQLite's reason, with the system's own where SQLite has one ("disk I/O error: No space
 // left on device").
 std::string Reason(sqlite3* db, int code) {
+  // SQLite's text can quote the file (a trigger's RAISE() text, a name): its first line,
+  // without the control codes.
   std::string why = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+  why = MessageText(why.substr(0, why.find_first_of("\r\n")));
   if (db != nullptr) {
     const int sys = sqlite3_system_errno(db);
     const int primary = sqlite3_extended_errcode(db) & 0xff;
@@ -91,6 +96,10 @@ void Statement::Reset() {
 
 bool Statement::IsText(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_TEXT; }
 
+bool Statement::IsInteger(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_INTEGER; }
+
+bool Statement::IsReal(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_FLOAT; }
+
 bool Statement::IsNumber(int column) const {
   const int type = sqlite3_column_type(stmt_, column);
   return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
@@ -126,6 +135,18 @@ Database::Database(const std::string& path, Access access) {
     throw StoreError(why, primary, sys);
   }
   sqlite3_extended_result_codes(db_, 1);
+  // A file is data, never code: the schema's functions and views run nothing of the
+  // file's, triggers never fire (a job file has none; the check refuses one, and these
+  // keep one planted after the check from firing), and nothing can write the schema.
+  for (const int option : {SQLITE_DBCONFIG_DEFENSIVE, SQLITE_DBCONFIG_TRUSTED_SCHEMA, SQLITE_DBCONFIG_ENABLE_TRIGGER,
+                           SQLITE_DBCONFIG_ENABLE_VIEW}) {
+    const int on = option == SQLITE_DBCONFIG_DEFENSIVE ? 1 : 0;
+    if (sqlite3_db_config(db_, option, on, nullptr) != SQLITE_OK) {
+      sqlite3_close(db_);
+      db_ = nullptr;
+      throw StoreError("SQLite cannot be made safe for a job file");
+    }
+  }
 }
 
 Database::~Database() { sqlite3_close_v2(db_); }

@@ -42,7 +42,9 @@ class Statement {
 
   // Columns count from 0.
   bool IsText(int column) const;
-  bool IsNumber(int column) const;
+  bool IsInteger(int column) const;
+  bool IsReal(int column) const;
+  bool IsNumber(int column) const;  // an integer or a real
   std::string Text(int column) const;
   double Real(int column) const;
   std::int64_t Integer(int column) const;
@@ -59,6 +61,8 @@ class Database {
     Existing,  // read and write an existing file (read only when it cannot be written)
     Look,      // read only, as the file stands: no lock, no log, nothing made beside it
   };
+  // Every connection runs in SQLite's defensive mode, with trusted_schema off and
+  // triggers and views disabled.
   Database(const std::string& path, Access access);
   ~Database();
   Database(const Database&) = delete;
