@@ -1,6 +1,6 @@
 # Sourced by run.sh and test.sh: installs what a fresh Debian machine lacks.
 # shellcheck shell=bash
-KORVA_PACKAGES="cmake g++ ninja-build pkg-config libncurses-dev libgtest-dev libcairo2-dev libqpdf-dev qpdf fonts-dejavu-core tmux poppler-utils groff-base libgmp-dev libsqlite3-dev libcups2-dev cups cups-client cups-bsd printer-driver-cups-pdf dpkg-dev file python3"
+KORVA_PACKAGES="cmake g++ ninja-build pkg-config libncurses-dev libgtest-dev libcairo2-dev libqpdf-dev qpdf fonts-dejavu-core tmux poppler-utils groff-base libgmp-dev libsqlite3-dev libcups2-dev cups cups-client cups-bsd printer-driver-cups-pdf dpkg-dev file python3 clang"
 
 korva_missing_packages() {
   local missing="" p

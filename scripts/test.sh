@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds KORVA and every test (installing what is missing), runs them, then builds
-# and runs them again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# and runs them again under AddressSanitizer and UndefinedBehaviorSanitizer, then builds
+# everything with clang and runs the unit tests.
 set -euo pipefail
 KORVA_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=scripts/deps.sh
@@ -26,3 +27,10 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 korva_configure_build "$KORVA_ROOT/build-sanitize" -DKORVA_WERROR=ON -DKORVA_SANITIZE=ON
 korva_ctest "$KORVA_ROOT/build-sanitize"
+
+# The third pass builds with clang, so that its warnings are errors too; the unit tests
+# show that its build works (the end-to-end tests would repeat the first pass's).
+echo "== build with clang and run the unit tests =="
+unset ASAN_OPTIONS UBSAN_OPTIONS
+CXX=clang++ korva_configure_build "$KORVA_ROOT/build-clang" -DKORVA_WERROR=ON -DCMAKE_BUILD_TYPE=Release
+ctest --test-dir "$KORVA_ROOT/build-clang" --output-on-failure -j "$jobs" -LE e2e

@@ -1,7 +1,6 @@
 #pragma once
 // Run-time faults and the program's transfers of control. They are exceptions so that
 // the abandoned work unwinds completely: nothing of it resumes and nothing accumulates.
-#include <source_location>
 #include <stdexcept>
 #include <string>
 
@@ -20,13 +19,11 @@ enum FaultNumber : int {
 };
 
 // A run-time fault of the program: a number and the source line where it was raised.
+// The line comes from __builtin_LINE(), which GCC and clang both evaluate at the caller
+// (clang 14's library lacks std::source_location).
 class ProgramFault : public std::runtime_error {
  public:
-  explicit ProgramFault(int number, std::source_location where = std::source_location::current())
-      : std::runtime_error("run-time error " + std::to_string(number)),
-        number_(number),
-        line_(static_cast<int>(where.line())) {}
-  ProgramFault(int number, int line)
+  explicit ProgramFault(int number, int line = __builtin_LINE())
       : std::runtime_error("run-time error " + std::to_string(number)), number_(number), line_(line) {}
   int number() const { return number_; }
   int line() const { return line_; }

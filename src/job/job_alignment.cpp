@@ -14,7 +14,7 @@ Decimal Typed(const std::string& text, double kept) {
 }
 
 DialTable<Decimal> TypedTable(const DialTable<std::string>& texts, const DialTable<double>& kept) {
-  DialTable<Decimal> table{};
+  DialTable<Decimal> table;  // not `table{}`: clang 14 crashes on it
   for (std::size_t shaft = 0; shaft < 2; ++shaft)
     for (std::size_t position = 0; position < 4; ++position)
       table[shaft][position] = Typed(texts[shaft][position], kept[shaft][position]);
