@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "compute/exact_number.h"
+#include "compute/misalignment.h"
 #include "job/fault.h"
 
 namespace korva {
@@ -46,8 +47,8 @@ void SetLines(PlaneResults& plane, const ExactLine& measured, const ExactLine& t
 AlignmentResults ComputeAlignment(const AlignmentInputs& inputs) {
   const mpq_class d1 = Input(inputs.d1CouplingSpan);
   const mpq_class d2 = Input(inputs.d2HubToFrontFoot);
-  if (d1 == 0 || d2 + d1 == 0) throw ProgramFault(kFaultDivisionByZero);
   const mpq_class d3 = Input(inputs.d3FootToFoot);
+  if (d1 == 0 || d2 + d1 == 0 || d3 == 0) throw ProgramFault(kFaultDivisionByZero);
 
   // Under the growth and sag criterion the desired readings count as 0, and only there do
   // the foot offsets count.
@@ -63,40 +64,41 @@ AlignmentResults ComputeAlignment(const AlignmentInputs& inputs) {
   const mpq_class frontOffset = growthAndSag ? Input(inputs.frontFootOffset) : mpq_class(0);
   const mpq_class rearOffset = growthAndSag ? Input(inputs.rearFootOffset) : mpq_class(0);
 
-  // One statement per step of the method, in its order, in exact arithmetic: nothing is
-  // rounded until the results are given out.
+  // The half readings, each dial's top-minus-bottom (or left-minus-right) difference less
+  // the desired one and, in the vertical plane, less the bracket sag; then the moves, in
+  // exact arithmetic: nothing is rounded until the results are given out.
   const mpq_class vS = ((a[stationary][top] - a[stationary][bottom]) - (d[stationary][top] - d[stationary][bottom]) - sag) / 2;
   const mpq_class vM = ((a[moveable][top] - a[moveable][bottom]) - (d[moveable][top] - d[moveable][bottom]) - sag) / 2;
-  mpq_class verticalFrontFootMove = -(((d2 + d1) * (vM + vS)) / d1 - vS);
-  if (growthAndSag) verticalFrontFootMove = verticalFrontFootMove - frontOffset;
-  mpq_class verticalRearFootMove = -(((d2 + d1 + d3) * (vM + vS)) / d1 - vS);
-  if (growthAndSag) verticalRearFootMove = verticalRearFootMove - rearOffset;
-  const mpq_class verticalShaftEndOffset = d1 * (verticalFrontFootMove / (d2 + d1));
-  // Moves over distances, in reading units per distance unit (mils per inch, mm per mm).
-  const mpq_class verticalSlope = (verticalFrontFootMove / (d2 + d1)) / inputs.readingsPerDistance;
+  // A foot offset raises that foot's target: the moveable foot is to sit that much higher
+  // than the stationary shaft's line when cold.
+  const mpq_class verticalFrontFootMove = -(((d2 + d1) * (vM + vS)) / d1 - vS) + frontOffset;
+  const mpq_class verticalRearFootMove = -(((d2 + d1 + d3) * (vM + vS)) / d1 - vS) + rearOffset;
   const mpq_class hS = ((a[stationary][left] - a[stationary][right]) - (d[stationary][left] - d[stationary][right])) / 2;
   const mpq_class hM = ((a[moveable][left] - a[moveable][right]) - (d[moveable][left] - d[moveable][right])) / 2;
   const mpq_class horizontalFrontFootMove = ((d2 + d1) * (hM + hS)) / d1 - hS;
   const mpq_class horizontalRearFootMove = ((d2 + d1 + d3) * (hM + hS)) / d1 - hS;
-  const mpq_class horizontalShaftEndOffset = d1 * (horizontalFrontFootMove / (d2 + d1));
-  const mpq_class horizontalSlope = (horizontalFrontFootMove / (d2 + d1)) / inputs.readingsPerDistance;
+  // The offset at the coupling centre and the angularity, of the line the moves define.
+  const ExactMisalignment vertical =
+      MisalignmentOf(d1, d2, d3, verticalFrontFootMove, verticalRearFootMove, inputs.slopeScale);
+  const ExactMisalignment horizontal =
+      MisalignmentOf(d1, d2, d3, horizontalFrontFootMove, horizontalRearFootMove, inputs.slopeScale);
 
   AlignmentResults results;
   PlaneResults& v = results.vertical;
   v.frontFootMove = Result(verticalFrontFootMove);
   v.rearFootMove = Result(verticalRearFootMove);
-  v.shaftEndOffset = Result(verticalShaftEndOffset);
-  v.slope = Result(verticalSlope);
+  v.shaftEndOffset = Result(vertical.offset);
+  v.slope = Result(vertical.slope);
   PlaneResults& h = results.horizontal;
   h.frontFootMove = Result(horizontalFrontFootMove);
   h.rearFootMove = Result(horizontalRearFootMove);
-  h.shaftEndOffset = Result(horizontalShaftEndOffset);
-  h.slope = Result(horizontalSlope);
+  h.shaftEndOffset = Result(horizontal.offset);
+  h.slope = Result(horizontal.slope);
 
   // The lines: the measured one has the value -V_S at the stationary dial and V_M at the
   // moveable one (from the actual readings and the sag); the target is the same line from
-  // the desired readings, or under the growth and sag criterion the line through minus
-  // each foot offset at its foot. In the horizontal plane both are drawn in the Right =
+  // the desired readings, or under the growth and sag criterion the line through each foot
+  // offset at its foot. In the horizontal plane both are drawn in the Right =
   // (+) sense of the moves, on the other side of the half readings.
   const auto half = [](const DialTable<mpq_class>& r, Shaft shaft, DialPosition first, DialPosition second) {
     return mpq_class((r[shaft][first] - r[shaft][second]) / 2);
@@ -107,7 +109,7 @@ AlignmentResults ComputeAlignment(const AlignmentInputs& inputs) {
   const ExactLine verticalMeasured = Through(0, -(half(a, stationary, top, bottom) - halfSag), d1,
                                              half(a, moveable, top, bottom) - halfSag);
   const ExactLine verticalTarget =
-      growthAndSag ? Through(front, -frontOffset, rear, -rearOffset)
+      growthAndSag ? Through(front, frontOffset, rear, rearOffset)
                    : Through(0, -half(d, stationary, top, bottom), d1, half(d, moveable, top, bottom));
   SetLines(v, verticalMeasured, verticalTarget);
   SetLines(h, Through(0, half(a, stationary, left, right), d1, -half(a, moveable, left, right)),

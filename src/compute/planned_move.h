@@ -1,6 +1,7 @@
 #pragma once
 // A planned move checked before it is made: what would remain of one plane's moves, and the
-// shaft-end offset and slope that would remain with them.
+// offset at the coupling centre and the angularity of the line that remains.
+#include "job/alignment_values.h"
 #include "job/result_value.h"
 
 namespace korva {
@@ -8,17 +9,17 @@ namespace korva {
 struct RemainingMove {
   ResultValue frontMove;
   ResultValue rearMove;
-  ResultValue shaftEndOffset;  // D1 x front / (D1 + D2), as the result screens'
-  ResultValue slope;           // front / (D1 + D2) / readingsPerDistance
+  ResultValue shaftEndOffset;  // the remaining line at D1 / 2, as the result screens'
+  ResultValue slope;           // its angularity in the slope row's unit
 };
 
 // One plane: its moves at the moveable front and rear feet as the result screens give
-// them, less the moves planned there; the slope in the job's units, readingsPerDistance
-// reading units to the distance unit (UnitsTable). A planned move that still holds its
-// prefilled exact value leaves exactly 0. Raises ProgramFault for D1 or D1 + D2 of 0 or a
-// value without a finite size.
-RemainingMove RemainingAfter(double d1, double d2, const ResultValue& frontMove, const ResultValue& rearMove,
-                             const ResultValue& plannedFront, const ResultValue& plannedRear,
-                             int readingsPerDistance);
+// them, less the moves planned there. What remains is a line too (the difference of the
+// two), judged as the result screens' is. A planned move that still holds its prefilled
+// exact value leaves exactly 0. Raises ProgramFault for D1, D1 + D2 or D3 of 0 or a value
+// without a finite size.
+RemainingMove RemainingAfter(double d1, double d2, double d3, const ResultValue& frontMove,
+                             const ResultValue& rearMove, const ResultValue& plannedFront,
+                             const ResultValue& plannedRear, SlopeScale scale);
 
 }  // namespace korva

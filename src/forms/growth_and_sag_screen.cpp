@@ -26,7 +26,7 @@ constexpr int kFieldWidth = 6;
 struct GrowthField {
   std::string label;  // 27 characters, so the text starts in the field's column
   int row;
-  FieldType characters;  // the offsets take no sign: digits only, and a point in a millimetre job
+  FieldType characters;
   int firstHelpRow;
   std::vector<std::string> help;
 };
@@ -35,7 +35,9 @@ struct GrowthField {
 std::array<GrowthField, 3> Fields() {
   const UnitsTable& units = JobUnitsTable();
   const auto& sagHelp = units.bracketSagHelp;
-  const FieldType offset = units.footOffsetTakesPoint ? FieldType::decimal : FieldType::digits;
+  // A foot offset takes a sign (a hot moveable machine's foot is set low); like the sag, a
+  // text that is not a number is refused by the input checks, never cut to its digits.
+  const FieldType offset = FieldType::text;
   return {{
       {units.bracketSagLabel, 7, FieldType::text, 1, {sagHelp.begin(), sagHelp.end()}},
       {"Front Foot Vert Offset     ", 8, offset, 2,

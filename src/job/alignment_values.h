@@ -2,8 +2,8 @@
 // What the alignment computation takes and what it gives, as values: the computation
 // (compute/compute_alignment.h) reads nothing else and changes nothing else.
 // All in the job's units (job/units.h): distances in inches, readings, sag, offsets and
-// moves in mils, slopes in inches per inch; or all in mm, slopes in mm/mm. The names of
-// the lines' members say inches, the units of the first jobs.
+// moves in mils, slopes in inches per inch; or all in mm, slopes in mm per 100 mm. The
+// names of the lines' members say inches, the units of the first jobs.
 #include <array>
 
 #include "job/decimal.h"
@@ -22,6 +22,14 @@ using DialTable = std::array<std::array<T, 4>, 2>;  // [Shaft][DialPosition]
 enum class Criterion { kNone = 0, kDesiredReadings = 1, kGrowthAndSag = 2 };
 Criterion CriterionOf(int number);
 
+// What the slope row shows for an angularity of 1 (a move over a distance, reading units
+// per distance unit), as the fraction numerator / denominator: 1/1000 in an inch job (mils
+// per inch to in/in), 100 in a millimetre job (mm per mm to mm per 100 mm).
+struct SlopeScale {
+  int numerator = 1;
+  int denominator = 1000;
+};
+
 // The exact numbers of what was typed.
 struct AlignmentInputs {
   Criterion criterion = Criterion::kNone;
@@ -33,9 +41,7 @@ struct AlignmentInputs {
   Decimal bracketSag;
   Decimal frontFootOffset;  // only under kGrowthAndSag
   Decimal rearFootOffset;
-  // Reading units per distance unit: a move over a distance, divided by this, is a slope
-  // (1000 mils per inch; 1 in a millimetre job).
-  int readingsPerDistance = 1000;
+  SlopeScale slopeScale;
 };
 
 // What a plane's verdict is decided against: the number fields' values, taken as the
@@ -43,7 +49,7 @@ struct AlignmentInputs {
 struct Tolerances {
   double offset = 0;        // mils, or mm
   double angular = 0;       // mils per inch, or mm per 100 mm
-  int angularDivisor = 1000;  // angular / this is a slope: 1000, or 100 for mm per 100 mm
+  int angularDivisor = 1000;  // angular / this is a slope: 1000 (mil/in to in/in), or 1
 };
 
 // A straight line along the shafts: x in inches from the stationary dial's plane, values
@@ -53,6 +59,10 @@ struct CentreLine {
   double perInch = 0;
 };
 
+// A plane's correction is one line along the shafts (x from the stationary dial's plane):
+// the moves are its values at the moveable feet (D1 + D2, D1 + D2 + D3), the offset its
+// value at the coupling centre (D1 / 2) and the slope its angularity in the slope row's
+// unit (SlopeScale). All carry the correction's sign.
 struct PlaneResults {
   ResultValue frontFootMove;
   ResultValue rearFootMove;

@@ -42,7 +42,7 @@ AlignmentInputs InputsOf(const AlignmentJob& job) {
   inputs.bracketSag = Typed(job.bracketSagText, job.bracketSag);
   inputs.frontFootOffset = Typed(job.frontFootOffsetText, job.frontFootOffset);
   inputs.rearFootOffset = Typed(job.rearFootOffsetText, job.rearFootOffset);
-  inputs.readingsPerDistance = UnitsOf(job.units).readingsPerDistance;
+  inputs.slopeScale = UnitsOf(job.units).slopeScale;
   return inputs;
 }
 

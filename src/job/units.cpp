@@ -24,7 +24,6 @@ const UnitsTable kInch{
     {"Enter the total indicator", "sag measured in mils", "[1/1000 inch].  Total", "indicator sag is equal to",
      "twice true sag."},
     "growth, etc., in mils.",
-    false,
 
     "Off-Set Tolerance [mils]",
     "Angular Tolerance [mil/in]",
@@ -67,7 +66,7 @@ const UnitsTable kInch{
     "mil/in",
     false,
 
-    1000,
+    {1, 1000},
     1000,
 };
 
@@ -81,7 +80,7 @@ const UnitsTable kMillimetre{
     "mm",
     "mm",
     "mm",
-    "mm/mm",
+    "mm/100mm",
     "mm/100mm",
 
     "Measured Distances [mm]",
@@ -96,7 +95,6 @@ const UnitsTable kMillimetre{
     {"Enter the total indicator", "sag measured in", "millimetres [mm].  Total", "indicator sag is equal to",
      "twice true sag."},
     "growth, etc., in mm.",
-    true,
 
     "Off-Set Tolerance [mm]",
     "Angular Tolerance [mm/100mm]",
@@ -108,7 +106,7 @@ const UnitsTable kMillimetre{
 
     "##.##",
     "Shaft End Misalignment [mm]",
-    "Shaft Misalignment Slope [mm/mm]",
+    "Shaft Misalignment Slope [mm/100mm]",
 
     "  Equipment Dimensions [mm]:",
     "####.#",
@@ -126,7 +124,7 @@ const UnitsTable kMillimetre{
     "Horizontal [mm], Right = (+)",
     0.02,
 
-    " (moves and offsets in mm, slopes in mm/mm)",
+    " (moves and offsets in mm, slopes in mm/100mm)",
 
     2.5,
     25,
@@ -139,8 +137,8 @@ const UnitsTable kMillimetre{
     "mm/100mm",
     true,
 
+    {100, 1},
     1,
-    100,
 };
 
 }  // namespace

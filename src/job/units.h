@@ -6,11 +6,13 @@
 //
 // An inch job: distances in inches, readings, sag, offsets and moves in mils (1/1000 in),
 // slopes in in/in, the angular tolerance in mils per inch. A millimetre job: distances,
-// readings, sag, offsets and moves in mm, slopes in mm/mm, the angular tolerance in mm per
-// 100 mm. The arithmetic is the same for both.
+// readings, sag, offsets and moves in mm, slopes and the angular tolerance in mm per 100
+// mm. The arithmetic is the same for both.
 #include <array>
 #include <optional>
 #include <string_view>
+
+#include "job/alignment_values.h"
 
 namespace korva {
 
@@ -46,7 +48,6 @@ struct UnitsTable {
   const char* bracketSagLabel;                 // 27 characters: the text starts in the field's column
   std::array<const char*, 5> bracketSagHelp;   // the help window's lines for the sag
   const char* footOffsetHelpEnd;               // the last help line of either foot offset
-  bool footOffsetTakesPoint;                   // the offset fields: digits and a point, or digits only
 
   // ---- Allowable misalignment window ----
   const char* offsetToleranceLabel;
@@ -95,8 +96,8 @@ struct UnitsTable {
   bool metricSpeedTable;         // the suggested tolerances of the metric table (mm, mm per 100 mm)
 
   // ---- Computation and acceptance ----
-  // Reading units per distance unit: a move divided by a distance and by this is a slope.
-  int readingsPerDistance;
+  // The slope row's value for an angularity of 1 (a move over a distance).
+  SlopeScale slopeScale;
   // The slope is within the angular tolerance when |slope| <= angularTolerance / this.
   int angularDivisor;
 };

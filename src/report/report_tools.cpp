@@ -45,16 +45,17 @@ std::string Trimmed(std::string text) {
   return text;
 }
 
-// The moves and the offset as the result screens show them, in the job's units.
+// The moves, the offset and the slope of what would remain, as the result screens show
+// them, in the job's units.
 std::string PlannedNote(const AlignmentJob& job, bool vertical) {
   const UnitsTable& units = UnitsOf(job.units);
   const ResultValue& front = vertical ? job.plannedVerticalFrontMove : job.plannedHorizontalFrontMove;
   const ResultValue& rear = vertical ? job.plannedVerticalRearMove : job.plannedHorizontalRearMove;
   const RemainingMove left =
-      RemainingAfter(job.d1CouplingSpan, job.d2HubToFrontFoot,
+      RemainingAfter(job.d1CouplingSpan, job.d2HubToFrontFoot, job.d3FootToFoot,
                      vertical ? job.verticalFrontFootMove : job.horizontalFrontFootMove,
                      vertical ? job.verticalRearFootMove : job.horizontalRearFootMove, front, rear,
-                     units.readingsPerDistance);
+                     units.slopeScale);
   return "Planned move: front " + Trimmed(FormatResult("#####.##", front)) + ", rear " +
          Trimmed(FormatResult("#####.##", rear)) + "; would leave front " +
          Trimmed(FormatResult(units.moveMask, left.frontMove)) + ", rear " +
@@ -78,7 +79,8 @@ void AddToolsToGraph(const AlignmentJob& job, AlignmentGraph& graph) {
       graph.stationaryOutboard = -(job.stationaryToInboardFeet + job.stationaryFootToFoot);
     }
   }
-  if ((job.passTools & kToolPlannedMove) != 0 && job.d1CouplingSpan > 0 && job.d1CouplingSpan + job.d2HubToFrontFoot > 0) {
+  if ((job.passTools & kToolPlannedMove) != 0 && job.d1CouplingSpan > 0 && job.d1CouplingSpan + job.d2HubToFrontFoot > 0 &&
+      job.d3FootToFoot > 0) {
     graph.vertical.plannedNote = PlannedNote(job, true);
     graph.horizontal.plannedNote = PlannedNote(job, false);
   }

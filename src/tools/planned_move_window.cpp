@@ -30,7 +30,9 @@ namespace {
 constexpr int kFieldWidth = 7;
 constexpr std::array<int, 2> kFieldColumn = {40, 54};  // front, rear
 constexpr int kFirstFieldRow = 8;                       // vertical, then horizontal
-constexpr std::array<int, 2> kPlaneColumn = {40, 64};  // remaining: vertical, horizontal
+// Remaining, vertical and horizontal: the vertical values clear the longest slope label
+// ("Shaft Misalignment Slope [mm/100mm]" ends in column 40).
+constexpr std::array<int, 2> kPlaneColumn = {42, 64};
 constexpr int kFirstMoveRow = 12;
 constexpr int kOffsetRow = 15;
 constexpr int kSlopeRow = 16;
@@ -116,8 +118,8 @@ void DrawRemainder(const AlignmentJob& job, const std::array<PlannedField, 4>& f
   for (std::size_t plane = 0; plane < 2; ++plane) {
     const PlannedField& front = fields[plane * 2];
     const PlannedField& rear = fields[plane * 2 + 1];
-    const RemainingMove left = RemainingAfter(job.d1CouplingSpan, job.d2HubToFrontFoot, *front.answer, *rear.answer,
-                                              PlannedValue(front), PlannedValue(rear), units.readingsPerDistance);
+    const RemainingMove left = RemainingAfter(job.d1CouplingSpan, job.d2HubToFrontFoot, job.d3FootToFoot, *front.answer,
+                                              *rear.answer, PlannedValue(front), PlannedValue(rear), units.slopeScale);
     const int column = kPlaneColumn[plane];
     const bool vertical = plane == 0;
     PutText(kFirstMoveRow, column,

@@ -245,13 +245,13 @@ TEST(HistoryText, AMillimetreJobInItsOwnUnits) {
   pass.job.verticalShaftEndOffset = -0.025;
   const std::vector<std::string> lines = Lines(HistoryTable("pump7.korva", {pass}));
   ASSERT_EQ(lines.size(), 5u);
-  EXPECT_EQ(lines[0], "pump7.korva: 1 pass (moves and offsets in mm, slopes in mm/mm)");
+  EXPECT_EQ(lines[0], "pump7.korva: 1 pass (moves and offsets in mm, slopes in mm/100mm)");
   EXPECT_EQ(lines[4], "2026-12-22 05:18:46    0.22   -1.50   -1.00   -1.25    -0.03  0.00048     0.00  0.00000"
                       "  NOT ACCEPTABLE  ACCEPTABLE      as found and left");
   const std::map<std::string, std::string> row = CsvRows(HistoryCsv({pass})).at(0);
   const std::pair<const char*, const char*> expected[] = {
       {"units", "mm"}, {"distance_unit", "mm"}, {"reading_unit", "mm"},
-      {"slope_unit", "mm/mm"}, {"angular_tolerance_unit", "mm/100mm"}, {"vertical_front_foot_move", "0.218"},
+      {"slope_unit", "mm/100mm"}, {"angular_tolerance_unit", "mm/100mm"}, {"vertical_front_foot_move", "0.218"},
   };
   for (const auto& [column, value] : expected) {
     ASSERT_TRUE(row.contains(column)) << column;

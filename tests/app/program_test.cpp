@@ -185,8 +185,8 @@ TEST_F(ProgramTest, ExampleJobIsCheckedComputedAndShown) {
     if (Shown() == HelpContext::kHorizontalResults) horizontal = {Span(17, 48, 17), Span(20, 10, 5), Span(22, 10, 8), Span(20, 50, 10)};
     NextKeys();
   });
-  EXPECT_EQ(vertical, (std::vector<std::string>{"    9          13", "    5", " 0.00048", "NOT ACCEPTABLE"}));
-  EXPECT_EQ(horizontal, (std::vector<std::string>{"   -1          -1", "   -1", "-0.00006", "ACCEPTABLE"}));
+  EXPECT_EQ(vertical, (std::vector<std::string>{"    9          13", "    6", " 0.00020", "NOT ACCEPTABLE"}));
+  EXPECT_EQ(horizontal, (std::vector<std::string>{"   -1          -1", "   -1", " 0.00000", "ACCEPTABLE"}));
   // The checks passed, so the reading texts left empty now read "0".
   EXPECT_EQ(TheJob().desiredReadingText[stationary][top], "0");
   EXPECT_EQ(TheJob().actualReadingText[stationary][top], "0");

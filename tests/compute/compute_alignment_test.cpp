@@ -54,19 +54,19 @@ void LoadReadings(const Dial& stationaryDial, const Dial& moveableDial) {
 TEST_F(ComputeAlignmentTest, ExampleJobsAndCriterionRules) {
   const AlignmentCase cases[] = {
       {"criterion 1, desired 0, no sag", 1, kZero, kZero, 0, 0, 0,
-       8.6, 12.6, 4.7778, 0.00047778, -1, -1, -0.5556, -0.000055556},
+       8.6, 12.6, 6, 0.0002, -1, -1, -1, 0},
       // The desired readings left in the job do not count (and stay as they are).
       {"criterion 2, sag and offsets", 2, kDesiredStationary, kDesiredMoveable, 2, 3, 5,
-       8.2, 14.2, 4.5556, 0.00045556, -1, -1, -0.5556, -0.000055556},
+       14.2, 24.2, 7.7, 0.0005, -1, -1, -1, 0},
       {"criterion 1, desired readings", 1, kDesiredStationary, kDesiredMoveable, 0, 0, 0,
-       7.6, 11.6, 4.2222, 0.00042222, -1, -1, -0.5556, -0.000055556},
+       7.6, 11.6, 5, 0.0002, -1, -1, -1, 0},
       // Sag counts under every criterion; the offsets only under 2.
       {"criterion 1, sag left over, offsets ignored", 1, kZero, kZero, 2, 3, 5,
-       11.2, 19.2, 6.2222, 0.00062222, -1, -1, -0.5556, -0.000055556},
+       11.2, 19.2, 6, 0.0004, -1, -1, -1, 0},
       {"criterion 0, desired used, sag, offsets ignored", 0, kDesiredStationary, kDesiredMoveable, 2, 3, 5,
-       10.2, 18.2, 5.6667, 0.00056667, -1, -1, -0.5556, -0.000055556},
+       10.2, 18.2, 5, 0.0004, -1, -1, -1, 0},
       {"criterion 2, no sag or offsets, as criterion 1", 2, kZero, kZero, 0, 0, 0,
-       8.6, 12.6, 4.7778, 0.00047778, -1, -1, -0.5556, -0.000055556},
+       8.6, 12.6, 6, 0.0002, -1, -1, -1, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -140,19 +140,23 @@ TEST_F(ComputeAlignmentTest, NonFiniteResultsRaiseARunTimeFault) {
 TEST_F(ComputeAlignmentTest, DecisionsAndDigitsAtTheEdgesAreExact) {
   AlignmentJob& job = TheJob();
 
-  // The vertical shaft-end offset is exactly the offset tolerance (3.0000000000000004).
-  job.d1CouplingSpan = 22;
-  job.d2HubToFrontFoot = 2;
-  job.d3FootToFoot = 6;
-  job.actualReading[stationary] = {0, 6, 0, -6};
-  job.actualReading[moveable] = {0, 6, 6, 0};
-  job.offsetTolerance = 3;
+  // The vertical offset is exactly the offset tolerance (2.000000000000001 in doubles),
+  // the horizontal one exactly minus it.
+  job.d1CouplingSpan = 5.5;
+  job.d2HubToFrontFoot = 10.5;
+  job.d3FootToFoot = 11;
+  job.actualReading[stationary] = {-0.9, -8.3, -7.7, -0.3};
+  job.actualReading[moveable] = {-2.9, -2.3, -1.7, -2.3};
+  job.offsetTolerance = 2;
   job.angularTolerance = 50;
   ComputeJob();
-  EXPECT_EQ(job.verticalShaftEndOffset.exact, "3");
-  EXPECT_EQ(job.verticalShaftEndOffset.value, 3);
+  EXPECT_EQ(job.verticalShaftEndOffset.exact, "2");
+  EXPECT_EQ(job.verticalShaftEndOffset.value, 2);
+  EXPECT_EQ(job.horizontalShaftEndOffset.exact, "-2");
   EXPECT_TRUE(IsAcceptable(job.verticalShaftEndOffset, job.verticalSlope, TolerancesOf(job)));
-  EXPECT_FALSE(IsAcceptable(job.horizontalShaftEndOffset, job.horizontalSlope, TolerancesOf(job)));  // -3.5
+  EXPECT_TRUE(IsAcceptable(job.horizontalShaftEndOffset, job.horizontalSlope, TolerancesOf(job)));
+  job.offsetTolerance = 1.99;
+  EXPECT_FALSE(IsAcceptable(job.verticalShaftEndOffset, job.verticalSlope, TolerancesOf(job)));
 
   // A front-foot move of exactly 0 (2.220446049250313e-16): no shims to add.
   job = AlignmentJob{};
@@ -184,8 +188,8 @@ TEST(IsAcceptable, BothBoundsIncludedAgainstTheJobTolerances) {
     bool acceptable;
   };
   const AcceptCase cases[] = {
-      {2, 0.5, 4.7778, 0.00047778, false},
-      {2, 0.5, -0.5556, -0.000055556, true},
+      {2, 0.5, 6, 0.0002, false},
+      {2, 0.5, -1, 0, true},
       {2, 0.5, 2, 0.0005, true},
       {2, 0.5, -2, -0.0005, true},
       {2, 0.5, 2.0000001, 0, false},
@@ -239,7 +243,8 @@ TEST(ComputeAlignment, TakesTheTypedDecimalsBeyondTheDoubleRange) {
 }
 
 // Under the growth and sag criterion the desired readings count as 0 and the target is the
-// line through minus each foot offset; otherwise the desired readings make the target.
+// line through each foot offset (a positive one raises it); otherwise the desired readings
+// make the target.
 TEST(ComputeAlignment, TheCriterionChoosesTheTarget) {
   AlignmentInputs inputs;
   inputs.d1CouplingSpan = TextDecimal("10");
@@ -262,7 +267,7 @@ TEST(ComputeAlignment, TheCriterionChoosesTheTarget) {
   const Case cases[] = {
       {Criterion::kDesiredReadings, 7.6, -1, -1},
       {Criterion::kNone, 7.6, -1, -1},
-      {Criterion::kGrowthAndSag, 5.6, -3, -5},
+      {Criterion::kGrowthAndSag, 11.6, 3, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.criterion));

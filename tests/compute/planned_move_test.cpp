@@ -27,8 +27,8 @@ class PlannedMoveTest : public ::testing::Test {
 
   static RemainingMove Remaining(const ResultValue& front, const ResultValue& rear) {
     const AlignmentJob& job = TheJob();
-    return RemainingAfter(job.d1CouplingSpan, job.d2HubToFrontFoot, job.verticalFrontFootMove,
-                          job.verticalRearFootMove, front, rear, UnitsOf(job.units).readingsPerDistance);
+    return RemainingAfter(job.d1CouplingSpan, job.d2HubToFrontFoot, job.d3FootToFoot, job.verticalFrontFootMove,
+                          job.verticalRearFootMove, front, rear, UnitsOf(job.units).slopeScale);
   }
 };
 
@@ -41,46 +41,50 @@ TEST_F(PlannedMoveTest, TodaysAnswerLeavesNothing) {
 }
 
 TEST_F(PlannedMoveTest, HalfTheAnswerLeavesHalf) {
-  // 4.3 and 6.3 as typed: 43/10 and 63/10 remain, offset 10 x 4.3 / 18 = 43/18 (2.39,
-  // above 2), slope 43/180000: half of each of today's figures.
+  // 4.3 and 6.3 as typed: 43/10 and 63/10 remain, a line of angularity 2 / 20 = 0.1 mil/in
+  // (slope 1/10000) whose value at the coupling centre (x = 5) is 4.3 - 13 x 0.1 = 3, above 2.
   const RemainingMove left = Remaining(4.3, 6.3);
   EXPECT_EQ(left.frontMove.exact, "43/10");
   EXPECT_EQ(left.rearMove.exact, "63/10");
-  EXPECT_EQ(left.shaftEndOffset.exact, "43/18");
-  EXPECT_EQ(left.slope.exact, "43/180000");
+  EXPECT_EQ(left.shaftEndOffset.exact, "3");
+  EXPECT_EQ(left.slope.exact, "1/10000");
   EXPECT_FALSE(IsAcceptable(left.shaftEndOffset, left.slope, TolerancesOf(TheJob())));
 }
 
-TEST_F(PlannedMoveTest, APartialMoveCanAlreadyBeAcceptable) {
-  // 5.4 at the front leaves 3.2: offset 16/9 (1.78), slope 1/5625 (0.00018).
-  const RemainingMove left = Remaining(5.4, 12.6);
-  EXPECT_EQ(left.frontMove.exact, "16/5");
-  EXPECT_EQ(left.rearMove.exact, "0");
-  EXPECT_EQ(left.shaftEndOffset.exact, "16/9");
-  EXPECT_EQ(left.slope.exact, "1/5625");
-  EXPECT_TRUE(IsAcceptable(left.shaftEndOffset, left.slope, TolerancesOf(TheJob())));
+TEST_F(PlannedMoveTest, TheWholeRemainingLineIsJudged) {
+  // The front foot moved as advised and the rear one left 12.6 off: the front foot is right,
+  // but the line that remains is 0.63 mil/in (slope 0.00063) and -8.19 at the coupling.
+  const RemainingMove rearLeft = Remaining(TheJob().verticalFrontFootMove, 0);
+  EXPECT_EQ(rearLeft.frontMove.exact, "0");
+  EXPECT_EQ(rearLeft.shaftEndOffset.exact, "-819/100");
+  EXPECT_EQ(rearLeft.slope.exact, "63/100000");
+  EXPECT_FALSE(IsAcceptable(rearLeft.shaftEndOffset, rearLeft.slope, TolerancesOf(TheJob())));
+  // 7.6 and 11.6 leave 1 at both feet: a parallel offset of 1, within 2.
+  const RemainingMove partial = Remaining(7.6, 11.6);
+  EXPECT_EQ(partial.shaftEndOffset.exact, "1");
+  EXPECT_EQ(partial.slope.exact, "0");
+  EXPECT_TRUE(IsAcceptable(partial.shaftEndOffset, partial.slope, TolerancesOf(TheJob())));
   // A move past the answer leaves the other sign.
   EXPECT_EQ(Remaining(10, 12.6).frontMove.exact, "-7/5");
 }
 
-// A millimetre job: the slope is mm over mm (no 1000 between them) and the angular
-// tolerance is in mm per 100 mm. D1 100, D2 200; 0.45 and 0.9 mm to move, 0.15 and 0.3
-// planned: 0.3 = 3/10 and 0.6 = 3/5 remain, offset 100 x 0.3 / 300 = 1/10, slope
-// 0.3 / 300 = 1/1000. Offset 0.1 mm and angular 0.1 mm/100mm are both met exactly.
+// A millimetre job: the slope row is in mm per 100 mm, the angular tolerance's own unit.
+// D1 100, D2 200, D3 300; 0.45 and 0.9 mm to move, 0.15 and 0.3 planned: 0.3 = 3/10 and
+// 0.6 = 3/5 remain, angularity 0.3 / 300 = 1/1000 mm/mm = 1/10 mm/100mm, offset at x = 50
+// 0.3 - 250 / 1000 = 1/20. Offset 0.05 mm and angular 0.1 mm/100mm are both met exactly.
 TEST(PlannedMoveMillimetres, TheSlopeAndTheVerdictInMillimetres) {
-  const int readingsPerDistance = UnitsOf(JobUnits::mm).readingsPerDistance;
-  const RemainingMove left = RemainingAfter(100, 200, 0.45, 0.9, 0.15, 0.3, readingsPerDistance);
+  const RemainingMove left = RemainingAfter(100, 200, 300, 0.45, 0.9, 0.15, 0.3, UnitsOf(JobUnits::mm).slopeScale);
   EXPECT_EQ(left.frontMove.exact, "3/10");
   EXPECT_EQ(left.rearMove.exact, "3/5");
-  EXPECT_EQ(left.shaftEndOffset.exact, "1/10");
-  EXPECT_EQ(left.slope.exact, "1/1000");
+  EXPECT_EQ(left.shaftEndOffset.exact, "1/20");
+  EXPECT_EQ(left.slope.exact, "1/10");
   AlignmentJob job;
   job.units = JobUnits::mm;
   struct Case {
     double offset, angular;
     bool acceptable;
   };
-  for (const Case c : {Case{0.1, 0.1, true}, Case{0.09, 0.1, false}, Case{0.1, 0.09, false}}) {
+  for (const Case c : {Case{0.05, 0.1, true}, Case{0.04, 0.1, false}, Case{0.05, 0.09, false}}) {
     job.offsetTolerance = c.offset;
     job.angularTolerance = c.angular;
     EXPECT_EQ(IsAcceptable(left.shaftEndOffset, left.slope, TolerancesOf(job)), c.acceptable)

@@ -72,26 +72,28 @@ growth, etc., in mils.)";
                            }});
 }
 
-TEST_F(GrowthAndSagScreenTest, OffsetsTakeDigitsOnlyAndEveryTextIsConvertedOnLeaving) {
+// The offsets take a sign: a "-" is kept, never dropped. A text that is no number is kept as
+// typed too, for the input checks to refuse.
+TEST_F(GrowthAndSagScreenTest, OffsetsTakeASignAndEveryTextIsConvertedOnLeaving) {
   Type("2.5");
   Down();
-  Type("-1.5");  // the sign and the point are refused silently
+  Type("-1.5");
   Down();
   Type("abc12");
   Run(GrowthAndSagScreen);
   const AlignmentJob& job = TheJob();
   EXPECT_EQ(job.bracketSagText, "2.5");
-  EXPECT_EQ(job.frontFootOffsetText, "15");
-  EXPECT_EQ(job.rearFootOffsetText, "12");
+  EXPECT_EQ(job.frontFootOffsetText, "-1.5");
+  EXPECT_EQ(job.rearFootOffsetText, "abc12");
   EXPECT_EQ(job.bracketSag, 2.5);
-  EXPECT_EQ(job.frontFootOffset, 15);
-  EXPECT_EQ(job.rearFootOffset, 12);  // the field being edited when Esc came
+  EXPECT_EQ(job.frontFootOffset, -1.5);
+  EXPECT_EQ(job.rearFootOffset, 0);  // the field being edited when Esc came: no number
   EXPECT_EQ(console.beeps, 0);
 }
 
-// In a millimetre job the offsets take a point (whole millimetres are useless there), still
-// no sign; the labels and help name millimetres.
-TEST_F(GrowthAndSagScreenTest, MillimetreJobOffsetsTakeAPoint) {
+// In a millimetre job the offsets take a point and a sign as well; the labels and help name
+// millimetres.
+TEST_F(GrowthAndSagScreenTest, MillimetreJobOffsetsTakeAPointAndASign) {
   TheJob().units = JobUnits::mm;
   Type("0.05");
   Down();
@@ -101,16 +103,16 @@ TEST_F(GrowthAndSagScreenTest, MillimetreJobOffsetsTakeAPoint) {
   std::string picture;
   Run(GrowthAndSagScreen, {[&] { picture = Picture(5, 1, 8, 80); }});
   const AlignmentJob& job = TheJob();
-  EXPECT_EQ(job.frontFootOffsetText, "0.15");
-  EXPECT_EQ(job.rearFootOffsetText, "1.2");
-  EXPECT_EQ(job.frontFootOffset, 0.15);
-  EXPECT_EQ(job.rearFootOffset, 1.2);
+  EXPECT_EQ(job.frontFootOffsetText, "-0.15");
+  EXPECT_EQ(job.rearFootOffsetText, "a1.2");
+  EXPECT_EQ(job.frontFootOffset, -0.15);
+  EXPECT_EQ(job.rearFootOffset, 0);
   EXPECT_EQ(job.bracketSag, 0.05);
   EXPECT_EQ(picture, R"(╔════ Desired Growth and Measured Bracket Sag ═══╗╔════════ Help Window ═══════╗
 ║                                                ║║                            ║
 ║ Bracket Sag [mm]           0.05                ║║ Enter Moveable equipment   ║
-║ Front Foot Vert Offset     0.15                ║║ desired rear foot offset   ║
-║ Rear Foot Vert Offset      1.2                 ║║ to account for thermal     ║
+║ Front Foot Vert Offset     -0.15               ║║ desired rear foot offset   ║
+║ Rear Foot Vert Offset      a1.2                ║║ to account for thermal     ║
 ║                                                ║║ growth, etc., in mm.       ║
 ║                                                ║║                            ║
 ╚════════════ Press [ESC] to Continue ═══════════╝╚════════════════════════════╝)");

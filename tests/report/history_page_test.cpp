@@ -125,7 +125,7 @@ TEST(HistoryPage, AMillimetreJobInItsOwnUnits) {
   }
   const TextPage page = HistoryPages(passes).at(0);
   const std::vector<std::string> expected{
-      "                     Moves [mm]    Shaft End [mm, mm/mm]            ",
+      "                     Moves [mm]    Shaft End [mm, mm/100mm]         ",
       "No. Date/Time  Plane Front   Rear  Offset    Slope  Verdict         ",
       "                                                                    ",
       "  1 2026-12-22 Vert   0.09 -10.50    4.77   0.0005  NOT ACCEPTABLE  ",

@@ -152,18 +152,18 @@ TEST_F(ReportPageTest, FieldsThatStretchTheirFormat) {
        "         │      Hub-to-Hub, D1:       %1000.00                                │"},
       {"a shaft-end offset exactly at its tolerance is acceptable",
        [](AlignmentJob& j) {
-         j.d1CouplingSpan = 22;
-         j.d2HubToFrontFoot = 2;
-         j.d3FootToFoot = 6;
-         j.actualReading[stationary] = {0, 6, 0, -6};
-         j.actualReading[moveable] = {0, 6, 6, 0};
+         j.d1CouplingSpan = 5.5;
+         j.d2HubToFrontFoot = 10.5;
+         j.d3FootToFoot = 11;
+         j.actualReading[stationary] = {-0.9, -8.3, -7.7, -0.3};
+         j.actualReading[moveable] = {-2.9, -2.3, -1.7, -2.3};
          j.desiredReading = {};
          j.bracketSag = 0;
-         j.offsetTolerance = 3;
+         j.offsetTolerance = 2;
          j.angularTolerance = 50;
          ComputeJob();
        },
-       36, "         │      Vertical Shaft End:      3       ACCEPTABLE                   │"},
+       36, "         │      Vertical Shaft End:      2       ACCEPTABLE                   │"},
       {"both tolerances 0: any misalignment is not acceptable",
        [](AlignmentJob& j) { j.offsetTolerance = j.angularTolerance = 0; }, 39,
        "         │      Horizontal Shaft End:   -1       NOT ACCEPTABLE               │"},

@@ -78,8 +78,8 @@ TEST_F(ReportToolsPdfTest, APlannedMoveIsNamedWithWhatItWouldLeave) {
   job.plannedHorizontalRearMove = job.horizontalRearFootMove;
   PrintTo(pdf);
   const std::string text = PageText();
-  EXPECT_NE(text.find("Planned move: front 4.30, rear 6.30; would leave front 4, rear 6, offset 2, slope "
-                      "0.00024: NOT ACCEPTABLE"),
+  EXPECT_NE(text.find("Planned move: front 4.30, rear 6.30; would leave front 4, rear 6, offset 3, slope "
+                      "0.00010: NOT ACCEPTABLE"),
             std::string::npos)
       << text;
   EXPECT_NE(text.find("would leave front 0, rear 0, offset 0, slope 0.00000: ACCEPTABLE"), std::string::npos) << text;
@@ -87,7 +87,7 @@ TEST_F(ReportToolsPdfTest, APlannedMoveIsNamedWithWhatItWouldLeave) {
 }
 
 // A millimetre job (the example job's distances ten times, its readings a hundredth): the
-// plan's note and the locked feet's moves in mm with two decimals, the slope over mm.
+// plan's note and the locked feet's moves in mm with two decimals, the slope in mm per 100 mm.
 TEST_F(ReportToolsPdfTest, AMillimetreJobsPlanAndLockInMillimetres) {
   AlignmentJob& job = TheJob();
   job.units = JobUnits::mm;
@@ -109,11 +109,11 @@ TEST_F(ReportToolsPdfTest, AMillimetreJobsPlanAndLockInMillimetres) {
   job.plannedHorizontalFrontMove = job.horizontalFrontFootMove;
   job.plannedHorizontalRearMove = job.horizontalRearFootMove;
   const AlignmentGraph graph = ReportGraph();
-  // 0.043 remains at the front: offset 100 x 0.043 / 180 (0.02), slope 0.043 / 180
-  // (0.00024, above 0.02 / 100).
+  // 0.043 and 0.063 remain: a line of 0.02 / 200 mm/mm (slope 0.01 mm/100mm, within 0.02)
+  // that is 0.043 - 130 x 0.0001 = 0.03 at the coupling centre (within 0.05).
   EXPECT_EQ(graph.vertical.plannedNote,
-            "Planned move: front 0.04, rear 0.06; would leave front 0.04, rear 0.06, offset 0.02, slope 0.00024: "
-            "NOT ACCEPTABLE");
+            "Planned move: front 0.04, rear 0.06; would leave front 0.04, rear 0.06, offset 0.03, slope 0.01000: "
+            "ACCEPTABLE");
   // The stationary feet to the measured line, -0.05 - x/5000 mm: -0.038 at the inboard
   // feet (x = -60), 0.01 at the outboard ones (x = -300).
   ASSERT_TRUE(graph.footLocked);

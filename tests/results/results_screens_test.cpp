@@ -91,9 +91,9 @@ TEST_F(ResultsScreensTest, VerticalScreenOfTheExampleJob) {
 ║                                                 ADD         ADD              ║
 ║                                                SHIMS       SHIMS             ║
 ║    Shaft End Misalignment [mils]                                             ║
-║            5                                                                 ║
+║            6                                                                 ║
 ║    Shaft Misalignment Slope [in/in]                                          ║
-║         0.00048                                NOT ACCEPTABLE                ║
+║         0.00020                                NOT ACCEPTABLE                ║
 ║                                                                              ║
 ╚══════════════════════════ Press Any Key to Continue ═════════════════════════╝)");
   EXPECT_EQ(softKeys, "1       2       3       4       5       6       7 PRINT 8       9       0      ");
@@ -134,7 +134,7 @@ TEST_F(ResultsScreensTest, HorizontalScreenOfTheExampleJobThenF7Disarmed) {
 ║    Shaft End Misalignment [mils]                                             ║
 ║           -1                                   ACCEPTABLE                    ║
 ║    Shaft Misalignment Slope [in/in]                                          ║
-║        -0.00006                                                              ║
+║         0.00000                                                              ║
 ║                                                                              ║
 ╚══════════════════════════ Press Any Key to Continue ═════════════════════════╝)");
   EXPECT_EQ(softKeys, "1       2       3       4       5       6       7 PRINT 8       9       0      ");
@@ -217,7 +217,7 @@ TEST_F(ResultsScreensTest, VerdictRowFollowsTheTolerances) {
 }
 
 // Jobs whose results are exactly 0 or exactly on the tolerance: the same steps in doubles
-// give 2.2e-16 (up arrows, ADD) and 3.0000000000000004 (NOT ACCEPTABLE).
+// give 2.2e-16 (up arrows, ADD) and 2.000000000000001 (NOT ACCEPTABLE).
 TEST_F(ResultsScreensTest, ExactZeroMoveAndOffsetOnItsTolerance) {
   AlignmentJob& job = TheJob();
   job.d1CouplingSpan = 3;
@@ -234,16 +234,16 @@ TEST_F(ResultsScreensTest, ExactZeroMoveAndOffsetOnItsTolerance) {
   });
 
   job = AlignmentJob{};
-  job.d1CouplingSpan = 22;
-  job.d2HubToFrontFoot = 2;
-  job.d3FootToFoot = 6;
-  job.actualReading[stationary] = {0, 6, 0, -6};
-  job.actualReading[moveable] = {0, 6, 6, 0};
-  job.offsetTolerance = 3;
+  job.d1CouplingSpan = 5.5;
+  job.d2HubToFrontFoot = 10.5;
+  job.d3FootToFoot = 11;
+  job.actualReading[stationary] = {-0.9, -8.3, -7.7, -0.3};
+  job.actualReading[moveable] = {-2.9, -2.3, -1.7, -2.3};
+  job.offsetTolerance = 2;
   job.angularTolerance = 50;
   ComputeJob();
   Show(VerticalResultsScreen, [&] {
-    EXPECT_EQ(Span(20, 10, 5), "    3");
+    EXPECT_EQ(Span(20, 10, 5), "    2");
     EXPECT_EQ(Span(20, 50, 14), "ACCEPTABLE    ");
     EXPECT_EQ(Span(22, 50, 14), "              ");
   });
@@ -260,8 +260,8 @@ TEST_F(ResultsScreensTest, VerdictRedrawnWhenTheToleranceWindowCloses) {
     bool acceptable;  // after
   };
   const Case cases[] = {
-      {VerticalResultsScreen, "\b5", 5, true},       // 4.7778 <= 5
-      {HorizontalResultsScreen, "\b.5", 0.5, false},  // 0.5556 > 0.5
+      {VerticalResultsScreen, "\b6", 6, true},       // 6 <= 6
+      {HorizontalResultsScreen, "\b.5", 0.5, false},  // 1 > 0.5
   };
   SetFunctionKeyHandler(3, ToleranceHandler);
   SetFunctionKeyTrapping(3, true);

@@ -141,13 +141,13 @@ TEST_F(ToolWindowTest, PlannedMoveShowsWhatWouldRemain) {
 ║    Vertical, Up = (+)                4.3           6.3                       ║
 ║    Horizontal, Right = (+)           -1            -1                        ║
 ║                                                                              ║
-║  What Would Remain                   Vertical                Horizontal      ║
-║    Front Foot                        /\     4  ADD SHIMS     \/     0  LEFT  ║
-║    Rear Foot                         /\     6  ADD SHIMS     \/     0  LEFT  ║
+║  What Would Remain                     Vertical              Horizontal      ║
+║    Front Foot                          /\     4  ADD SHIMS   \/     0  LEFT  ║
+║    Rear Foot                           /\     6  ADD SHIMS   \/     0  LEFT  ║
 ║                                                                              ║
-║    Shaft End Misalignment [mils]            2                       0        ║
-║    Shaft Misalignment Slope [in/in]   0.00024                 0.00000        ║
-║                                      NOT ACCEPTABLE          ACCEPTABLE      ║
+║    Shaft End Misalignment [mils]              3                     0        ║
+║    Shaft Misalignment Slope [in/in]     0.00010               0.00000        ║
+║                                        NOT ACCEPTABLE        ACCEPTABLE      ║
 ║                                                                              ║
 ║                                                                              ║
 ║                                                                              ║
@@ -170,7 +170,8 @@ TEST_F(ToolWindowTest, PlannedMoveShowsWhatWouldRemain) {
 
 // The example job in millimetres: the distances ten times the inch job's figures and the
 // readings a hundredth, so that every move is a hundredth of the inch job's figure (0.086
-// and 0.126 mm up, -0.01 sideways) and every slope the inch job's.
+// and 0.126 mm up, -0.01 sideways); each slope, in mm per 100 mm, is a hundred times the
+// inch job's in in/in.
 class MillimetreToolWindowTest : public ToolWindowTest {
  protected:
   void SetUp() override {
@@ -183,14 +184,15 @@ class MillimetreToolWindowTest : public ToolWindowTest {
     job.actualReading[stationary] = {0, -0.06, -0.1, -0.04};
     job.actualReading[moveable] = {0, 0.08, 0.14, 0.06};
     job.offsetTolerance = 0.05;
-    job.angularTolerance = 0.02;  // a slope of 0.0002
+    job.angularTolerance = 0.02;  // mm per 100 mm, as the slope row
     ComputeJob();
   }
 };
 
 TEST_F(MillimetreToolWindowTest, PlannedMoveInMillimetres) {
-  // Half of the vertical move planned: 0.043 and 0.063 remain, offset 100 x 0.043 / 180
-  // = 43/1800 (0.02, within 0.05), slope 0.043 / 180 = 43/180000 (0.00024, above 0.0002).
+  // Half of the vertical move planned: 0.043 and 0.063 remain, a line of 0.02 / 200 mm/mm
+  // (0.01 mm/100mm, within 0.02) that is 0.043 - 130 x 0.0001 = 0.03 at the coupling
+  // centre (within 0.05).
   console.Type("\b\b\b\b0.043");
   console.Press(kEnter);
   console.Type("\b\b\b\b0.063");
@@ -202,13 +204,13 @@ TEST_F(MillimetreToolWindowTest, PlannedMoveInMillimetres) {
 ║    Vertical, Up = (+)                0.043         0.063                     ║
 ║    Horizontal, Right = (+)           -0.01         -0.01                     ║
 ║                                                                              ║
-║  What Would Remain                   Vertical                Horizontal      ║
-║    Front Foot                        /\  0.04  ADD SHIMS     \/  0.00  LEFT  ║
-║    Rear Foot                         /\  0.06  ADD SHIMS     \/  0.00  LEFT  ║
+║  What Would Remain                     Vertical              Horizontal      ║
+║    Front Foot                          /\  0.04  ADD SHIMS   \/  0.00  LEFT  ║
+║    Rear Foot                           /\  0.06  ADD SHIMS   \/  0.00  LEFT  ║
 ║                                                                              ║
-║    Shaft End Misalignment [mm]           0.02                    0.00        ║
-║    Shaft Misalignment Slope [mm/mm]   0.00024                 0.00000        ║
-║                                      NOT ACCEPTABLE          ACCEPTABLE      ║
+║    Shaft End Misalignment [mm]             0.03                  0.00        ║
+║    Shaft Misalignment Slope [mm/100mm]  0.01000               0.00000        ║
+║                                        ACCEPTABLE            ACCEPTABLE      ║
 ║                                                                              ║
 ║                                                                              ║
 ║                                                                              ║
