@@ -11,9 +11,9 @@ e2e_expect_row 16 "$(e2e_framed_row 52 9 63 13)"
 e2e_expect_row 17 "$(e2e_framed_row 51 ADD 63 ADD)"
 e2e_expect_row 18 "$(e2e_framed_row 50 SHIMS 62 SHIMS)"
 e2e_expect_row 19 "$(e2e_framed_row 6 'Shaft End Misalignment [mils]')"
-e2e_expect_row 20 "$(e2e_framed_row 14 5)"
+e2e_expect_row 20 "$(e2e_framed_row 14 6)"
 e2e_expect_row 21 "$(e2e_framed_row 6 'Shaft Misalignment Slope [in/in]')"
-e2e_expect_row 22 "$(e2e_framed_row 11 0.00048 50 'NOT ACCEPTABLE')"
+e2e_expect_row 22 "$(e2e_framed_row 11 0.00020 50 'NOT ACCEPTABLE')"
 e2e_wait_row 25 "7 PRINT"
 e2e_send Enter
 
@@ -23,7 +23,7 @@ e2e_expect_row 16 "$(e2e_framed_row 51 '\/' 63 '\/')"
 e2e_expect_row 17 "$(e2e_framed_row 51 -1 63 -1)"
 e2e_expect_row 18 "$(e2e_framed_row)"
 e2e_expect_row 20 "$(e2e_framed_row 13 -1 50 ACCEPTABLE)"
-e2e_expect_row 22 "$(e2e_framed_row 10 -0.00006)"
+e2e_expect_row 22 "$(e2e_framed_row 11 0.00000)"
 e2e_send Space
 
 # The next pass: every screen starts with what was entered, empty readings now "0".

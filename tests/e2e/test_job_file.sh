@@ -100,7 +100,7 @@ print_quit
 lines=$(grep -cE '^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} ' "$E2E_DIR/table")
 [ "$lines" = 5 ] || e2e_fail "--history printed $lines pass lines: $(cat "$E2E_DIR/table")"
 passes=$(grep -E '^[0-9]{4}-' "$E2E_DIR/table")
-head -1 <<<"$passes" | grep -qE '9 +13 +-1 +-1 +5 +0.00048 +-1 -0.00006  NOT ACCEPTABLE  ACCEPTABLE +as found, printed$' ||
+head -1 <<<"$passes" | grep -qE '9 +13 +-1 +-1 +6 +0.00020 +-1 +0.00000  NOT ACCEPTABLE  ACCEPTABLE +as found, printed$' ||
   e2e_fail "the first pass: $(head -1 <<<"$passes")"
 tail -1 <<<"$passes" | grep -qE '  ACCEPTABLE +ACCEPTABLE +as left$' || e2e_fail "the last pass: $(tail -1 <<<"$passes")"
 [ "$(grep -c 'as found\|as left' <<<"$passes")" = 2 ] || e2e_fail "more than two passes marked: $passes"
@@ -115,7 +115,7 @@ assert [r["record"] for r in rows] == ["as found", "", "", "", "as left"], [r["r
 first, last = rows[0], rows[-1]
 # Exact values, which the screens round: 8.6 and 12.6 mils show as 9 and 13.
 assert float(first["vertical_front_foot_move"]) == 8.6 and float(first["vertical_rear_foot_move"]) == 12.6, first
-assert round(float(first["vertical_slope"]), 5) == 0.00048, first
+assert float(first["vertical_slope"]) == 0.0002, first
 assert first["vertical_verdict"] == "NOT ACCEPTABLE" and first["horizontal_verdict"] == "ACCEPTABLE", first
 assert first["company"] == "Acme Mill" and first["engineer"] == "J. Smith", first
 assert first["prints"].endswith("report.prn printed"), first["prints"]

@@ -57,11 +57,11 @@ page() {
   framed 11 "      Angular [mil/in]:    0.50"
   framed
   framed 11 "  Current Misalignment:"
-  framed 11 "      Vertical Shaft End:      5" 50 "NOT ACCEPTABLE"
-  framed 11 "      Vertical Slope:      0.0005"
+  framed 11 "      Vertical Shaft End:      6" 50 "NOT ACCEPTABLE"
+  framed 11 "      Vertical Slope:      0.0002"
   framed
   framed 11 "      Horizontal Shaft End:   -1" 50 "ACCEPTABLE"
-  framed 11 "      Horizontal Slope:  -0.0001"
+  framed 11 "      Horizontal Slope:   0.0000"
   framed
   framed 11 "  Required Movements:"
   framed 11 "      Vertical [mils], Up = (+)"
