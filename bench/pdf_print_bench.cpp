@@ -98,8 +98,8 @@ int main(int argc, char** argv) {
   std::printf("PDF print, 1st:          %8.4f s  (fonts loaded)\n", first);
   if (prints > 2) std::printf("PDF print, 2nd:          %8.4f s\n", second);
   if (prints > 100) std::printf("PDF print, 100th:        %8.4f s\n", hundredth);
-  std::printf("PDF print, %dth:        %8.4f s  (%.2f times the 1st; target within 3)\n", prints, last,
-              last / first);
+  std::printf("PDF print, %dth:        %8.4f s  (%.2f times the 1st; target within 3 times: %s)\n", prints, last,
+              last / first, last <= 3 * first ? "met" : "missed");
   std::printf("next run's first print:  %8.4f s  (the file then %d pages, %.1f MB)\n", again, 2 * (prints + 1),
               static_cast<double>(info.st_size) / 1e6);
   if (argc <= 2) unlink(path.c_str());

@@ -85,7 +85,10 @@ int main(int argc, char** argv) {
     Report("one pass appended (and checkpoint)", passes);
     const std::vector<double> syncs = BareSyncs(folder, commits);
     if (!syncs.empty()) Report("the disk's own 4 KiB fdatasync", syncs);
-    std::printf("target: one field's commit under 5 ms with full durability\n");
+    std::sort(fields.begin(), fields.end());
+    const double median = fields[fields.size() / 2];
+    std::printf("one field's commit, median %.3f ms: target under 5 ms with full durability: %s\n", median,
+                median < 5 ? "met" : "missed");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "korva_store_bench: %s\n", e.what());
     status = 1;

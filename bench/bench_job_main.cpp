@@ -1,0 +1,43 @@
+// Writes a job file for the bench: the example job of the tests (project filled in,
+// computed) with one pass and one print of it. bench/terminal_bench.py copies that pass
+// to make jobs of many passes.
+//   korva_bench_job FILE
+#include <cstdio>
+#include <exception>
+
+#include "job/job.h"
+#include "store/job_file.h"
+#include "validate/compute_job.h"
+#include "../tests/support/example_job.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: korva_bench_job FILE\n");
+    return 2;
+  }
+  try {
+    korva::AlignmentJob& job = korva::TheJob();
+    korva::test::SetExampleJob(job);
+    job.company = "Northfield Paper Mill";
+    job.engineer = "J. Ostrander";
+    job.projectTitle = "Boiler feed line 3";
+    job.stationaryEquipment = "Feed Pump P-301";
+    job.moveableEquipment = "Motor M-301";
+    job.date = "03-14-2024";
+    job.offsetTolerance = 2;
+    job.angularTolerance = 0.5;
+    (void)korva::ComputeJob();
+    auto file = korva::JobFile::Open(argv[1], korva::JobFile::Start::Keep);
+    korva::PassRecord pass;
+    pass.recordedAt = "2026-12-22T05:18:46+01:00";
+    pass.job = job;
+    if (!file->AppendPass(pass).saved) throw korva::JobFileError("the pass was not saved");
+    if (!file->AddPrintNote({"2026-12-22T05:19:02+01:00", "pdf:/tmp/report.pdf", 0}).saved) {
+      throw korva::JobFileError("the print note was not saved");
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "korva_bench_job: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
