@@ -1,5 +1,6 @@
 // The program's entry: the command line, the job file, the platform objects, the program,
 // and the terminal given back on every way out.
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -35,19 +36,39 @@ constexpr int kExitUsage = 2;
 // printed after the terminal has been given back.
 std::string printerNote;
 
-// --history: the passes of a job file on standard output; no terminal needed.
+// --history: the passes of a job file on standard output, written as they are read, so that
+// memory does not grow with the history; no terminal needed.
 int PrintHistory(const korva::CommandLine& commandLine) {
-  std::string text;
+  bool written = true;
+  int writeError = 0;
+  const auto put = [&](const std::string& text) {
+    if (written && std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
+      written = false;
+      writeError = errno;
+    }
+  };
+  std::size_t passes = 0;
   try {
-    const std::vector<korva::PassRecord> passes = korva::ReadHistory(commandLine.historyFile);
-    text = commandLine.csv    ? korva::HistoryCsv(passes)
-           : commandLine.json ? korva::HistoryJson(passes)
-                              : korva::HistoryTable(commandLine.historyFile, passes);
+    korva::StreamHistory(
+        commandLine.historyFile,
+        [&](std::size_t count, const korva::PassRecord& last) {
+          passes = count;
+          put(commandLine.csv    ? korva::HistoryCsvHead()
+              : commandLine.json ? korva::HistoryJsonHead(count)
+                                 : korva::HistoryTableHead(commandLine.historyFile, count, last));
+        },
+        [&](const korva::PassRecord& pass, std::size_t number) {
+          put(commandLine.csv    ? korva::HistoryCsvRow(pass, number, passes)
+              : commandLine.json ? korva::HistoryJsonRow(pass, number, passes)
+                                 : korva::HistoryTableRow(pass, number, passes));
+        });
   } catch (const korva::JobFileError& e) {
     std::fprintf(stderr, "korva: %s\n", e.what());
     return kExitUsage;
   }
-  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
+  if (commandLine.json) put(korva::HistoryJsonFoot(passes));
+  if (!written || std::fflush(stdout) != 0) {
+    if (!written) errno = writeError;
     std::perror("korva: standard output");
     return kExitFault;
   }

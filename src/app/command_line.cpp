@@ -39,13 +39,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       value = std::string(arg.substr(eq + 1));
     }
     if (name == "--help" || name == "--version" || name == "--resume" || name == "--csv" ||
-        name == "--json") {
+        name == "--json" || name == "--check" || name == "--whole-history") {
       if (value) return Fail("option '" + std::string(name) + "' takes no value");
       if (name == "--help") help = true;
       if (name == "--version") version = true;
       if (name == "--resume") result.options.resume = true;
       if (name == "--csv") result.csv = true;
       if (name == "--json") result.json = true;
+      if (name == "--check") result.options.wholeCheck = true;
+      if (name == "--whole-history") result.wholeHistory = true;
     } else if (name == "--job" || name == "--history" || name == "--print") {
       if (!value) {
         if (i + 1 >= args.size()) return Fail("option '" + std::string(name) + "' needs a file");
@@ -106,6 +108,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     return Fail(std::string(result.csv ? "--csv" : "--json") + " goes with --history FILE, not --print");
   } else if (result.passNumber != 0 && !print) {
     return Fail("--pass goes with --print FILE");
+  } else if (result.wholeHistory && !print) {
+    return Fail("--whole-history goes with --print FILE");
+  } else if (result.options.wholeCheck && result.options.jobFile.empty() && !result.options.resume) {
+    return Fail("--check goes with --job FILE or --resume");
   } else if (history && (!result.options.jobFile.empty() || result.options.resume)) {
     return Fail("--history prints a job file's passes: it takes no --job or --resume");
   } else if (history && result.options.units) {
@@ -123,10 +129,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string UsageText() {
-  return "Usage: korva [--job FILE | --resume] [--units inch|mm] [--printer DEST]\n"
-         "             [--paper letter|a4]\n"
+  return "Usage: korva [--job FILE | --resume] [--check] [--units inch|mm]\n"
+         "             [--printer DEST] [--paper letter|a4]\n"
          "       korva --history FILE [--csv | --json]\n"
-         "       korva --print FILE [--pass N] [--printer DEST] [--paper letter|a4]\n"
+         "       korva --print FILE [--pass N] [--whole-history] [--printer DEST]\n"
+         "             [--paper letter|a4]\n"
          "       korva --help | --version\n"
          "\n"
          "Shaft alignment by the reverse-indicator method: enter the dial readings and the\n"
@@ -143,6 +150,9 @@ std::string UsageText() {
          "                    keeps its job in $XDG_STATE_HOME/korva/last.korva\n"
          "                    (~/.local/state/korva/last.korva when XDG_STATE_HOME is\n"
          "                    unset), started afresh at each start\n"
+         "  --check         with --job or --resume: read and check every page of the job\n"
+         "                    file before the first screen (done anyway when a log of\n"
+         "                    a killed run is found beside it)\n"
          "  --units UNITS   inch (the default) or mm: the units of a new job (a new job\n"
          "                    file, the job of a run without --job, the job a restart\n"
          "                    begins); a job file's job keeps the units it was made in,\n"
@@ -161,6 +171,10 @@ std::string UsageText() {
          "                    without such a pass\n"
          "  --pass N        with --print: the pass numbered N by --history (the last one\n"
          "                    when not given)\n"
+         "  --whole-history with --print: every pass up to the one printed on the history\n"
+         "                    pages, over as many pages as they take (without it, one\n"
+         "                    page: the first pass, the latest that fit, and how many\n"
+         "                    are left out)\n"
          "  --printer DEST  where F7 and --print print the report:\n"
          "                    a printer device file such as /dev/lp0 or /dev/usb/lp0;\n"
          "                    cups for the default CUPS destination, cups:NAME for a\n"

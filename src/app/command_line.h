@@ -22,6 +22,9 @@ struct Options {
   // --units inch|mm: the units of a new job; a job file's own job keeps its units, and
   // one in other units is refused.
   std::optional<JobUnits> units;
+  // --check: every page of the job file of --job or --resume read and checked before the
+  // first screen, as it is where a killed run's log was found beside it.
+  bool wholeCheck = false;
 };
 
 struct CommandLine {
@@ -33,6 +36,7 @@ struct CommandLine {
   bool json = false;        // --json: the history as JSON
   std::string printFile;    // for Action::Print
   std::size_t passNumber = 0;  // --pass N, counted from 1 as --history counts; 0 the last
+  bool wholeHistory = false;   // --whole-history: every pass on the history pages of --print
   std::string error;  // one line, for Action::Error
 };
 

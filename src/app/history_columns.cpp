@@ -99,11 +99,14 @@ std::string PrintOutcomeText(const PrintNote& note) {
 }
 
 std::vector<HistoryCell> HistoryRow(const std::vector<PassRecord>& passes, std::size_t index) {
-  const PassRecord& pass = passes[index];
+  return HistoryRow(passes[index], index, passes.size());
+}
+
+std::vector<HistoryCell> HistoryRow(const PassRecord& pass, std::size_t index, std::size_t count) {
   std::vector<HistoryCell> row{
       {"pass", Kind::Integer, std::to_string(index + 1)},
       {"recorded_at", Kind::Text, pass.recordedAt},
-      {"record", Kind::Text, PassRecordText(index, passes.size())},
+      {"record", Kind::Text, PassRecordText(index, count)},
   };
   // The results first, as the reader looks for them; then everything the pass was
   // computed from, in the record's order.

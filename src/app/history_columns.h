@@ -25,6 +25,8 @@ struct HistoryCell {
 std::vector<std::string> HistoryColumnNames();
 // The row of passes[index] (its record as found or as left taken from its place).
 std::vector<HistoryCell> HistoryRow(const std::vector<PassRecord>& passes, std::size_t index);
+// The row of pass, numbered index (0 the oldest) of count.
+std::vector<HistoryCell> HistoryRow(const PassRecord& pass, std::size_t index, std::size_t count);
 
 // "as found", "as left", "as found and left" or empty.
 std::string PassRecordText(std::size_t index, std::size_t count);

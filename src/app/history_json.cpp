@@ -51,19 +51,25 @@ std::string JsonValue(const HistoryCell& cell, const PassRecord& pass) {
 }  // namespace
 
 std::string HistoryJson(const std::vector<PassRecord>& passes) {
-  if (passes.empty()) return "[]\n";
-  std::string out = "[\n";
-  for (std::size_t i = 0; i < passes.size(); ++i) {
-    out += "  {";
-    bool first = true;
-    for (const HistoryCell& cell : HistoryRow(passes, i)) {
-      if (!first) out += ", ";
-      first = false;
-      out += JsonString(cell.name) + ": " + JsonValue(cell, passes[i]);
-    }
-    out += i + 1 < passes.size() ? "},\n" : "}\n";
-  }
-  return out + "]\n";
+  std::string out = HistoryJsonHead(passes.size());
+  for (std::size_t i = 0; i < passes.size(); ++i) out += HistoryJsonRow(passes[i], i, passes.size());
+  return out + HistoryJsonFoot(passes.size());
 }
+
+std::string HistoryJsonHead(std::size_t count) { return count == 0 ? "[]\n" : "[\n"; }
+
+std::string HistoryJsonRow(const PassRecord& pass, std::size_t i, std::size_t count) {
+  std::string out = "  {";
+  bool first = true;
+  for (const HistoryCell& cell : HistoryRow(pass, i, count)) {
+    if (!first) out += ", ";
+    first = false;
+    out += JsonString(cell.name) + ": " + JsonValue(cell, pass);
+  }
+  out += i + 1 < count ? "},\n" : "}\n";
+  return out;
+}
+
+std::string HistoryJsonFoot(std::size_t count) { return count == 0 ? "" : "]\n"; }
 
 }  // namespace korva

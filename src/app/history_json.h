@@ -11,4 +11,10 @@ namespace korva {
 
 std::string HistoryJson(const std::vector<PassRecord>& passes);
 
+// The same a piece at a time, for a history streamed pass by pass: the head, each pass
+// numbered index (0 the oldest) of count, the foot.
+std::string HistoryJsonHead(std::size_t count);
+std::string HistoryJsonRow(const PassRecord& pass, std::size_t index, std::size_t count);
+std::string HistoryJsonFoot(std::size_t count);
+
 }  // namespace korva

@@ -129,59 +129,71 @@ std::string ProjectLine(const AlignmentJob& job) {
 }  // namespace
 
 std::string HistoryTable(const std::string& file, const std::vector<PassRecord>& passes) {
+  std::string out = HistoryTableHead(file, passes.size(), passes.empty() ? PassRecord{} : passes.back());
+  for (std::size_t i = 0; i < passes.size(); ++i) out += HistoryTableRow(passes[i], i, passes.size());
+  return out;
+}
+
+std::string HistoryTableHead(const std::string& file, std::size_t count, const PassRecord& last) {
   // A job keeps its units, so the passes of one file share them: the last pass names them.
-  const UnitsTable& units = UnitsOf(passes.empty() ? JobUnits::inch : passes.back().job.units);
-  std::string out = Printable(file) + ": " + std::to_string(passes.size()) + (passes.size() == 1 ? " pass" : " passes") +
+  const UnitsTable& units = UnitsOf(count == 0 ? JobUnits::inch : last.job.units);
+  std::string out = Printable(file) + ": " + std::to_string(count) + (count == 1 ? " pass" : " passes") +
                     units.historyUnitsNote + "\n";
-  if (passes.empty()) return out;
-  const std::string project = ProjectLine(passes.back().job);
+  if (count == 0) return out;
+  const std::string project = ProjectLine(last.job);
   if (!project.empty()) out += project + "\n";
   std::string header = "\n" + LeftAligned("date       time", 19);
   for (const char* name : {"V front", "V rear", "H front", "H rear"}) header += RightAligned(name, 8);
   for (const char* name : {"V offset", "V slope", "H offset", "H slope"}) header += RightAligned(name, 9);
   out += header + "  " + LeftAligned("vertical", 16) + LeftAligned("horizontal", 16) + "record\n";
-  for (std::size_t i = 0; i < passes.size(); ++i) {
-    const PassRecord& pass = passes[i];
-    const AlignmentJob& job = pass.job;
-    const char* moveMask = UnitsOf(job.units).moveMask;
-    std::string line = DateAndTime(pass.recordedAt);
-    for (const ResultValue* move : {&job.verticalFrontFootMove, &job.verticalRearFootMove,
-                                    &job.horizontalFrontFootMove, &job.horizontalRearFootMove}) {
-      line += RightAligned(FormatResult(moveMask, *move), 8);
-    }
-    line += RightAligned(FormatResult(moveMask, job.verticalShaftEndOffset), 9);
-    line += RightAligned(FormatResult("##.#####", job.verticalSlope), 9);
-    line += RightAligned(FormatResult(moveMask, job.horizontalShaftEndOffset), 9);
-    line += RightAligned(FormatResult("##.#####", job.horizontalSlope), 9);
-    line += "  " + LeftAligned(Verdict(pass.verticalAcceptable), 16);
-    line += LeftAligned(Verdict(pass.horizontalAcceptable), 16);
-    std::string notes = PassRecordText(i, passes.size());
-    // What the tools added to the pass.
-    if ((job.passTools & kToolFootLock) != 0) notes += std::string(notes.empty() ? "" : ", ") + "foot lock";
-    if ((job.passTools & kToolPlannedMove) != 0) notes += std::string(notes.empty() ? "" : ", ") + "planned move";
-    for (const PrintNote& note : pass.prints) notes += (notes.empty() ? "" : ", ") + Printable(PrintOutcomeText(note));
-    line += notes;
-    line.erase(line.find_last_not_of(' ') + 1);
-    out += line + "\n";
-    const UnitsTable& passUnits = UnitsOf(job.units);
-    const std::string softFoot = SoftFootSummary(job.softFootReadingText, passUnits.softFootLimit);
-    if (!softFoot.empty()) out += std::string("    soft foot [") + passUnits.amountUnit + "]: " + Cp437TextToUtf8(softFoot) + "\n";
+  return out;
+}
+
+std::string HistoryTableRow(const PassRecord& pass, std::size_t i, std::size_t count) {
+  std::string out;
+  const AlignmentJob& job = pass.job;
+  const char* moveMask = UnitsOf(job.units).moveMask;
+  std::string line = DateAndTime(pass.recordedAt);
+  for (const ResultValue* move : {&job.verticalFrontFootMove, &job.verticalRearFootMove,
+                                  &job.horizontalFrontFootMove, &job.horizontalRearFootMove}) {
+    line += RightAligned(FormatResult(moveMask, *move), 8);
   }
+  line += RightAligned(FormatResult(moveMask, job.verticalShaftEndOffset), 9);
+  line += RightAligned(FormatResult("##.#####", job.verticalSlope), 9);
+  line += RightAligned(FormatResult(moveMask, job.horizontalShaftEndOffset), 9);
+  line += RightAligned(FormatResult("##.#####", job.horizontalSlope), 9);
+  line += "  " + LeftAligned(Verdict(pass.verticalAcceptable), 16);
+  line += LeftAligned(Verdict(pass.horizontalAcceptable), 16);
+  std::string notes = PassRecordText(i, count);
+  // What the tools added to the pass.
+  if ((job.passTools & kToolFootLock) != 0) notes += std::string(notes.empty() ? "" : ", ") + "foot lock";
+  if ((job.passTools & kToolPlannedMove) != 0) notes += std::string(notes.empty() ? "" : ", ") + "planned move";
+  for (const PrintNote& note : pass.prints) notes += (notes.empty() ? "" : ", ") + Printable(PrintOutcomeText(note));
+  line += notes;
+  line.erase(line.find_last_not_of(' ') + 1);
+  out += line + "\n";
+  const UnitsTable& passUnits = UnitsOf(job.units);
+  const std::string softFoot = SoftFootSummary(job.softFootReadingText, passUnits.softFootLimit);
+  if (!softFoot.empty()) out += std::string("    soft foot [") + passUnits.amountUnit + "]: " + Cp437TextToUtf8(softFoot) + "\n";
   return out;
 }
 
 std::string HistoryCsv(const std::vector<PassRecord>& passes) {
-  std::string out = CsvLine(HistoryColumnNames());
-  for (std::size_t i = 0; i < passes.size(); ++i) {
-    std::vector<std::string> fields;
-    for (const HistoryCell& cell : HistoryRow(passes, i)) {
-      fields.push_back(cell.kind == HistoryCell::Kind::Text || cell.kind == HistoryCell::Kind::Prints
-                           ? CsvText(cell.text)
-                           : cell.text);
-    }
-    out += CsvLine(fields);
-  }
+  std::string out = HistoryCsvHead();
+  for (std::size_t i = 0; i < passes.size(); ++i) out += HistoryCsvRow(passes[i], i, passes.size());
   return out;
+}
+
+std::string HistoryCsvHead() { return CsvLine(HistoryColumnNames()); }
+
+std::string HistoryCsvRow(const PassRecord& pass, std::size_t i, std::size_t count) {
+  std::vector<std::string> fields;
+  for (const HistoryCell& cell : HistoryRow(pass, i, count)) {
+    fields.push_back(cell.kind == HistoryCell::Kind::Text || cell.kind == HistoryCell::Kind::Prints
+                         ? CsvText(cell.text)
+                         : cell.text);
+  }
+  return CsvLine(fields);
 }
 
 }  // namespace korva

@@ -62,7 +62,7 @@ void JobStoreKeeper::PrintEnded(int faultNumber) {
 // What a restart empties comes back from what was last saved (or tried), so that not
 // even a save that failed loses a value to the restart.
 std::vector<std::vector<std::string>> JobStoreKeeper::PassHistoryPages() const {
-  return HistoryPages(store_.Passes());
+  return HistoryPage(store_.Excerpt(kHistoryPageLatest));
 }
 
 void JobStoreKeeper::JobEmptied(AlignmentJob& job) {
@@ -114,7 +114,7 @@ KeptJob OpenKeptJob(const Options& options) {
       if (!MakeFolders(path)) throw JobFileError(path + ": " + std::strerror(errno));
     }
     kept.file = JobFile::Open(path, JobFile::Start::Keep, options.resume ? JobFile::Owner::Korva : JobFile::Owner::User,
-                              options.units);
+                              options.units, options.wholeCheck);
     kept.reloadAtRestart = true;
     kept.notice = kept.file->Notice();
   }

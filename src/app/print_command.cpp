@@ -1,6 +1,7 @@
 #include "app/print_command.h"
 
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -43,17 +44,34 @@ int PrintStoredPass(const CommandLine& commandLine) {
   std::signal(SIGXFSZ, SIG_IGN);
   std::signal(SIGPIPE, SIG_IGN);
 
+  // Only the passes that the history page shows are read, unless the whole history is
+  // asked for.
   std::vector<PassRecord> passes;
+  PassExcerpt excerpt;
+  std::size_t count = 0;
   try {
-    passes = ReadHistory(path);
+    if (commandLine.wholeHistory) {
+      passes = ReadHistory(path);
+      count = passes.size();
+    } else {
+      excerpt = ReadHistoryExcerpt(path, SIZE_MAX, kHistoryPageLatest);
+      count = excerpt.count;
+    }
   } catch (const JobFileError& e) {
     return Refuse(e.what());
   }
-  if (passes.empty()) return Refuse(path + ": no pass to print (no pass of the job has reached the result screens)");
-  const std::size_t number = commandLine.passNumber == 0 ? passes.size() : commandLine.passNumber;
-  if (number > passes.size()) {
-    return Refuse(path + ": no pass " + std::to_string(number) + " (the job has " + std::to_string(passes.size()) +
-                  (passes.size() == 1 ? " pass)" : " passes)"));
+  if (count == 0) return Refuse(path + ": no pass to print (no pass of the job has reached the result screens)");
+  const std::size_t number = commandLine.passNumber == 0 ? count : commandLine.passNumber;
+  if (number > count) {
+    return Refuse(path + ": no pass " + std::to_string(number) + " (the job has " + std::to_string(count) +
+                  (count == 1 ? " pass)" : " passes)"));
+  }
+  if (!commandLine.wholeHistory && number < count) {
+    try {
+      excerpt = ReadHistoryExcerpt(path, number, kHistoryPageLatest);
+    } catch (const JobFileError& e) {
+      return Refuse(e.what());
+    }
   }
 
   // The file is held as a running KORVA holds it, so that the note can be written.
@@ -67,11 +85,17 @@ int PrintStoredPass(const CommandLine& commandLine) {
   const std::unique_ptr<PrinterPort> printer = MakePrinterPort(commandLine.options.printer, commandLine.options.paper);
   // The page is the pass's as the report prints the job in hand; the history page shows
   // the passes up to this one, as a print made at that pass did.
-  TheJob() = passes[number - 1].job;
-  const std::vector<PassRecord> upToThis(passes.begin(), passes.begin() + static_cast<std::ptrdiff_t>(number));
+  std::vector<TextPage> history;
+  if (commandLine.wholeHistory) {
+    TheJob() = passes[number - 1].job;
+    history = HistoryPages(std::vector<PassRecord>(passes.begin(), passes.begin() + static_cast<std::ptrdiff_t>(number)));
+  } else {
+    TheJob() = excerpt.passes.back().second.job;
+    history = HistoryPage(excerpt);
+  }
   int status = kExitPrinted;
   try {
-    PrintJobReport(*printer, HistoryPages(upToThis));
+    PrintJobReport(*printer, history);
   } catch (const PrinterFault& fault) {
     std::fprintf(stderr, "korva: pass %zu of %s not printed to %s: error %d, %s\n", number, path.c_str(),
                  printer->Name().c_str(), fault.number(), PrinterFaultText(fault.number()));

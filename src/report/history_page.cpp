@@ -209,4 +209,42 @@ std::vector<TextPage> HistoryPages(const std::vector<PassRecord>& passes) {
   return pages;
 }
 
+std::vector<TextPage> HistoryPage(const PassExcerpt& excerpt) {
+  if (excerpt.count < 2 || excerpt.passes.empty()) return {};
+  const auto& passes = excerpt.passes;
+  const AlignmentJob& left = passes.back().second.job;  // the project as the job was left
+  const std::vector<std::string> foot = SignatureLines();
+  TextPage page = Header(left, false);
+  std::vector<std::string> first = PassLines(passes.front().second, passes.front().first, excerpt.count);
+  std::size_t room = kHistoryPageLines - std::min(kHistoryPageLines, page.size() + foot.size() + first.size());
+  // Every later pass when all are here and fit; else the latest that fit under the line
+  // that counts those left out.
+  std::vector<std::vector<std::string>> later;
+  for (std::size_t i = 1; i < passes.size(); ++i) {
+    later.push_back(PassLines(passes[i].second, passes[i].first, excerpt.count));
+  }
+  std::size_t all = 0;
+  for (const auto& lines : later) all += lines.size();
+  std::size_t from = 0;
+  if (passes.size() != excerpt.count || all > room) {
+    room = room > 0 ? room - 1 : 0;
+    std::size_t used = 0;
+    from = later.size();
+    while (from > 0 && used + later[from - 1].size() <= room) used += later[--from].size();
+  }
+  for (std::string& line : first) page.push_back(std::move(line));
+  const std::size_t shown = 1 + later.size() - from;
+  if (shown < excerpt.count) {
+    const std::size_t out = excerpt.count - shown;
+    std::string line = Framed();
+    Put(line, kDateColumn, std::to_string(out) + (out == 1 ? " pass" : " passes") + " left out");
+    page.push_back(line);
+  }
+  for (std::size_t i = from; i < later.size(); ++i) {
+    for (std::string& line : later[i]) page.push_back(std::move(line));
+  }
+  page.insert(page.end(), foot.begin(), foot.end());
+  return {page};
+}
+
 }  // namespace korva

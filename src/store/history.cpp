@@ -5,7 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
-#include <map>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -13,6 +13,7 @@
 #include "store/job_file_checks.h"
 #include "store/job_file_look.h"
 #include "store/job_file_schema.h"
+#include "store/pass_cursor.h"
 #include "store/sqlite_db.h"
 
 namespace korva {
@@ -45,44 +46,8 @@ bool CheckReadable(const std::string& path) {
 
 std::vector<PassRecord> ReadPasses(Database& db, const std::string& path) {
   std::vector<PassRecord> passes;
-  std::map<std::int64_t, std::size_t> index;
-  // Each column of the wrong kind is no pass KORVA wrote.
-  const auto bad = [&](const Statement& rows, int column, const std::string& where, const char* name) {
-    Refuse(path, "the file is damaged at " + where + " " + name + " (" + StoredValueText(rows, column) +
-                     " is not a value it can hold)");
-  };
-  Statement rows =
-      db.Prepare("SELECT id, recorded_at, vertical_acceptable, horizontal_acceptable FROM pass ORDER BY id");
-  while (rows.Step()) {
-    const std::string where = "pass " + std::to_string(passes.size() + 1) + ", the column";
-    if (!rows.IsText(1)) bad(rows, 1, where, "recorded_at");
-    for (int column : {2, 3}) {
-      if (!rows.IsInteger(column) || (rows.Integer(column) != 0 && rows.Integer(column) != 1)) {
-        bad(rows, column, where, column == 2 ? "vertical_acceptable" : "horizontal_acceptable");
-      }
-    }
-    PassRecord pass;
-    pass.recordedAt = rows.Text(1);
-    pass.verticalAcceptable = rows.Integer(2) != 0;
-    pass.horizontalAcceptable = rows.Integer(3) != 0;
-    index[rows.Integer(0)] = passes.size();
-    passes.push_back(std::move(pass));
-  }
-  for (const auto& [id, at] : index) {
-    Statement values = db.Prepare("SELECT name, value FROM pass_value WHERE pass_id = ?1");
-    values.Bind(1, id);
-    ReadJobValues(values, passes[at].job, path, "pass " + std::to_string(at + 1) + ", the value");
-  }
-  Statement notes = db.Prepare("SELECT pass_id, printed_at, destination, fault_number FROM print_note ORDER BY id");
-  while (notes.Step()) {
-    const auto found = index.find(notes.Integer(0));
-    if (found == index.end()) continue;
-    const std::string where = "pass " + std::to_string(found->second + 1) + ", a print's column";
-    if (!notes.IsText(1)) bad(notes, 1, where, "printed_at");
-    if (!notes.IsText(2)) bad(notes, 2, where, "destination");
-    if (!notes.IsInteger(3) || notes.Integer(3) < 0 || notes.Integer(3) > 255) bad(notes, 3, where, "fault_number");
-    passes[found->second].prints.push_back({notes.Text(1), notes.Text(2), static_cast<int>(notes.Integer(3))});
-  }
+  PassCursor cursor(db, path);
+  for (PassRecord pass; cursor.Next(pass);) passes.push_back(std::move(pass));
   return passes;
 }
 
@@ -93,30 +58,94 @@ std::vector<PassRecord> ReadJobAndPasses(Database& db, const std::string& path, 
   return ReadPasses(db, path);
 }
 
-// Nothing is written: a file no KORVA has open is read as it stands (its own log played
-// into a private copy), one that a KORVA has open through its live log.
-std::vector<PassRecord> ReadHistory(const std::string& path, std::string* notice) {
-  const bool live = CheckReadable(path);
-  try {
-    std::optional<FileLook> look;
-    std::unique_ptr<Database> db;
-    if (live) {
-      db = std::make_unique<Database>(path, Database::Access::Existing);
-      db->Exec("PRAGMA busy_timeout = 2000");
-    } else {
-      look.emplace(path, path);
-      db = look->Open();
-      if (look->ForeignLog() && notice != nullptr) {
-        *notice = path + ": a log beside it belongs to another file and was left out";
+namespace {
+
+// The file at path, opened only to be read. Nothing is written: a file no KORVA has open
+// is read as it stands (its own log played into a private copy), one that a KORVA has
+// open through its live log.
+class HistoryReading {
+ public:
+  // whole: every page checked (the reading is going to read them all anyway).
+  HistoryReading(const std::string& path, std::string* notice, bool whole = true) : path_(path) {
+    const bool live = CheckReadable(path);
+    try {
+      if (live) {
+        db_ = std::make_unique<Database>(path, Database::Access::Existing);
+        db_->Exec("PRAGMA busy_timeout = 2000");
+      } else {
+        look_ = std::make_unique<FileLook>(path, path);
+        db_ = look_->Open();
+        if (look_->ForeignLog() && notice != nullptr) {
+          *notice = path + ": a log beside it belongs to another file and was left out";
+        }
       }
+      if (CheckSchema(*db_, path, whole || (look_ && look_->Recovered()))) {
+        Refuse(path, "not a KORVA job file (it is empty)");
+      }
+      db_->Exec("BEGIN");  // one consistent view while a running KORVA may be writing
+    } catch (const StoreError& e) {
+      Refuse(path, UserWords(e));
     }
-    if (CheckSchema(*db, path)) Refuse(path, "not a KORVA job file (it is empty)");
-    db->Exec("BEGIN");  // one consistent view while a running KORVA may be writing
-    std::vector<PassRecord> passes = ReadJobAndPasses(*db, path, nullptr);
-    db->Exec("COMMIT");
-    return passes;
+  }
+  Database& db() { return *db_; }
+  // A read that failed: where the file is damaged, else why.
+  [[noreturn]] void Refused(const StoreError& e) {
+    if (IsDamage(e)) RefuseDamaged(*db_, path_);
+    Refuse(path_, UserWords(e));
+  }
+
+ private:
+  std::string path_;
+  std::unique_ptr<FileLook> look_;  // before the connection: it outlives it
+  std::unique_ptr<Database> db_;
+};
+
+}  // namespace
+
+std::vector<PassRecord> ReadHistory(const std::string& path, std::string* notice) {
+  HistoryReading reading(path, notice);
+  try {
+    return ReadJobAndPasses(reading.db(), path, nullptr);
   } catch (const StoreError& e) {
     Refuse(path, UserWords(e));
+  }
+}
+
+void StreamHistory(const std::string& path, const std::function<void(std::size_t, const PassRecord&)>& start,
+                   const std::function<void(const PassRecord&, std::size_t)>& each, std::string* notice) {
+  HistoryReading reading(path, notice);
+  try {
+    Database& db = reading.db();
+    const std::size_t count = PassCount(db);
+    // Every pass is read once before anything is given, so that a file refused for a value
+    // that no field could hold is refused before the first line of output, as a whole.
+    {
+      AlignmentJob job;
+      Statement rows = db.Prepare("SELECT name, value FROM job_value");
+      ReadJobValues(rows, job, path, "the value");
+      PassCursor check(db, path);
+      for (PassRecord pass; check.Next(pass);) {
+      }
+    }
+    PassRecord last;
+    if (count > 0) {
+      PassCursor tail(db, path, count - 1);
+      tail.Next(last);
+    }
+    start(count, last);
+    PassCursor cursor(db, path);
+    for (PassRecord pass; cursor.Next(pass);) each(pass, cursor.Number());
+  } catch (const StoreError& e) {
+    Refuse(path, UserWords(e));
+  }
+}
+
+PassExcerpt ReadHistoryExcerpt(const std::string& path, std::size_t upTo, std::size_t latest) {
+  HistoryReading reading(path, nullptr, false);
+  try {
+    return ReadPassExcerpt(reading.db(), path, upTo, latest);
+  } catch (const StoreError& e) {
+    reading.Refused(e);
   }
 }
 

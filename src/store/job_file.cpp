@@ -14,6 +14,7 @@
 #include "store/job_file_look.h"
 #include "store/job_file_schema.h"
 #include "store/job_values.h"
+#include "store/pass_cursor.h"
 #include "store/sqlite_db.h"
 
 namespace korva {
@@ -120,14 +121,14 @@ void RollBackQuietly(Database* db) {
 
 }  // namespace
 
-JobFile::JobFile(std::string name, Owner owner, std::optional<JobUnits> units)
-    : name_(std::move(name)), owner_(owner), units_(units) {}
+JobFile::JobFile(std::string name, Owner owner, std::optional<JobUnits> units, bool wholeCheck)
+    : name_(std::move(name)), owner_(owner), units_(units), wholeCheck_(wholeCheck) {}
 
 JobFile::~JobFile() { ReleaseConnection(); }
 
 std::unique_ptr<JobFile> JobFile::Open(const std::string& path, Start start, Owner owner,
-                                       std::optional<JobUnits> units) {
-  std::unique_ptr<JobFile> file(new JobFile(path, owner, units));
+                                       std::optional<JobUnits> units, bool wholeCheck) {
+  std::unique_ptr<JobFile> file(new JobFile(path, owner, units, wholeCheck));
   file->path_ = owner == Owner::User ? ResolvedPath(path) : path;
   file->Connect(start == Start::Afresh);
   return file;
@@ -165,11 +166,13 @@ void JobFile::Connect(bool fresh) {
   } else {
     CheckHeader(name_, fd);
     const FileLook look(path_, name_);
+    std::unique_ptr<Database> db;
     try {
-      std::unique_ptr<Database> db = look.Open();
-      isNew = CheckSchema(*db, name_);
+      db = look.Open();
+      isNew = CheckSchema(*db, name_, look.Recovered() || wholeCheck_);
       if (!isNew) (void)ReadJobAndPasses(*db, name_, &saved);
     } catch (const StoreError& e) {
+      if (db && IsDamage(e)) RefuseDamaged(*db, name_);
       Refuse(name_, UserWords(e));
     }
     // A job the file holds keeps its units: others asked for refuse the file.
@@ -406,6 +409,29 @@ std::vector<PassRecord> JobFile::Passes() const {
   }
   passes.insert(passes.end(), unwrittenPasses_.begin(), unwrittenPasses_.end());
   return passes;
+}
+
+PassExcerpt JobFile::Excerpt(std::size_t latest) const {
+  PassExcerpt excerpt;
+  if (db_) {
+    try {
+      db_->Exec("BEGIN");
+      excerpt = ReadPassExcerpt(*db_, path_, SIZE_MAX, latest);
+      db_->Exec("COMMIT");
+    } catch (const std::exception&) {
+      excerpt = {};
+      RollBackQuietly(db_.get());
+    }
+  }
+  const std::size_t written = excerpt.count;
+  for (std::size_t i = 0; i < unwrittenPasses_.size(); ++i) excerpt.passes.emplace_back(written + i, unwrittenPasses_[i]);
+  excerpt.count += unwrittenPasses_.size();
+  std::vector<std::pair<std::size_t, PassRecord>> kept;
+  for (auto& entry : excerpt.passes) {
+    if (entry.first == 0 || entry.first + latest >= excerpt.count) kept.push_back(std::move(entry));
+  }
+  excerpt.passes = std::move(kept);
+  return excerpt;
 }
 
 }  // namespace korva

@@ -3,6 +3,7 @@
 // Every save is one transaction, committed durably before the call returns; a save that
 // fails loses nothing, since whatever it did not write goes with the next one.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -42,8 +43,11 @@ class JobFile : public JobStore {
   // new or empty file, or one started afresh) is in the given units, inch when none are
   // given; a job the file holds keeps its own, and units given that differ from them
   // refuse the file. A file of an older format is brought up to the present one.
+  // The file's header, tables, job and last pass are read and checked at every opening;
+  // every page of it only when a log of a killed run was found beside it or when
+  // wholeCheck asks for it (elsewhere, damage is found where it is read).
   static std::unique_ptr<JobFile> Open(const std::string& path, Start start, Owner owner = Owner::User,
-                                       std::optional<JobUnits> units = std::nullopt);
+                                       std::optional<JobUnits> units = std::nullopt, bool wholeCheck = false);
   ~JobFile() override;
   JobFile(const JobFile&) = delete;
   JobFile& operator=(const JobFile&) = delete;
@@ -63,6 +67,7 @@ class JobFile : public JobStore {
   SaveResult AddPrintNote(const PrintNote& note) override;
   SaveResult AmendLastPass(const AlignmentJob& job) override;
   std::vector<PassRecord> Passes() const override;
+  PassExcerpt Excerpt(std::size_t latest) const override;
   // A print of a pass of the file (1 the first, as --history numbers them), written at
   // once; not saved when the file has no such pass.
   SaveResult AddPrintNoteToPass(std::size_t number, const PrintNote& note);
@@ -74,7 +79,7 @@ class JobFile : public JobStore {
   static constexpr std::uint32_t kApplicationId = 0x4B4F5256;
 
  private:
-  JobFile(std::string name, Owner owner, std::optional<JobUnits> units);
+  JobFile(std::string name, Owner owner, std::optional<JobUnits> units, bool wholeCheck);
   void Connect(bool fresh);
   void ReleaseConnection();
   void Disown();
@@ -85,6 +90,7 @@ class JobFile : public JobStore {
   std::string path_;  // the file itself, links resolved
   Owner owner_;
   std::optional<JobUnits> units_;  // as asked for by the caller
+  bool wholeCheck_;
   std::string notice_;
   bool disowned_ = false;  // the log and index of the replaced file are gone
   int lockFd_ = -1;
@@ -102,5 +108,14 @@ class JobFile : public JobStore {
 // (a log beside it that is another file's is left out, and notice says so); JobFileError
 // when it is not a KORVA job.
 std::vector<PassRecord> ReadHistory(const std::string& path, std::string* notice = nullptr);
+// The first pass and the latest of those up to the one numbered upTo - 1, read without
+// reading the others; refusals as ReadHistory's.
+PassExcerpt ReadHistoryExcerpt(const std::string& path, std::size_t upTo, std::size_t latest);
+// The same passes one at a time, so that memory does not grow with them: start is given
+// their number and the last of them (an empty record when there is none), then each every
+// pass with its number (0 the oldest). Every refusal comes before start is called.
+void StreamHistory(const std::string& path, const std::function<void(std::size_t count, const PassRecord& last)>& start,
+                   const std::function<void(const PassRecord& pass, std::size_t number)>& each,
+                   std::string* notice = nullptr);
 
 }  // namespace korva

@@ -23,6 +23,8 @@ class FileLook {
   // nothing is made beside the file.
   std::unique_ptr<Database> Open() const;
   bool ForeignLog() const { return foreign_; }
+  // Whether a log or journal was found beside the file (a run was killed).
+  bool Recovered() const { return !folder_.empty(); }
   // Renames the foreign logs to NAME-wal.foreign (or -journal.foreign), removes the
   // index beside them, and says so in one line.
   std::string SetForeignLogAside() const;

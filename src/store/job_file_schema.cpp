@@ -171,7 +171,23 @@ void CreateSchema(Database& db) {
   }
 }
 
-bool CheckSchema(Database& db, const std::string& path) {
+bool IsDamage(const StoreError& e) {
+  constexpr int kSqliteCorrupt = 11;
+  constexpr int kSqliteNotADb = 26;
+  return e.code() == kSqliteCorrupt || e.code() == kSqliteNotADb;
+}
+
+void RefuseDamaged(Database& db, const std::string& path) {
+  try {
+    const std::string check = db.QueryText("PRAGMA quick_check");
+    if (check != "ok") Refuse(path, "the file is damaged at " + DamagedPlace(check));
+  } catch (const StoreError& e) {
+    Refuse(path, UserWords(e));
+  }
+  Refuse(path, "the file is damaged");
+}
+
+bool CheckSchema(Database& db, const std::string& path, bool whole) {
   try {
     const std::int64_t applicationId = db.QueryInteger("PRAGMA application_id");
     const std::int64_t version = db.QueryInteger("PRAGMA user_version");
@@ -215,8 +231,10 @@ bool CheckSchema(Database& db, const std::string& path) {
                          Quoted(object.name) + ", which KORVA never makes)");
       }
     }
-    const std::string check = db.QueryText("PRAGMA quick_check");
-    if (check != "ok") Refuse(path, "the file is damaged at " + DamagedPlace(check));
+    if (whole) {
+      const std::string check = db.QueryText("PRAGMA quick_check");
+      if (check != "ok") Refuse(path, "the file is damaged at " + DamagedPlace(check));
+    }
     return false;
   } catch (const StoreError& e) {
     Refuse(path, UserWords(e));

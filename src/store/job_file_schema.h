@@ -12,6 +12,7 @@ namespace korva {
 
 class Database;
 class Statement;
+class StoreError;
 
 // The passes of the file, oldest first, with their prints; JobFileError naming path for
 // a value that a field would refuse.
@@ -21,7 +22,14 @@ std::vector<PassRecord> ReadPasses(Database& db, const std::string& path);
 void CreateSchema(Database& db);
 // The file is a KORVA job of a format this program reads, and undamaged; else
 // JobFileError naming path. True when the file is still empty (a new job).
-bool CheckSchema(Database& db, const std::string& path);
+// Without whole, the file's pages are not all read (no integrity check): what the
+// program reads of it later finds the damage there, and RefuseDamaged says where.
+bool CheckSchema(Database& db, const std::string& path, bool whole = true);
+// The file is damaged (SQLite said so while reading it): the integrity check says where,
+// in the one line that a whole CheckSchema gives; JobFileError naming path.
+[[noreturn]] void RefuseDamaged(Database& db, const std::string& path);
+// Whether SQLite's error says that the file is damaged.
+bool IsDamage(const StoreError& e);
 // An older format brought up to the present one, in one transaction. Format 1 knew only
 // inch jobs: its job is stored as one.
 void UpgradeSchema(Database& db);

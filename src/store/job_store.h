@@ -39,6 +39,17 @@ class JobStore {
   // Every pass the store keeps, oldest first, with its prints; those not yet written
   // included. Empty when the store keeps no history or cannot read it.
   virtual std::vector<PassRecord> Passes() const { return {}; }
+  // The first pass and the latest ones, as a history page shows them; the store reads no
+  // more of its passes than these.
+  virtual PassExcerpt Excerpt(std::size_t latest) const {
+    PassExcerpt excerpt;
+    std::vector<PassRecord> passes = Passes();
+    excerpt.count = passes.size();
+    for (std::size_t i = 0; i < passes.size(); ++i) {
+      if (i == 0 || i + latest >= passes.size()) excerpt.passes.emplace_back(i, std::move(passes[i]));
+    }
+    return excerpt;
+  }
 };
 
 }  // namespace korva

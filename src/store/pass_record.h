@@ -1,7 +1,9 @@
 #pragma once
 // One pass of the job as the job file keeps it: the whole record as it stood when the
 // pass reached the result screens, when that was, both verdicts, and the prints made of it.
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "job/job.h"
@@ -20,6 +22,13 @@ struct PassRecord {
   bool verticalAcceptable = false;
   bool horizontalAcceptable = false;
   std::vector<PrintNote> prints;
+};
+
+// What a history page shows of a job's passes without reading them all: the first and
+// the latest, each with its number (0 the oldest), oldest first, and how many there are.
+struct PassExcerpt {
+  std::size_t count = 0;
+  std::vector<std::pair<std::size_t, PassRecord>> passes;
 };
 
 }  // namespace korva
