@@ -15,6 +15,7 @@
 #include "app/job_keeping.h"
 #include "app/print_command.h"
 #include "app/program.h"
+#include "app/result_rule_of_program.h"
 #include "job/fault.h"
 #include "job/job.h"
 #include "job/job_keeper.h"
@@ -26,6 +27,7 @@
 #include "printer/printer_factory.h"
 #include "printer/printer_port.h"
 #include "store/job_file.h"
+#include "store/result_rule.h"
 
 namespace {
 
@@ -121,6 +123,7 @@ int RunOnTerminal(const korva::Options& options, korva::KeptJob& kept, std::stri
 int main(int argc, char** argv) {
   korva::OpenClosedStandardFiles();
   std::setlocale(LC_ALL, "");
+  korva::SetResultRule(korva::RejudgeByTheProgram);  // for job files of an older rule
   const korva::CommandLine commandLine =
       korva::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   switch (commandLine.action) {

@@ -55,6 +55,10 @@ std::vector<PassRecord> ReadJobAndPasses(Database& db, const std::string& path, 
   AlignmentJob ignored;
   Statement rows = db.Prepare("SELECT name, value FROM job_value");
   ReadJobValues(rows, job != nullptr ? *job : ignored, path, "the value");
+  // A job in hand of an older rule is given the present rule's results, as its passes are.
+  if (job != nullptr && db.QueryInteger("PRAGMA user_version") < JobFile::kFirstFormatOfTheRule) {
+    (void)RejudgeStored(*job);
+  }
   return ReadPasses(db, path);
 }
 

@@ -194,7 +194,7 @@ void JobFile::Connect(bool fresh) {
       CreateSchema(*db);
       StoreUnits(*db, saved.units);
     } else {
-      UpgradeSchema(*db);
+      UpgradeSchema(*db, name_);
     }
     // Then the write-ahead log: a commit is one append and one fsync of the log (well
     // under a millisecond here, where a rollback journal's create, write, sync and delete

@@ -73,8 +73,13 @@ class JobFile : public JobStore {
   SaveResult AddPrintNoteToPass(std::size_t number, const PrintNote& note);
 
   // The schema's format number, kept in the file's user_version.
-  // 1: the first; 2: the job's units ("units", inch when a file of format 1 names none).
-  static constexpr int kFormatVersion = 2;
+  // 1: the first; 2: the job's units ("units", inch when a file of format 1 names none);
+  // 3: the results and verdicts of the present rule, worked out again for older files.
+  static constexpr int kFormatVersion = 3;
+  // The first format whose results and verdicts follow the present rule (the offset at the
+  // coupling centre and the angularity of the correction line; foot offsets raise the
+  // target); those of older files are worked out again from their stored inputs.
+  static constexpr int kFirstFormatOfTheRule = 3;
   // The file's application_id: "KORV".
   static constexpr std::uint32_t kApplicationId = 0x4B4F5256;
 

@@ -13,6 +13,7 @@
 #include "job/format_number.h"
 #include "store/job_file.h"
 #include "store/job_file_checks.h"
+#include "store/result_rule.h"
 #include "store/sqlite_db.h"
 
 namespace korva {
@@ -241,12 +242,72 @@ bool CheckSchema(Database& db, const std::string& path, bool whole) {
   }
 }
 
-void UpgradeSchema(Database& db) {
-  if (db.QueryInteger("PRAGMA user_version") >= JobFile::kFormatVersion) return;
+bool RejudgeStored(AlignmentJob& job) { return TheResultRule()(job).computed; }
+
+void RejudgeStored(PassRecord& pass) {
+  const Rejudged verdicts = TheResultRule()(pass.job);
+  if (!verdicts.computed) return;
+  pass.verticalAcceptable = verdicts.verticalAcceptable;
+  pass.horizontalAcceptable = verdicts.horizontalAcceptable;
+}
+
+namespace {
+
+// The job's and each pass's results written again as the present rule gives them.
+void RejudgeFile(Database& db, const std::string& path) {
+  AlignmentJob job;
+  Statement rows = db.Prepare("SELECT name, value FROM job_value");
+  ReadJobValues(rows, job, path, "the value");
+  const AlignmentJob before = job;
+  if (RejudgeStored(job)) {
+    const std::vector<JobValueRef> now = JobValueRefs(job), was = JobValueRefs(before);
+    Statement put = db.Prepare("INSERT OR REPLACE INTO job_value (name, value) VALUES (?1, ?2)");
+    for (std::size_t i = 0; i < now.size(); ++i) {
+      if (SameValue(now[i], was[i])) continue;
+      put.Bind(1, now[i].name);
+      BindJobValue(put, 2, now[i]);
+      put.Step();
+      put.Reset();
+    }
+  }
+  std::vector<std::int64_t> ids;
+  Statement idRows = db.Prepare("SELECT id FROM pass ORDER BY id");
+  while (idRows.Step()) ids.push_back(idRows.Integer(0));
+  Statement values = db.Prepare("SELECT name, value FROM pass_value WHERE pass_id = ?1");
+  Statement put = db.Prepare("INSERT OR REPLACE INTO pass_value (pass_id, name, value) VALUES (?1, ?2, ?3)");
+  Statement verdicts = db.Prepare("UPDATE pass SET vertical_acceptable = ?2, horizontal_acceptable = ?3 WHERE id = ?1");
+  for (std::size_t n = 0; n < ids.size(); ++n) {
+    PassRecord pass;
+    values.Bind(1, ids[n]);
+    ReadJobValues(values, pass.job, path, "pass " + std::to_string(n + 1) + ", the value");
+    values.Reset();
+    const AlignmentJob was = pass.job;
+    const Rejudged judged = TheResultRule()(pass.job);
+    if (!judged.computed) continue;
+    const std::vector<JobValueRef> now = JobValueRefs(pass.job), old = JobValueRefs(was);
+    for (std::size_t i = 0; i < now.size(); ++i) {
+      if (SameValue(now[i], old[i])) continue;
+      put.Bind(1, ids[n]).Bind(2, now[i].name);
+      BindJobValue(put, 3, now[i]);
+      put.Step();
+      put.Reset();
+    }
+    verdicts.Bind(1, ids[n]).Bind(2, judged.verticalAcceptable ? 1 : 0).Bind(3, judged.horizontalAcceptable ? 1 : 0);
+    verdicts.Step();
+    verdicts.Reset();
+  }
+}
+
+}  // namespace
+
+void UpgradeSchema(Database& db, const std::string& path) {
+  const std::int64_t version = db.QueryInteger("PRAGMA user_version");
+  if (version >= JobFile::kFormatVersion) return;
   db.Exec("BEGIN IMMEDIATE");
   try {
     // Format 2 names the job's units; every job of format 1 is an inch job.
     db.Exec("INSERT OR IGNORE INTO job_value (name, value) VALUES ('units', 'inch')");
+    if (version < JobFile::kFirstFormatOfTheRule) RejudgeFile(db, path);
     db.Exec("PRAGMA user_version = " + std::to_string(JobFile::kFormatVersion));
     db.Exec("COMMIT");
   } catch (...) {

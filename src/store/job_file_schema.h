@@ -31,8 +31,9 @@ bool CheckSchema(Database& db, const std::string& path, bool whole = true);
 // Whether SQLite's error says that the file is damaged.
 bool IsDamage(const StoreError& e);
 // An older format brought up to the present one, in one transaction. Format 1 knew only
-// inch jobs: its job is stored as one.
-void UpgradeSchema(Database& db);
+// inch jobs: its job is stored as one. Before format 3 the results and verdicts followed
+// an older rule: the job's and every pass's are written again as RejudgeStored gives them.
+void UpgradeSchema(Database& db, const std::string& path);
 
 // The job's units, for a new job.
 void StoreUnits(Database& db, JobUnits units);
@@ -52,5 +53,11 @@ std::string StoredValueText(const Statement& rows, int column);
 // that the three judge a file alike: the job in hand into job (when given), and the
 // passes.
 std::vector<PassRecord> ReadJobAndPasses(Database& db, const std::string& path, AlignmentJob* job);
+
+// A job or a pass of a file of an older rule: its results (and a pass's verdicts) worked
+// out again from its stored inputs by TheResultRule(); one whose inputs do not compute is
+// left as it was. False for that.
+bool RejudgeStored(AlignmentJob& job);
+void RejudgeStored(PassRecord& pass);
 
 }  // namespace korva

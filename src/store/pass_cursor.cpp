@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "store/job_file.h"
 #include "store/job_file_checks.h"
 #include "store/job_file_schema.h"
 
@@ -31,7 +32,8 @@ PassCursor::PassCursor(Database& db, const std::string& path, std::size_t from, 
       // The prints in the order of their passes and, within a pass, as they were made.
       notes_(db.Prepare(withPrints ? "SELECT pass_id, printed_at, destination, fault_number FROM print_note"
                                      " WHERE pass_id >= ?1 ORDER BY pass_id, id"
-                                   : "SELECT 0 WHERE 0")) {
+                                   : "SELECT 0 WHERE 0")),
+      olderRule_(db.QueryInteger("PRAGMA user_version") < JobFile::kFirstFormatOfTheRule) {
   const std::int64_t firstId = IdOf(db, from);
   passes_.Bind(1, firstId);
   if (withPrints_) {
@@ -72,6 +74,9 @@ bool PassCursor::Next(PassRecord& pass) {
     pass.prints.push_back({notes_.Text(1), notes_.Text(2), static_cast<int>(notes_.Integer(3))});
     notePending_ = notes_.Step();
   }
+  // A file of an older rule is read as the present rule gives it, as its upgrade will
+  // write it: a history never mixes the two.
+  if (olderRule_) RejudgeStored(pass);
   ++number_;
   return true;
 }

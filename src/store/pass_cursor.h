@@ -28,6 +28,7 @@ class PassCursor {
   Statement values_;
   Statement notes_;
   bool notePending_ = false;
+  bool olderRule_;  // the file is of a format before the present rule (JobFile::kFirstFormatOfTheRule)
 };
 
 // How many passes the file holds.

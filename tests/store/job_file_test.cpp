@@ -295,9 +295,9 @@ TEST(JobFile, FilesThatAreNoUsableJobAreLeftAsTheyWere) {
       {"a newer format",
        [&](const std::string& p) {
          makeJob(p);
-         Database(p, Database::Access::Existing).Exec("PRAGMA user_version = 3");
+         Database(p, Database::Access::Existing).Exec("PRAGMA user_version = 4");
        },
-       "written by a newer KORVA (job file format 3; this one reads format 2)", true},
+       "written by a newer KORVA (job file format 4; this one reads format 3)", true},
       {"KORVA's tables with other columns",
        [&](const std::string& p) {
          makeJob(p);

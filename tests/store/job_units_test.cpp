@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <string>
 
+#include "app/result_rule_of_program.h"
 #include "store/job_file.h"
+#include "store/result_rule.h"
 #include "store/sqlite_db.h"
 #include "support/printer_test_files.h"
 
@@ -59,6 +61,7 @@ TEST(JobFileUnits, ANewJobTakesTheUnitsAskedForAndKeepsThem) {
 // version1.korva was made by the program of the first format: the example job typed
 // under "Desired Readings Known" with --job, one pass to the result screens.
 TEST(JobFileUnits, AFileOfTheFirstFormatOpensAsAnInchJob) {
+  SetResultRule(RejudgeByTheProgram);
   ScratchFolder folder;
   const std::string path = folder / "old.korva";
   std::filesystem::copy_file(std::string(KORVA_TEST_FIXTURES) + "/version1.korva", path);
@@ -83,8 +86,9 @@ TEST(JobFileUnits, AFileOfTheFirstFormatOpensAsAnInchJob) {
     EXPECT_EQ(job.actualReadingText[stationary][bottom], "-10");
     EXPECT_EQ(job.actualReading[moveable][bottom], 14);
     EXPECT_EQ(job.angularTolerance, 0.5);
-    EXPECT_EQ(job.verticalShaftEndOffset.exact, "43/9");
-    EXPECT_EQ(job.horizontalSlope.exact, "-1/18000");
+    // Its results as the present rule gives them (the file's own were 43/9 and -1/18000).
+    EXPECT_EQ(job.verticalShaftEndOffset.exact, "6");
+    EXPECT_EQ(job.horizontalSlope.exact, "0");
   }
   // Opened once, the file is of the present format and names its units.
   Database db(path, Database::Access::Existing);
