@@ -11,6 +11,7 @@
 #include <map>
 #include <new>
 #include <set>
+#include <string_view>
 
 namespace korva {
 
@@ -164,6 +165,25 @@ class UpdateText {
 // The page tree root's number, from "N G R".
 long ObjectNumber(const std::string& reference) { return std::stol(reference); }
 
+constexpr std::string_view kEndOfFile = "%%EOF";
+
+// The offset just past a "%%EOF" at at and its line end.
+std::size_t PastEndOfFile(const std::string& bytes, std::size_t at) {
+  at += kEndOfFile.size();
+  if (at < bytes.size() && bytes[at] == '\r') ++at;
+  if (at < bytes.size() && bytes[at] == '\n') ++at;
+  return at;
+}
+
+// Whether torn is, or begins with, the start of an update adding to a file whose page
+// tree's root is object root: that object's number, " 0 obj", and its dictionary.
+bool StartsAnUpdate(std::string_view torn, long root) {
+  if (!torn.empty() && torn.front() == '\n') torn.remove_prefix(1);
+  const std::string start = std::to_string(root) + " 0 obj\n<< ";
+  const std::size_t length = std::min(torn.size(), start.size());
+  return !torn.empty() && torn.substr(0, length) == std::string_view(start).substr(0, length);
+}
+
 }  // namespace
 
 PdfTail ReadPdfTail(std::FILE* file, long size, const std::string& name, std::string& why) {
@@ -208,6 +228,31 @@ PdfTail ReadPdfTail(std::FILE* file, long size, const std::string& name, std::st
   });
   (void)read;
   return tail;
+}
+
+long WholeUpdateEnd(std::FILE* file, long size, const std::string& name, PdfTail& tail) {
+  // A whole update ends the file with "%%EOF" and a line end: nothing to read further.
+  constexpr long kEndLength = 7;
+  std::string last(static_cast<std::size_t>(std::min(size, kEndLength)), '\0');
+  if (std::fseek(file, size - static_cast<long>(last.size()), SEEK_SET) != 0 ||
+      std::fread(last.data(), 1, last.size(), file) != last.size())
+    return -1;
+  const std::size_t lastEnd = last.rfind(kEndOfFile);
+  if (lastEnd != std::string::npos && PastEndOfFile(last, lastEnd) == last.size()) return -1;
+
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  std::rewind(file);
+  if (std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size()) return -1;
+  const std::size_t at = bytes.rfind(kEndOfFile);
+  if (at == std::string::npos) return -1;
+  const std::size_t end = PastEndOfFile(bytes, at);
+  std::FILE* whole = fmemopen(bytes.data(), end, "rb");
+  if (whole == nullptr) return -1;
+  std::string why;
+  tail = ReadPdfTail(whole, static_cast<long>(end), name, why);
+  std::fclose(whole);
+  if (!why.empty() || !StartsAnUpdate(std::string_view(bytes).substr(end), ObjectNumber(tail.pagesRef))) return -1;
+  return static_cast<long>(end);
 }
 
 std::string PdfUpdateAdding(PdfTail& tail, const std::string& fresh, std::string& why) {

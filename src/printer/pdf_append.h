@@ -30,6 +30,12 @@ struct PdfTail {
 // tree is refused: why is set and the tail is not to be used.
 PdfTail ReadPdfTail(std::FILE* file, long size, const std::string& name, std::string& why);
 
+// A file whose last update was cut short (a print killed while it wrote it): the PDF up to
+// the end of its last whole update, and that part's tail. -1 when the file ends with a
+// whole update, or what follows its last "%%EOF" is not the start of an update this
+// program writes, or the part before it is not a PDF pages can be added to.
+long WholeUpdateEnd(std::FILE* file, long size, const std::string& name, PdfTail& tail);
+
 // The update that adds the pages of fresh (a whole PDF) to the file tail describes, to be
 // written at its end; tail then describes the file with the update written. Empty, with
 // why set, when fresh cannot be read.

@@ -1,9 +1,12 @@
 #pragma once
 // A plain file as the printer: each confirmed print appends one more page of printer
-// bytes, what the paper would hold. A print that is abandoned (a fault, a transfer of
-// control) is cut back off, so that the file holds whole pages only. The file is locked
-// (flock) for the length of a page, so that two programs printing to one file never mix
-// their bytes; a lock not given within the deadline is a time-out.
+// bytes, what the paper would hold. The page is gathered in memory and written at the
+// file's end in one write when the print closes, so that a print abandoned (a fault, a
+// transfer of control) or ended by a signal before that writes nothing, and a page cut
+// short while it was written (a full disk, SIGKILL) is cut back off (see page_journal.h):
+// the file holds whole pages only. A print that made the file and failed removes it. The
+// file is locked (flock) for the length of a page, so that two programs printing to one
+// file never mix their bytes; a lock not given within the deadline is a time-out.
 #include <sys/types.h>
 
 #include <string>
@@ -20,8 +23,8 @@ class FilePrinterPort : public PrinterPort {
   FilePrinterPort(const FilePrinterPort&) = delete;
   FilePrinterPort& operator=(const FilePrinterPort&) = delete;
 
-  // A file that cannot be made or opened (no such folder, no permission) is an I/O error,
-  // a full disk out of paper.
+  // A file that cannot be made or opened (no such folder, no permission) is an I/O error
+  // at Open, a full disk out of paper at Close.
   PrinterStatus Open() override;
   PrinterStatus Send(std::uint8_t byte) override;
   PrinterStatus Close() override;
@@ -29,10 +32,17 @@ class FilePrinterPort : public PrinterPort {
   std::string Name() const override { return path_; }
 
  private:
+  // Opens the file that is not there yet at Open, and takes its lock.
+  PrinterStatus OpenNewFile(bool& made);
+  // Writes the page at the end of the locked file.
+  PrinterStatus WritePage(bool made);
+  void Release();
+
   std::string path_;
   int timeoutMs_;
-  int fd_ = -1;
-  off_t pageStart_ = -1;  // the file's size when the page under way began
+  bool open_ = false;
+  int fd_ = -1;  // the locked file; -1 while the print's file is not there yet
+  std::string page_;
 };
 
 }  // namespace korva

@@ -85,7 +85,14 @@ PrinterStatus PdfPrinterPort::AddToFile(const std::string& pages) {
   // A PDF that is there already is written in place, so it keeps its mode, and one the
   // user may not write is refused as a plain file is.
   OpenFile file(OpenPrinterFile(path_.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-  if (file.Get() < 0) return errno == ENOENT ? WriteNewFile(pages) : StatusOfWriteError(errno);
+  if (file.Get() < 0) {
+    const int error = errno;
+    struct stat link {};
+    // A link to nowhere names a file that is meant to be somewhere else: never replaced.
+    if (error == ENOENT && lstat(path_.c_str(), &link) == 0 && S_ISLNK(link.st_mode))
+      return Refuse("it is a symbolic link to a file that is not there");
+    return error == ENOENT ? WriteNewFile(pages) : StatusOfWriteError(error);
+  }
   const PrinterStatus locked = LockPrinterFile(file.Get(), timeoutMs_);
   if (locked != PrinterStatus::Ok) return locked;
   struct stat info {};
@@ -94,7 +101,7 @@ PrinterStatus PdfPrinterPort::AddToFile(const std::string& pages) {
 
   // An empty file holds no pages to keep: the new document is the file. The file as this
   // port's last print left it is not read again.
-  const off_t size = info.st_size;
+  off_t size = info.st_size;
   std::string update = pages;
   std::optional<PdfTail> tail;
   if (size > 0) {
@@ -110,7 +117,21 @@ PrinterStatus PdfPrinterPort::AddToFile(const std::string& pages) {
         if (copy >= 0) close(copy);
         return StatusOfWriteError(error);
       }
-      tail = ReadPdfTail(reading, static_cast<long>(size), path_, why);
+      // A print killed while it added its pages left part of an update: the file goes back
+      // to its last whole update, which the new one then follows.
+      PdfTail whole;
+      const long wholeEnd = WholeUpdateEnd(reading, static_cast<long>(size), path_, whole);
+      if (wholeEnd >= 0) {
+        if (ftruncate(file.Get(), static_cast<off_t>(wholeEnd)) != 0) {
+          const int error = errno;
+          std::fclose(reading);
+          return StatusOfWriteError(error);
+        }
+        size = static_cast<off_t>(wholeEnd);
+        tail = whole;
+      } else {
+        tail = ReadPdfTail(reading, static_cast<long>(size), path_, why);
+      }
       std::fclose(reading);
       if (!why.empty()) return Refuse(why);
     }

@@ -53,11 +53,10 @@ TEST(PrinterFileTest, AnAbandonedPrintLeavesNoPartPage) {
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(4);
     FilePrinterPort port(path);
     if (port.Open() != PrinterStatus::Ok) _exit(5);
-    PrinterStatus status = PrinterStatus::Ok;
     for (char ch : std::string(40, 'x'))
-      if ((status = port.Send(static_cast<std::uint8_t>(ch))) != PrinterStatus::Ok) break;
-    if (status != PrinterStatus::OutOfPaper) _exit(6);
-    port.Abandon();
+      if (port.Send(static_cast<std::uint8_t>(ch)) != PrinterStatus::Ok) _exit(7);
+    // The page goes out whole when the print closes: that is where the limit stops it.
+    if (port.Close() != PrinterStatus::OutOfPaper) _exit(6);
     _exit(0);
   }
   int status = 0;
@@ -73,6 +72,33 @@ TEST(PrinterFileTest, AnAbandonedPrintLeavesNoPartPage) {
   EXPECT_EQ(ReadWholeFile(path), earlier);
   PrintText(port, "next");  // the port prints on as before
   EXPECT_EQ(ReadWholeFile(path), earlier + "next");
+}
+
+// A print that fails into a file that was not there, or is given up, leaves no file.
+TEST(PrinterFileTest, AFailedPrintToANewFileLeavesNoFile) {
+  ScratchFolder folder;
+  const std::string path = folder / "new.prn";
+  const pid_t child = fork();
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{10, RLIM_INFINITY};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(4);
+    FilePrinterPort port(path);
+    if (port.Open() != PrinterStatus::Ok) _exit(5);
+    for (char ch : std::string(40, 'x'))
+      if (port.Send(static_cast<std::uint8_t>(ch)) != PrinterStatus::Ok) _exit(7);
+    _exit(port.Close() == PrinterStatus::OutOfPaper ? 0 : 6);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_FALSE(std::filesystem::exists(path));
+
+  FilePrinterPort port(path);
+  ASSERT_EQ(port.Open(), PrinterStatus::Ok);
+  ASSERT_EQ(port.Send('x'), PrinterStatus::Ok);
+  port.Abandon();
+  EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST(PrinterFileTest, FilesThatCannotBeWritten) {

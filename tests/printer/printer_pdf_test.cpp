@@ -230,6 +230,52 @@ TEST(PrinterPdfTest, AFileThatIsNotAWholePdfIsLeftAsItWas) {
   EXPECT_NE(PdfInfo(empty).find("Pages:           2"), std::string::npos) << PdfInfo(empty);
 }
 
+// A print killed while it added its pages leaves part of an update: the next print cuts
+// the file back to its last whole update and adds its own after it, wherever the cut fell
+// (in the first bytes, the page objects, the cross-reference section, "%%EOF").
+TEST(PrinterPdfTest, AnUpdateCutShortIsCutBackByTheNextPrint) {
+  ScratchFolder folder;
+  const std::string path = folder / "report.pdf";
+  std::string whole, full;
+  {
+    PdfPrinterPort maker(path, kPaperLetter);
+    PrintBytes(maker, "one\r\n");
+    PrintBytes(maker, "two\r\n");
+    whole = ReadWholeFile(path);
+    PrintBytes(maker, "cut\r\n");
+    full = ReadWholeFile(path);
+  }
+  const std::size_t update = full.size() - whole.size();
+  const std::size_t xref = full.rfind("\nxref\n") + 1 - whole.size();
+  for (const std::size_t cut : {std::size_t{1}, std::size_t{4}, update / 3, update / 2, xref + 30, update - 40,
+                                update - 3}) {
+    SCOPED_TRACE(cut);
+    WriteWholeFile(path, full.substr(0, whole.size() + cut));
+    PdfPrinterPort next(path, kPaperLetter);
+    PrintBytes(next, "three\r\n");
+    EXPECT_EQ(ReadWholeFile(path).substr(0, whole.size()), whole);
+    EXPECT_TRUE(QpdfCheckPasses(path));
+    EXPECT_NE(PdfInfo(path).find("Pages:           3"), std::string::npos) << PdfInfo(path);
+    EXPECT_EQ(PageText(path, 3), "three\n");
+    EXPECT_EQ(next.EndOfRunNote(), "");
+  }
+}
+
+// A destination that is a symbolic link to a file that is not there is not replaced by a
+// new PDF: the print is refused and the link stays.
+TEST(PrinterPdfTest, ALinkToNowhereIsRefused) {
+  ScratchFolder folder;
+  const std::string path = folder / "report.pdf";
+  ASSERT_EQ(symlink((folder / "elsewhere.pdf").c_str(), path.c_str()), 0);
+  PdfPrinterPort pdf(path, kPaperLetter);
+  PrintBytes(pdf, "refused\r\n", PrinterStatus::IOError);
+  struct stat info {};
+  EXPECT_TRUE(lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode));
+  EXPECT_NE(access((folder / "elsewhere.pdf").c_str(), F_OK), 0);
+  EXPECT_NE(pdf.EndOfRunNote().find("(it is a symbolic link to a file that is not there)"), std::string::npos)
+      << pdf.EndOfRunNote();
+}
+
 // A print the disk cannot take (here the file-size limit) leaves the file as it was.
 TEST(PrinterPdfTest, APrintThatCannotBeWrittenWhollyLeavesTheFileAsItWas) {
   ScratchFolder folder;
