@@ -15,6 +15,17 @@ namespace korva {
 
 namespace {
 
+// The pass as the job file keeps it: the job with both verdicts as the result screens and
+// the page give them.
+PassRecord RecordOf(const AlignmentJob& job) {
+  PassRecord pass;
+  pass.job = job;
+  const Tolerances tolerances = TolerancesOf(job);
+  pass.verticalAcceptable = IsAcceptable(job.verticalShaftEndOffset, job.verticalSlope, tolerances);
+  pass.horizontalAcceptable = IsAcceptable(job.horizontalShaftEndOffset, job.horizontalSlope, tolerances);
+  return pass;
+}
+
 // Every missing folder of path's folder, private to the user as the state folder is.
 bool MakeFolders(const std::string& file) {
   for (std::size_t slash = file.find('/', 1); slash != std::string::npos; slash = file.find('/', slash + 1)) {
@@ -41,18 +52,14 @@ void JobStoreKeeper::FieldStored() {
 
 void JobStoreKeeper::PassComplete() {
   latest_ = TheJob();
-  PassRecord pass;
+  PassRecord pass = RecordOf(latest_);
   pass.recordedAt = Now();
-  pass.job = latest_;
-  const Tolerances tolerances = TolerancesOf(latest_);
-  pass.verticalAcceptable = IsAcceptable(latest_.verticalShaftEndOffset, latest_.verticalSlope, tolerances);
-  pass.horizontalAcceptable = IsAcceptable(latest_.horizontalShaftEndOffset, latest_.horizontalSlope, tolerances);
   Report(store_.AppendPass(pass));
 }
 
-void JobStoreKeeper::PassAmended() {
+void JobStoreKeeper::PassAmended(const AlignmentJob& pass) {
   latest_ = TheJob();
-  Report(store_.AmendLastPass(latest_));
+  Report(store_.AmendLastPass(RecordOf(pass), latest_));
 }
 
 void JobStoreKeeper::PrintEnded(int faultNumber) {

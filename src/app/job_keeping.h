@@ -25,7 +25,7 @@ class JobStoreKeeper : public JobKeeper {
                  std::function<std::time_t()> now = [] { return std::time(nullptr); });
 
   void FieldStored() override;
-  void PassAmended() override;
+  void PassAmended(const AlignmentJob& pass) override;
   void PassComplete() override;
   void PrintEnded(int faultNumber) override;
   void JobEmptied(AlignmentJob& job) override;

@@ -10,6 +10,7 @@
 #include "job/job.h"
 #include "job/job_keeper.h"
 #include "job/program_state.h"
+#include "job/shown_pass.h"
 #include "results/horizontal_results_screen.h"
 #include "results/vertical_results_screen.h"
 #include "screen/window.h"
@@ -34,6 +35,7 @@ void DimensionsToResults() {
   // A foot lock or a planned move belongs to the pass it was made on.
   TheJob().passTools = 0;
   NotePassComplete();
+  const ShownPassScope shown;  // what F2 clears from here on is the next pass's
   VerticalResultsScreen(results);
   HorizontalResultsScreen(results);
 }

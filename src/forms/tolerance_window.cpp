@@ -9,6 +9,7 @@
 #include "job/format_number.h"
 #include "job/job.h"
 #include "job/program_state.h"
+#include "job/shown_pass.h"
 #include "job/units.h"
 #include "screen/screen.h"
 #include "screen/window.h"
@@ -45,7 +46,8 @@ void ToleranceHandler(const ProgramContext& context) {
   OpenWindow(5, 1, 10, 50, kFormWindow);
   WindowCaption(2, kFormCaption, " Allowable Misalignment ");
   WindowCaption(5, kFormPrompt, " Press [ESC] to Continue ");
-  AlignmentJob& job = context.job;
+  // On a result screen the tolerances are its pass's (and go on to the next pass).
+  AlignmentJob& job = JobInView();
   const UnitsTable& units = UnitsOf(job.units);
   WindowText(2, 3, units.offsetToleranceLabel);
   WindowText(3, 3, units.angularToleranceLabel);

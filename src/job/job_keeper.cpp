@@ -1,5 +1,7 @@
 #include "job/job_keeper.h"
 
+#include "job/shown_pass.h"
+
 namespace korva {
 
 JobKeeper*& TheJobKeeper() {
@@ -8,11 +10,16 @@ JobKeeper*& TheJobKeeper() {
 }
 
 void NoteFieldStored() {
-  if (JobKeeper* keeper = TheJobKeeper()) keeper->FieldStored();
+  if (TakeShownPassChanges()) {
+    NotePassAmended();
+  } else if (JobKeeper* keeper = TheJobKeeper()) {
+    keeper->FieldStored();
+  }
 }
 
 void NotePassAmended() {
-  if (JobKeeper* keeper = TheJobKeeper()) keeper->PassAmended();
+  TakeShownPassChanges();
+  if (JobKeeper* keeper = TheJobKeeper()) keeper->PassAmended(JobInView());
 }
 
 void NotePassComplete() {

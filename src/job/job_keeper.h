@@ -27,9 +27,13 @@ class JobKeeper {
   virtual void PassComplete() = 0;
   // A confirmed print of the pass has ended: 0 printed, else its run-time error number.
   virtual void PrintEnded(int faultNumber) = 0;
-  // A tool on a result screen has added to the pass (a foot lock, a planned move): the
-  // pass is kept with it. A keeper that keeps no passes keeps the job.
-  virtual void PassAmended() { FieldStored(); }
+  // A result screen has changed its pass (job/shown_pass.h: the tolerances, a tool's
+  // values): the last pass is kept as pass now is, with its verdicts anew, and the job in
+  // hand as FieldStored keeps it. A keeper that keeps no passes keeps the job.
+  virtual void PassAmended(const AlignmentJob& pass) {
+    (void)pass;
+    FieldStored();
+  }
   // The restart point has emptied the job: the keeper may give back the job it keeps.
   virtual void JobEmptied(AlignmentJob& job) = 0;
   // The user asks to quit: the keeper saves once more, and says why the job is not saved
@@ -42,10 +46,12 @@ class JobKeeper {
 
 JobKeeper*& TheJobKeeper();
 
-// Tell the keeper, when there is one.
+// Tell the keeper, when there is one. A value stored while a pass is shown that changed the
+// pass amends it (NotePassAmended).
 void NoteFieldStored();
 void NotePassComplete();
 void NotePrintEnded(int faultNumber);
+// The pass in view (JobInView) amends the last pass.
 void NotePassAmended();
 void NoteJobEmptied(AlignmentJob& job);
 std::optional<SaveTrouble> NoteQuitAsked();

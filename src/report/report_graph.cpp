@@ -2,6 +2,7 @@
 
 #include "compute/result_digits.h"
 #include "job/job.h"
+#include "job/shown_pass.h"
 #include "job/units.h"
 #include "report/report_results.h"
 #include "report/report_tool_notes.h"
@@ -29,7 +30,7 @@ GraphPlane PlaneOf(const PlaneResults& plane, const char* moveMask) {
 }  // namespace
 
 AlignmentGraph ReportGraph() {
-  const AlignmentJob& job = TheJob();
+  const AlignmentJob& job = JobInView();
   const AlignmentResults results = ReportResults(job);
   AlignmentGraph graph;
   graph.d1 = job.d1CouplingSpan;

@@ -6,6 +6,7 @@
 #include "compute/result_digits.h"
 #include "job/format_number.h"
 #include "job/job.h"
+#include "job/shown_pass.h"
 #include "job/units.h"
 #include "report/printer_output.h"
 #include "report/report_results.h"
@@ -76,7 +77,7 @@ void PrintTopRule() { Rule('\xDA', '\xBF'); }     // ┌ ┐
 void PrintBottomRule() { Rule('\xC0', '\xD9'); }  // └ ┘
 
 void PrintReportHeader() {
-  const AlignmentJob& job = TheJob();
+  const AlignmentJob& job = JobInView();
   PrintTopRule();
   FramedLine({"          KORVA, Reverse Indicator Shaft Alignment"});
   FramedLine();
@@ -89,7 +90,7 @@ void PrintReportHeader() {
 // The unit texts and the number masks come from the job's units table; the layout is the
 // same in both units.
 void PrintReportBody() {
-  const AlignmentJob& job = TheJob();
+  const AlignmentJob& job = JobInView();
   const AlignmentInputs inputs = InputsOf(job);
   const AlignmentResults results = ReportResults(job);
   const PlaneResults& v = results.vertical;

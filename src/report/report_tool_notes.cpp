@@ -29,7 +29,7 @@ std::string Trimmed(const std::string& text) {
 std::string ToolNotes(const AlignmentJob& job) {
   std::string notes;
   const std::string speed = Trimmed(job.runningSpeedText);
-  if (!speed.empty() && IsNumberText(speed) && TextToNumber(speed) > 0 && std::isfinite(TextToNumber(speed)))
+  if (!speed.empty() && IsNumberText(speed) && TextToNumber(speed) > 0)  // as the window takes it
     notes += "Running speed: " + speed + " RPM";
 
   const UnitsTable& units = UnitsOf(job.units);

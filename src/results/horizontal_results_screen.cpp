@@ -6,6 +6,7 @@
 #include "input/key_wait.h"
 #include "job/job.h"
 #include "job/program_state.h"
+#include "job/shown_pass.h"
 #include "results/results_screen_parts.h"
 #include "screen/screen.h"
 #include "screen/window.h"
@@ -42,10 +43,10 @@ void HorizontalResultsScreen(const AlignmentResults& results) {
   DrawMachines(kTopView);
   PrintFootMove(kArrowRow, kFrontFootCol, plane.frontFootMove);
   PrintFootMove(kArrowRow, kRearFootCol, plane.rearFootMove);
-  DrawPlaneSummary(plane, TolerancesOf(TheJob()));
+  DrawPlaneSummary(plane, TolerancesOf(JobInView()));
 
   // The verdict follows the tolerances: F3 may change them while the screen waits.
-  WaitKey([&plane] { RedrawPlaneSummary(plane, TolerancesOf(TheJob())); });
+  WaitKey([&plane] { RedrawPlaneSummary(plane, TolerancesOf(JobInView())); });
   CloseWindow();
 }
 

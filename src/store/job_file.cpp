@@ -95,8 +95,12 @@ std::int64_t WritePass(Database& db, const PassRecord& pass) {
   return id;
 }
 
-// A pass's values in place of those it was written with.
-void RewritePassValues(Database& db, std::int64_t passId, const AlignmentJob& job) {
+// A pass's values and verdicts in place of those it was written with.
+void RewritePass(Database& db, std::int64_t passId, const PassRecord& pass) {
+  Statement verdicts = db.Prepare("UPDATE pass SET vertical_acceptable = ?2, horizontal_acceptable = ?3 WHERE id = ?1");
+  verdicts.Bind(1, passId).Bind(2, pass.verticalAcceptable ? 1 : 0).Bind(3, pass.horizontalAcceptable ? 1 : 0);
+  verdicts.Step();
+  const AlignmentJob& job = pass.job;
   Statement gone = db.Prepare("DELETE FROM pass_value WHERE pass_id = ?1");
   gone.Bind(1, passId);
   gone.Step();
@@ -286,7 +290,7 @@ SaveResult JobFile::Flush(const AlignmentJob* job) {
     db_->Exec("BEGIN IMMEDIATE");
     std::int64_t lastPassId = lastPassId_;
     for (const PrintNote& note : unwrittenNotes_) WriteNote(*db_, lastPassId, note);
-    if (unwrittenAmendment_) RewritePassValues(*db_, lastPassId, *unwrittenAmendment_);
+    if (unwrittenAmendment_) RewritePass(*db_, lastPassId, *unwrittenAmendment_);
     for (const PassRecord& pass : unwrittenPasses_) lastPassId = WritePass(*db_, pass);
     if (job != nullptr) WriteJobValues(*db_, *job, saved_);
     db_->Exec("COMMIT");
@@ -325,7 +329,7 @@ std::string JobFile::Unsaved(const AlignmentJob& job) const {
   if (values > 0) parts.push_back(count(values, "value", "values") + " (" + names + ")");
   if (!unwrittenPasses_.empty()) parts.push_back(count(unwrittenPasses_.size(), "pass", "passes"));
   if (prints > 0) parts.push_back(count(prints, "print note", "print notes"));
-  if (unwrittenAmendment_) parts.push_back("the last pass's foot lock or planned move");
+  if (unwrittenAmendment_) parts.push_back("what the result screens changed of the last pass");
   std::string text;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     if (i > 0) text += i + 1 == parts.size() ? " and " : ", ";
@@ -347,11 +351,14 @@ SaveResult JobFile::AppendPass(const PassRecord& pass) {
   return result;
 }
 
-SaveResult JobFile::AmendLastPass(const AlignmentJob& job) {
+SaveResult JobFile::AmendLastPass(const PassRecord& pass, const AlignmentJob& job) {
   if (!unwrittenPasses_.empty()) {
-    unwrittenPasses_.back().job = job;
+    PassRecord& last = unwrittenPasses_.back();
+    last.job = pass.job;
+    last.verticalAcceptable = pass.verticalAcceptable;
+    last.horizontalAcceptable = pass.horizontalAcceptable;
   } else if (lastPassId_ != 0) {
-    unwrittenAmendment_ = job;
+    unwrittenAmendment_ = pass;
   }
   return Flush(&job);
 }
@@ -405,7 +412,13 @@ std::vector<PassRecord> JobFile::Passes() const {
     }
   }
   if (!passes.empty()) {
-    for (const PrintNote& note : unwrittenNotes_) passes.back().prints.push_back(note);
+    PassRecord& last = passes.back();  // no other KORVA writes to the file while this one has it
+    if (unwrittenAmendment_) {
+      last.job = unwrittenAmendment_->job;
+      last.verticalAcceptable = unwrittenAmendment_->verticalAcceptable;
+      last.horizontalAcceptable = unwrittenAmendment_->horizontalAcceptable;
+    }
+    for (const PrintNote& note : unwrittenNotes_) last.prints.push_back(note);
   }
   passes.insert(passes.end(), unwrittenPasses_.begin(), unwrittenPasses_.end());
   return passes;

@@ -65,7 +65,7 @@ class JobFile : public JobStore {
   SaveResult SaveJob(const AlignmentJob& job) override;
   SaveResult AppendPass(const PassRecord& pass) override;
   SaveResult AddPrintNote(const PrintNote& note) override;
-  SaveResult AmendLastPass(const AlignmentJob& job) override;
+  SaveResult AmendLastPass(const PassRecord& pass, const AlignmentJob& job) override;
   std::vector<PassRecord> Passes() const override;
   PassExcerpt Excerpt(std::size_t latest) const override;
   // A print of a pass of the file (1 the first, as --history numbers them), written at
@@ -106,7 +106,7 @@ class JobFile : public JobStore {
   std::vector<PassRecord> unwrittenPasses_;
   std::vector<PrintNote> unwrittenNotes_;  // of the last pass written
   std::int64_t lastPassId_ = 0;            // written in this run; 0 none
-  std::optional<AlignmentJob> unwrittenAmendment_;  // of the last pass written
+  std::optional<PassRecord> unwrittenAmendment_;  // of the last pass written: job and verdicts
 };
 
 // The passes of the file at path, oldest first, with their prints. The file is only read

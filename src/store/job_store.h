@@ -33,9 +33,13 @@ class JobStore {
     (void)job;
     return {};
   }
-  // The last pass appended in this run with its job now as given (a tool has added to
-  // it), the job saved as SaveJob does. A store that keeps no passes keeps the job.
-  virtual SaveResult AmendLastPass(const AlignmentJob& job) { return SaveJob(job); }
+  // The last pass appended in this run with its job and verdicts now as pass has them (a
+  // result screen has changed them; its time and prints stay), and job saved as SaveJob
+  // does. A store that keeps no passes keeps the job.
+  virtual SaveResult AmendLastPass(const PassRecord& pass, const AlignmentJob& job) {
+    (void)pass;
+    return SaveJob(job);
+  }
   // Every pass the store keeps, oldest first, with its prints; those not yet written
   // included. Empty when the store keeps no history or cannot read it.
   virtual std::vector<PassRecord> Passes() const { return {}; }

@@ -15,6 +15,7 @@
 #include "job/format_number.h"
 #include "job/job.h"
 #include "job/job_keeper.h"
+#include "job/shown_pass.h"
 #include "job/program_state.h"
 #include "job/units.h"
 #include "platform/platform.h"
@@ -210,7 +211,11 @@ void FootLockWindow(const ProgramContext& context) {
     ShowToolNotice(" Foot Lock ", "The foot lock works on a pass's results: open it on a result screen.");
     return;
   }
-  AlignmentJob& job = context.job;
+  AlignmentJob& job = JobInView();
+  if (!DimensionsUsable(job)) {
+    ShowToolNotice(" Foot Lock ", "The foot lock needs the dimensions D1, D2 and D3 above 0.");
+    return;
+  }
   DrawFrame(job);
   DrawMoves(job);
 

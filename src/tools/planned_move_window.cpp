@@ -14,6 +14,7 @@
 #include "job/format_number.h"
 #include "job/job.h"
 #include "job/job_keeper.h"
+#include "job/shown_pass.h"
 #include "job/text_to_number.h"
 #include "job/units.h"
 #include "platform/platform.h"
@@ -148,7 +149,11 @@ void PlannedMoveWindow(const ProgramContext& context) {
     ShowToolNotice(" Planned Move ", "The planned move works on a pass's results: open it on a result screen.");
     return;
   }
-  AlignmentJob& job = context.job;
+  AlignmentJob& job = JobInView();
+  if (!DimensionsUsable(job)) {
+    ShowToolNotice(" Planned Move ", "The planned move needs the dimensions D1, D2 and D3 above 0.");
+    return;
+  }
   std::array<PlannedField, 4> fields{{
       {"", "", &job.verticalFrontFootMove, &job.plannedVerticalFrontMove},
       {"", "", &job.verticalRearFootMove, &job.plannedVerticalRearMove},

@@ -7,6 +7,7 @@
 #include "dialogs/help_window.h"
 #include "input/field_editor.h"
 #include "input/key_codes.h"
+#include "job/shown_pass.h"
 #include "job/units.h"
 #include "screen/screen.h"
 #include "screen/window.h"
@@ -87,7 +88,7 @@ void SoftFootWindow(const ProgramContext& context) {
   WindowCaption(2, kFormCaption, " Soft Foot Check ");
   WindowCaption(5, kFormPrompt, " Press [ESC] to Continue ");
   WindowText(1, 3, "Loosen one bolt at a time and type the dial reading at");
-  AlignmentJob& job = context.job;
+  AlignmentJob& job = JobInView();  // on a result screen its pass's readings
   const UnitsTable& units = UnitsOf(job.units);
   WindowText(2, 3, units.softFootNote);
 

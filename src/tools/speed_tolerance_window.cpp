@@ -9,6 +9,7 @@
 #include "input/key_codes.h"
 #include "job/format_number.h"
 #include "job/job_keeper.h"
+#include "job/shown_pass.h"
 #include "job/text_to_number.h"
 #include "job/units.h"
 #include "screen/screen.h"
@@ -58,10 +59,11 @@ void WriteLine(int row, const std::string& text) {
 std::string Figure(double value) { return FormatNumber("##.##", value); }
 
 // The speed of a text, or 0 for one that is refused: not wholly a number, or not above 0.
+// A number too large for a double ("1e999") is above the table like any other.
 double SpeedOf(const std::string& text) {
   if (!IsNumberText(text)) return 0;
   const double rpm = TextToNumber(text);
-  return std::isfinite(rpm) && rpm > 0 ? rpm : 0;
+  return rpm > 0 ? rpm : 0;
 }
 
 std::string Trimmed(const std::string& text) { return text.substr(text.find_first_not_of(' ')); }
@@ -117,12 +119,12 @@ void SpeedToleranceWindow(const ProgramContext& context) {
   WindowCaption(2, kFormCaption, " Tolerances by Speed ");
   WindowCaption(5, kFormPrompt, " Press [ESC] to Continue ");
   WindowText(kSpeedRow, 3, "Running Speed [RPM]");
-  const UnitsTable& units = UnitsOf(context.job.units);
+  const UnitsTable& units = UnitsOf(JobInView().units);
   WindowText(6, 3, units.speedTableHeader);
   WindowText(10, 3, "The figures are for short flexible couplings; spacer and");
   WindowText(11, 3, "rigid couplings take the coupling maker's figures.");
 
-  AlignmentJob& job = context.job;
+  AlignmentJob& job = JobInView();  // on a result screen its pass's tolerances
   std::string text = job.runningSpeedText;
   PrintAt(kTop + kSpeedRow, kLeft + kFieldOffset, text);
   ShowRow(units, SpeedOf(text));

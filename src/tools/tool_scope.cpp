@@ -21,6 +21,10 @@ ToolScope::ToolScope(const ProgramContext& context, const HelpPage& help) : help
 // help context cannot tell, as the tolerance window leaves its own behind.
 bool OnResultScreen() { return FunctionKeyTrapped(7); }
 
+bool DimensionsUsable(const AlignmentJob& job) {
+  return job.d1CouplingSpan > 0 && job.d2HubToFrontFoot > 0 && job.d3FootToFoot > 0;
+}
+
 void ShowToolNotice(const char* caption, const char* text) {
   const int width = static_cast<int>(std::string(text).size()) + 6;
   OpenWindow(10, (80 - width) / 2 + 1, 5, width, kFormWindow);

@@ -4,6 +4,7 @@
 // it opened is closed and the interrupted screen's help and print colours come back.
 #include "dialogs/help_window.h"
 #include "input/program_context.h"
+#include "job/job.h"
 #include "screen/window.h"
 
 namespace korva {
@@ -28,6 +29,10 @@ class ToolScope {
 
 // Whether a result screen is in use: the tools work on the results it shows.
 bool OnResultScreen();
+
+// Whether the job's dimensions D1 to D3 are all above 0, as every pass has them: the
+// foot lock and the planned move divide by them.
+bool DimensionsUsable(const AlignmentJob& job);
 
 // A one-line notice in a small window until a key is pressed.
 void ShowToolNotice(const char* caption, const char* text);

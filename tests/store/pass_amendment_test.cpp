@@ -18,6 +18,12 @@ PassRecord LockablePass(double front) {
   return pass;
 }
 
+PassRecord PassOf(const AlignmentJob& job) {
+  PassRecord pass;
+  pass.job = job;
+  return pass;
+}
+
 TEST(PassAmendment, TheLastPassOfTheRunTakesTheTool) {
   ScratchFolder folder;
   const std::string path = folder / "pump7.korva";
@@ -31,7 +37,7 @@ TEST(PassAmendment, TheLastPassOfTheRunTakesTheTool) {
     locked.passTools = kToolFootLock;
     locked.verticalLockedFirst = 2;
     locked.verticalLockedSecond = 3;
-    ASSERT_TRUE(file->AmendLastPass(locked).saved);
+    ASSERT_TRUE(file->AmendLastPass(PassOf(locked), locked).saved);
     ASSERT_TRUE(file->AddPrintNote({"2026-12-22T09:05:00+01:00", "/dev/lp0", 0}).saved);
     EXPECT_EQ(file->Job().passTools, kToolFootLock);  // the job itself is saved with it
   }
@@ -49,7 +55,7 @@ TEST(PassAmendment, TheLastPassOfTheRunTakesTheTool) {
     auto file = JobFile::Open(path, JobFile::Start::Keep);
     AlignmentJob planned = file->Job();
     planned.passTools = kToolFootLock + kToolPlannedMove;
-    ASSERT_TRUE(file->AmendLastPass(planned).saved);
+    ASSERT_TRUE(file->AmendLastPass(PassOf(planned), planned).saved);
   }
   EXPECT_EQ(ReadHistory(path)[1].job.passTools, kToolFootLock);
   EXPECT_EQ(JobFile::Open(path, JobFile::Start::Keep)->Job().passTools, kToolFootLock + kToolPlannedMove);

@@ -256,6 +256,22 @@ TEST_F(ToolWindowTest, AwayFromTheResultScreensEachToolSaysSo) {
   EXPECT_TRUE(TheJob() == job);
 }
 
+// A job can hold a dimension of 0 (the clear key empties them, a file may hold them): the
+// tools divide by D1 to D3, so they say why they cannot work instead of faulting.
+TEST_F(ToolWindowTest, WithADimensionOf0EachToolSaysWhyAndDividesByNothing) {
+  for (double AlignmentJob::*dimension :
+       {&AlignmentJob::d1CouplingSpan, &AlignmentJob::d2HubToFrontFoot, &AlignmentJob::d3FootToFoot}) {
+    TheJob().*dimension = 0;
+    const AlignmentJob job = TheJob();
+    for (const auto window : {FootLockWindow, PlannedMoveWindow}) {
+      const std::string shown = Run(window);
+      EXPECT_NE(shown.find("needs the dimensions D1, D2 and D3 above 0."), std::string::npos) << shown;
+    }
+    EXPECT_TRUE(TheJob() == job);
+    SetUp();
+  }
+}
+
 // F1 inside each tool shows its own help over it; the tool goes on afterwards.
 TEST_F(ToolWindowTest, F1ShowsTheToolsHelp) {
   const std::pair<void (*)(const ProgramContext&), const char*> tools[] = {{FootLockWindow, " Foot Lock Help "},

@@ -1,0 +1,62 @@
+#include "job/shown_pass.h"
+
+#include "job/program_state.h"
+
+namespace korva {
+
+namespace {
+
+struct ShownPass {
+  std::optional<AlignmentJob> pass;
+  AlignmentJob taken;  // the pass as last taken into the job
+};
+
+ShownPass& State() { return ProgramPart<ShownPass>(); }
+
+template <typename T>
+void Carry(const T& before, const T& after, T& job) {
+  if (!(after == before)) job = after;
+}
+
+}  // namespace
+
+ShownPassScope::ShownPassScope() {
+  State().pass = TheJob();
+  State().taken = TheJob();
+}
+
+ShownPassScope::~ShownPassScope() { State().pass.reset(); }
+
+bool PassShown() { return State().pass.has_value(); }
+
+AlignmentJob& JobInView() { return PassShown() ? *State().pass : TheJob(); }
+
+bool TakeShownPassChanges() {
+  ShownPass& state = State();
+  if (!state.pass || *state.pass == state.taken) return false;
+  const AlignmentJob& before = state.taken;
+  const AlignmentJob& after = *state.pass;
+  AlignmentJob& job = TheJob();
+  // Member by member, so that a value the clear key has emptied in the job stays empty
+  // unless the result screen changed it.
+  Carry(before.offsetTolerance, after.offsetTolerance, job.offsetTolerance);
+  Carry(before.angularTolerance, after.angularTolerance, job.angularTolerance);
+  for (std::size_t foot = 0; foot < after.softFootReadingText.size(); ++foot)
+    Carry(before.softFootReadingText[foot], after.softFootReadingText[foot], job.softFootReadingText[foot]);
+  Carry(before.runningSpeedText, after.runningSpeedText, job.runningSpeedText);
+  Carry(before.stationaryToInboardFeet, after.stationaryToInboardFeet, job.stationaryToInboardFeet);
+  Carry(before.stationaryFootToFoot, after.stationaryFootToFoot, job.stationaryFootToFoot);
+  Carry(before.passTools, after.passTools, job.passTools);
+  Carry(before.verticalLockedFirst, after.verticalLockedFirst, job.verticalLockedFirst);
+  Carry(before.verticalLockedSecond, after.verticalLockedSecond, job.verticalLockedSecond);
+  Carry(before.horizontalLockedFirst, after.horizontalLockedFirst, job.horizontalLockedFirst);
+  Carry(before.horizontalLockedSecond, after.horizontalLockedSecond, job.horizontalLockedSecond);
+  Carry(before.plannedVerticalFrontMove, after.plannedVerticalFrontMove, job.plannedVerticalFrontMove);
+  Carry(before.plannedVerticalRearMove, after.plannedVerticalRearMove, job.plannedVerticalRearMove);
+  Carry(before.plannedHorizontalFrontMove, after.plannedHorizontalFrontMove, job.plannedHorizontalFrontMove);
+  Carry(before.plannedHorizontalRearMove, after.plannedHorizontalRearMove, job.plannedHorizontalRearMove);
+  state.taken = after;
+  return true;
+}
+
+}  // namespace korva
