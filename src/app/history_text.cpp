@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/history_columns.h"
+#include "compute/fitted_result.h"
 #include "compute/result_digits.h"
 #include "compute/soft_foot.h"
 #include "job/cp437.h"
@@ -154,14 +155,15 @@ std::string HistoryTableRow(const PassRecord& pass, std::size_t i, std::size_t c
   const AlignmentJob& job = pass.job;
   const char* moveMask = UnitsOf(job.units).moveMask;
   std::string line = DateAndTime(pass.recordedAt);
+  // Each value keeps a blank before it in its column, however large.
   for (const ResultValue* move : {&job.verticalFrontFootMove, &job.verticalRearFootMove,
                                   &job.horizontalFrontFootMove, &job.horizontalRearFootMove}) {
-    line += RightAligned(FormatResult(moveMask, *move), 8);
+    line += RightAligned(FittedResult(moveMask, *move, 7), 8);
   }
-  line += RightAligned(FormatResult(moveMask, job.verticalShaftEndOffset), 9);
-  line += RightAligned(FormatResult("##.#####", job.verticalSlope), 9);
-  line += RightAligned(FormatResult(moveMask, job.horizontalShaftEndOffset), 9);
-  line += RightAligned(FormatResult("##.#####", job.horizontalSlope), 9);
+  line += RightAligned(FittedResult(moveMask, job.verticalShaftEndOffset, 8), 9);
+  line += RightAligned(FittedResult("##.#####", job.verticalSlope, 8), 9);
+  line += RightAligned(FittedResult(moveMask, job.horizontalShaftEndOffset, 8), 9);
+  line += RightAligned(FittedResult("##.#####", job.horizontalSlope, 8), 9);
   line += "  " + LeftAligned(Verdict(pass.verticalAcceptable), 16);
   line += LeftAligned(Verdict(pass.horizontalAcceptable), 16);
   std::string notes = PassRecordText(i, count);

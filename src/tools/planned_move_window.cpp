@@ -7,6 +7,7 @@
 #include <string>
 
 #include "compute/acceptance.h"
+#include "compute/fitted_result.h"
 #include "compute/planned_move.h"
 #include "compute/result_digits.h"
 #include "input/field_editor.h"
@@ -63,21 +64,28 @@ struct PlannedField {
   ResultValue* kept;
 };
 
-// The answer as the field shows it first: two decimals at most, no blanks, no "-0".
+// The answer as the field shows it first, in the field's width: two decimals at most (as
+// many as fit), no blanks, no "-0".
 std::string PrefillText(const ResultValue& move) {
-  std::string text = FormatResult("######.##", move);
+  std::string text = FittedResult("####.##", move, kFieldWidth);
   text.erase(0, text.find_first_not_of(' '));
-  while (text.back() == '0') text.pop_back();
-  if (text.back() == '.') text.pop_back();
+  if (text.find('.') != std::string::npos && text.find('E') == std::string::npos) {
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+  }
   return text == "-0" ? "0" : text;
 }
 
-// Whether a field holds a move: one number of a size that can be moved.
+// Whether a typed text is a move: one number of a size that can be moved.
 bool IsMoveText(const std::string& text) {
   if (!IsNumberText(text)) return false;
   const double value = TextToNumber(text);
   return std::isfinite(value) && std::fabs(value) < 1e9;
 }
+
+// Whether a field holds a move: the prefilled text stands for the answer itself, whatever
+// its size.
+bool HoldsMove(const PlannedField& field) { return field.text == field.prefill || IsMoveText(field.text); }
 
 // The planned move of a field: the answer itself while the prefilled text stands, else
 // the number typed.
@@ -111,8 +119,9 @@ void DrawRemainder(const AlignmentJob& job, const std::array<PlannedField, 4>& f
   FillBox(kFirstMoveRow, kPlaneColumn[0], kVerdictRow - kFirstMoveRow + 1, 80 - kPlaneColumn[0], ' ', attr);
   FillBox(kMessageRow, 2, 1, 78, ' ', attr);
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (!IsMoveText(fields[i].text)) {
-      CenterText(kMessageRow, 1, 80, "Not a number: \"" + fields[i].text + "\"", attr);
+    if (!HoldsMove(fields[i])) {
+      const std::string why = IsNumberText(fields[i].text) ? "Too large a move: \"" : "Not a number: \"";
+      CenterText(kMessageRow, 1, 80, why + fields[i].text + "\"", attr);
       return;
     }
   }
@@ -127,8 +136,8 @@ void DrawRemainder(const AlignmentJob& job, const std::array<PlannedField, 4>& f
             vertical ? VerticalMoveText(left.frontMove, units) : HorizontalMoveText(left.frontMove, units), attr);
     PutText(kFirstMoveRow + 1, column,
             vertical ? VerticalMoveText(left.rearMove, units) : HorizontalMoveText(left.rearMove, units), attr);
-    PutText(kOffsetRow, column + 3, FormatResult(units.moveMask, left.shaftEndOffset), attr);
-    PutText(kSlopeRow, column, FormatResult("##.#####", left.slope), attr);
+    PutText(kOffsetRow, column + 3, FittedResult(units.moveMask, left.shaftEndOffset, 5), attr);
+    PutText(kSlopeRow, column, FittedResult("##.#####", left.slope, 8), attr);
     const bool acceptable = IsAcceptable(left.shaftEndOffset, left.slope, TolerancesOf(job));
     PutText(kVerdictRow, column, acceptable ? "ACCEPTABLE" : "NOT ACCEPTABLE", attr);
   }
@@ -187,7 +196,7 @@ void PlannedMoveWindow(const ProgramContext& context) {
   // A plan that is a number in every field and not the answer itself is the pass's.
   bool numbers = true, answer = true;
   for (const PlannedField& field : fields) {
-    numbers = numbers && IsMoveText(field.text);
+    numbers = numbers && HoldsMove(field);
     answer = answer && field.text == field.prefill;
   }
   const bool planned = numbers && !answer;

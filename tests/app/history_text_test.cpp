@@ -239,6 +239,20 @@ TEST(HistoryText, NoControlCharacterReachesTheOutput) {
 }
 
 // A millimetre job's passes: the units named, moves and offsets to 0.01 mm.
+// A value too wide for its mask keeps a blank before it in its column: it never runs into
+// the column before.
+TEST(HistoryText, AValueThatFillsItsColumnKeepsItsBlank) {
+  PassRecord pass = Pass("2026-12-22T02:46:52+01:00", -100, -200, false);
+  pass.job.units = JobUnits::mm;
+  pass.job.horizontalFrontFootMove = 123456;
+  pass.job.verticalShaftEndOffset = -1234.5;
+  pass.job.verticalSlope = -123.456789;
+  const std::vector<std::string> lines = Lines(HistoryTable("pump7.korva", {pass}));
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[4], "2026-12-22 02:46:52 -100.00 -200.00  123456   -1.25 -1234.50 -123.457     0.00  0.00000"
+                      "  NOT ACCEPTABLE  ACCEPTABLE      as found and left");
+}
+
 TEST(HistoryText, AMillimetreJobInItsOwnUnits) {
   PassRecord pass = Pass("2026-12-22T05:18:46+01:00", 0.218, -1.5, false);
   pass.job.units = JobUnits::mm;

@@ -168,6 +168,39 @@ TEST_F(ToolWindowTest, PlannedMoveShowsWhatWouldRemain) {
   EXPECT_EQ(TheJob().passTools & kToolPlannedMove, 0);
 }
 
+// A move wider than its mask: the planned move's field starts with all of it that fits its
+// seven columns (and stands for the answer itself, so nothing remains), and each plane's
+// text keeps to its column, in the foot lock too.
+TEST_F(ToolWindowTest, WideMovesKeepToTheirFieldsAndColumns) {
+  struct Case {
+    double front;
+    const char* prefill;
+  };
+  for (const Case c : {Case{-1233.75, "-1233.8"}, Case{-199987.4, "-199987"}, Case{-12345678, "-1.23E7"}}) {
+    SCOPED_TRACE(c.front);
+    TheJob().verticalFrontFootMove = c.front;
+    TheJob().verticalRearFootMove = -3 * c.front;
+    const std::string planned = Run(PlannedMoveWindow);
+    EXPECT_NE(planned.find(std::string("Vertical, Up = (+)                ") + c.prefill + " "), std::string::npos)
+        << planned;
+    EXPECT_EQ(planned.find("Not a number"), std::string::npos) << planned;
+    EXPECT_NE(planned.find("\\/     0  REMOVE SHIMS  \\/     0  LEFT"), std::string::npos) << planned;
+    EXPECT_EQ(TheJob().passTools & kToolPlannedMove, 0);
+
+    const std::string locked = Run(FootLockWindow);
+    // Rows of the moveable feet: the vertical text ends before the horizontal column.
+    for (const char* row : {"Moveable Front", "Moveable Rear"}) {
+      const std::size_t at = locked.find(row);
+      ASSERT_NE(at, std::string::npos) << locked;
+      const std::string line = locked.substr(at, locked.find('\n', at) - at);
+      EXPECT_NE(line.find("SHIMS "), std::string::npos) << line;
+      EXPECT_EQ(line.find("SHIMS\\"), std::string::npos) << line;
+      EXPECT_EQ(line.find("SHIMS/"), std::string::npos) << line;
+      EXPECT_EQ(line.find("SHIM\\"), std::string::npos) << line;
+    }
+  }
+}
+
 // The example job in millimetres: the distances ten times the inch job's figures and the
 // readings a hundredth, so that every move is a hundredth of the inch job's figure (0.086
 // and 0.126 mm up, -0.01 sideways); each slope, in mm per 100 mm, is a hundred times the

@@ -123,6 +123,7 @@ TEST_F(ToolsTest, TolerancesBySpeedSetTheChosenFiguresAndRefuseWhatIsNoSpeed) {
       {"1800{Enter}{Down}{Enter}", "Suggested tolerances of the 1800 RPM row:", 2, 0.3, "1800"},
       {"1801{Enter}{Enter}", "Suggested tolerances of the 3600 RPM row:", 1.5, 0.3, "1801"},
       {"7201{Enter}{Enter}", "Above the table: the figures of its last row, 7200 RPM.", 1, 0.2, "7201"},
+      {"1e999{Enter}{Enter}", "Above the table: the figures of its last row, 7200 RPM.", 1, 0.2, "1e999"},
       {"1800{Enter}{Esc}", "Suggested tolerances of the 1800 RPM row:", 9, 9, "1800"},  // Esc sets nothing
       {"0{Enter}", "Refused: the speed must be a number above 0.", 9, 9, "600"},
       {"abc{Enter}", "Refused: the speed must be a number above 0.", 9, 9, "600"},
