@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "compute/fitted_result.h"
 #include "compute/result_digits.h"
 #include "compute/soft_foot.h"
 #include "job/units.h"
@@ -97,14 +98,17 @@ void PutRight(std::string& line, std::size_t end, const std::string& text) {
   Put(line, end + 1 - std::min(text.size(), end), text);
 }
 
-// The numbers as the report prints them, in the pass's units.
+// The numbers as the report prints them, in the pass's units; one too large for its mask
+// keeps a blank before it all the same (compute/fitted_result.h).
 std::string PlaneLine(std::string line, const UnitsTable& units, const char* plane, const ResultValue& front,
                       const ResultValue& rear, const ResultValue& offset, const ResultValue& slope, bool acceptable) {
   Put(line, kPlaneColumn, plane);
-  PutRight(line, FrontEnd(units), FormatResult(units.reportMoveMask, front));
-  PutRight(line, kRearEnd, FormatResult(units.reportMoveMask, rear));
-  PutRight(line, kOffsetEnd, FormatResult(units.reportMoveMask, offset));
-  PutRight(line, kSlopeEnd, FormatResult("##.####", slope));
+  const std::size_t frontEnd = FrontEnd(units);
+  const std::size_t planeEnd = kPlaneColumn + std::strlen(plane);
+  PutRight(line, frontEnd, FittedResult(units.reportMoveMask, front, frontEnd - planeEnd));
+  PutRight(line, kRearEnd, FittedResult(units.reportMoveMask, rear, kRearEnd - frontEnd - 1));
+  PutRight(line, kOffsetEnd, FittedResult(units.reportMoveMask, offset, kOffsetEnd - kRearEnd - 1));
+  PutRight(line, kSlopeEnd, FittedResult("##.####", slope, kSlopeEnd - kOffsetEnd - 1));
   Put(line, kVerdictColumn, Verdict(acceptable));
   line.resize(std::max<std::size_t>(line.size(), kFrameRight), ' ');
   line.resize(kFrameRight);

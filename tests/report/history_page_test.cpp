@@ -136,5 +136,16 @@ TEST(HistoryPage, AMillimetreJobInItsOwnUnits) {
   }
 }
 
+// Values too large for the report's masks keep a blank before them in their columns.
+TEST(HistoryPage, AValueTooLargeForItsMaskKeepsToItsColumn) {
+  std::vector<PassRecord> passes = Passes(2);
+  passes[0].job.verticalFrontFootMove = -1234567;
+  passes[0].job.verticalRearFootMove = 123456;
+  passes[0].job.verticalShaftEndOffset = -98765;
+  passes[0].job.verticalSlope = -123.456789;
+  const TextPage page = HistoryPages(passes).at(0);
+  EXPECT_EQ(page.at(15), "         \xB3  1 2026-12-22 Vert -1.23E6 1.2E5  -98765 -123.457  NOT ACCEPTABLE  \xB3");
+}
+
 }  // namespace
 }  // namespace korva::test
