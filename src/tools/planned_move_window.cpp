@@ -33,8 +33,9 @@ constexpr int kFieldWidth = 7;
 constexpr std::array<int, 2> kFieldColumn = {40, 54};  // front, rear
 constexpr int kFirstFieldRow = 8;                       // vertical, then horizontal
 // Remaining, vertical and horizontal: the vertical values clear the longest slope label
-// ("Shaft Misalignment Slope [mm/100mm]" ends in column 40).
-constexpr std::array<int, 2> kPlaneColumn = {42, 64};
+// ("Shaft Misalignment Slope [mm/100mm]" ends in column 40), and a blank parts the vertical
+// move text (22 columns) from the horizontal one, which ends in column 78.
+constexpr std::array<int, 2> kPlaneColumn = {42, 65};
 constexpr int kFirstMoveRow = 12;
 constexpr int kOffsetRow = 15;
 constexpr int kSlopeRow = 16;

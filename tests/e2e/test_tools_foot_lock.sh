@@ -51,9 +51,9 @@ e2e_send Enter BSpace BSpace BSpace BSpace
 e2e_type "6.3"
 e2e_send Enter
 e2e_wait_row 12 "/\     4  ADD SHIMS"
-e2e_expect_row 13 "$(e2e_framed_row 6 'Rear Foot' 42 '/\     6  ADD SHIMS' 64 '\/     0  LEFT')"
-e2e_expect_row 15 "$(e2e_framed_row 6 'Shaft End Misalignment [mils]' 49 3 71 0)"
-e2e_expect_row 17 "$(e2e_framed_row 42 'NOT ACCEPTABLE' 64 ACCEPTABLE)"
+e2e_expect_row 13 "$(e2e_framed_row 6 'Rear Foot' 42 '/\     6  ADD SHIMS' 65 '\/     0  LEFT')"
+e2e_expect_row 15 "$(e2e_framed_row 6 'Shaft End Misalignment [mils]' 49 3 72 0)"
+e2e_expect_row 17 "$(e2e_framed_row 42 'NOT ACCEPTABLE' 65 ACCEPTABLE)"
 # The front foot as advised and the rear one not moved: the line that remains is judged.
 e2e_send Up Up
 e2e_send BSpace BSpace BSpace
@@ -62,9 +62,9 @@ e2e_send Enter BSpace BSpace BSpace
 e2e_type "0"
 e2e_send Enter
 e2e_wait_row 12 "\/     0  REMOVE SHIMS"
-e2e_expect_row 13 "$(e2e_framed_row 6 'Rear Foot' 42 '/\    13  ADD SHIMS' 64 '\/     0  LEFT')"
-e2e_expect_row 16 "$(e2e_framed_row 6 'Shaft Misalignment Slope [in/in]' 43 0.00063 65 0.00000)"
-e2e_expect_row 17 "$(e2e_framed_row 42 'NOT ACCEPTABLE' 64 ACCEPTABLE)"
+e2e_expect_row 13 "$(e2e_framed_row 6 'Rear Foot' 42 '/\    13  ADD SHIMS' 65 '\/     0  LEFT')"
+e2e_expect_row 16 "$(e2e_framed_row 6 'Shaft Misalignment Slope [in/in]' 43 0.00063 66 0.00000)"
+e2e_expect_row 17 "$(e2e_framed_row 42 'NOT ACCEPTABLE' 65 ACCEPTABLE)"
 e2e_send Escape
 e2e_wait_gone " Planned Move "
 e2e_poll 10 "the vertical results back as they were" e2e_screen_is "$results"

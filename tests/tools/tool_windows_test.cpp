@@ -141,13 +141,13 @@ TEST_F(ToolWindowTest, PlannedMoveShowsWhatWouldRemain) {
 ║    Vertical, Up = (+)                4.3           6.3                       ║
 ║    Horizontal, Right = (+)           -1            -1                        ║
 ║                                                                              ║
-║  What Would Remain                     Vertical              Horizontal      ║
-║    Front Foot                          /\     4  ADD SHIMS   \/     0  LEFT  ║
-║    Rear Foot                           /\     6  ADD SHIMS   \/     0  LEFT  ║
+║  What Would Remain                     Vertical               Horizontal     ║
+║    Front Foot                          /\     4  ADD SHIMS    \/     0  LEFT ║
+║    Rear Foot                           /\     6  ADD SHIMS    \/     0  LEFT ║
 ║                                                                              ║
-║    Shaft End Misalignment [mils]              3                     0        ║
-║    Shaft Misalignment Slope [in/in]     0.00010               0.00000        ║
-║                                        NOT ACCEPTABLE        ACCEPTABLE      ║
+║    Shaft End Misalignment [mils]              3                      0       ║
+║    Shaft Misalignment Slope [in/in]     0.00010                0.00000       ║
+║                                        NOT ACCEPTABLE         ACCEPTABLE     ║
 ║                                                                              ║
 ║                                                                              ║
 ║                                                                              ║
@@ -184,7 +184,7 @@ TEST_F(ToolWindowTest, WideMovesKeepToTheirFieldsAndColumns) {
     EXPECT_NE(planned.find(std::string("Vertical, Up = (+)                ") + c.prefill + " "), std::string::npos)
         << planned;
     EXPECT_EQ(planned.find("Not a number"), std::string::npos) << planned;
-    EXPECT_NE(planned.find("\\/     0  REMOVE SHIMS  \\/     0  LEFT"), std::string::npos) << planned;
+    EXPECT_NE(planned.find("\\/     0  REMOVE SHIMS \\/     0  LEFT"), std::string::npos) << planned;
     EXPECT_EQ(TheJob().passTools & kToolPlannedMove, 0);
 
     const std::string locked = Run(FootLockWindow);
@@ -237,13 +237,13 @@ TEST_F(MillimetreToolWindowTest, PlannedMoveInMillimetres) {
 ║    Vertical, Up = (+)                0.043         0.063                     ║
 ║    Horizontal, Right = (+)           -0.01         -0.01                     ║
 ║                                                                              ║
-║  What Would Remain                     Vertical              Horizontal      ║
-║    Front Foot                          /\  0.04  ADD SHIMS   \/  0.00  LEFT  ║
-║    Rear Foot                           /\  0.06  ADD SHIMS   \/  0.00  LEFT  ║
+║  What Would Remain                     Vertical               Horizontal     ║
+║    Front Foot                          /\  0.04  ADD SHIMS    \/  0.00  LEFT ║
+║    Rear Foot                           /\  0.06  ADD SHIMS    \/  0.00  LEFT ║
 ║                                                                              ║
-║    Shaft End Misalignment [mm]             0.03                  0.00        ║
-║    Shaft Misalignment Slope [mm/100mm]  0.01000               0.00000        ║
-║                                        ACCEPTABLE            ACCEPTABLE      ║
+║    Shaft End Misalignment [mm]             0.03                   0.00       ║
+║    Shaft Misalignment Slope [mm/100mm]  0.01000                0.00000       ║
+║                                        ACCEPTABLE             ACCEPTABLE     ║
 ║                                                                              ║
 ║                                                                              ║
 ║                                                                              ║
