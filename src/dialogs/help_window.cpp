@@ -1,8 +1,10 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "dialogs/help_window.h"
+#include "dialogs/screen_help.h"
 #include "input/key_wait.h"
 #include "job/job.h"
 #include "job/program_state.h"
@@ -44,7 +46,7 @@ constexpr std::array<const char*, 3> kDimensionsHelp = {
 constexpr WindowStyle kHelpWindow{MakeAttr(kBlack, kCyan), MakeAttr(kBlack, kCyan), kDoubleFrame};
 
 // The caption of a screen's help; nullptr where no screen is in use, which gets the
-// general help. The readings and result screens have a caption and no text yet.
+// general help.
 const char* ScreenCaption(HelpContext context) {
   switch (context) {
     case HelpContext::kProjectInformation: return " Main Menu Help Screen ";
@@ -86,6 +88,9 @@ void HelpHandler(const ProgramContext& context) {
     for (std::size_t i = 0; i < kDimensionsHelp.size(); ++i) WindowText(3 + static_cast<int>(i), 3, kDimensionsHelp[i]);
   } else if (caption == nullptr) {
     WindowCenterText(2, "No furthur help is available.");
+  } else {
+    const std::vector<std::string> lines = ScreenHelpLines(helpContext, UnitsOf(context.job.units));
+    for (std::size_t i = 0; i < lines.size(); ++i) WindowText(1 + static_cast<int>(i), 3, lines[i]);
   }
   WaitKey();
 }

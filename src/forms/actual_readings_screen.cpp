@@ -1,5 +1,7 @@
 #include "forms/actual_readings_screen.h"
 
+#include <cstddef>
+
 #include "forms/dial_diagram.h"
 #include "forms/reading_fields.h"
 #include "input/function_keys.h"
@@ -26,9 +28,8 @@ void ActualReadingsScreen() {
   OpenWindow(19, 1, 6, 80, kFormWindow);
   WindowCaption(2, kFormCaption, " Help Window ");
   WindowCaption(5, kFormPrompt, " Press [ESC] to Continue ");
-  WindowText(1, 3, JobUnitsTable().actualReadingsHelp);
-  WindowText(2, 3, "indicator is zeroed at the top position.  The sum of the top & bottom");
-  WindowText(3, 3, "readings should equal the sum of the left & right readings.");
+  const auto& help = JobUnitsTable().actualReadingsHelp;
+  for (std::size_t i = 0; i < help.size(); ++i) WindowText(1 + static_cast<int>(i), 3, help[i]);
 
   EditReadingFields(TheJob().actualReadingText);
 

@@ -1,5 +1,7 @@
 #include "forms/desired_readings_screen.h"
 
+#include <cstddef>
+
 #include "forms/dial_diagram.h"
 #include "forms/reading_fields.h"
 #include "input/function_keys.h"
@@ -26,10 +28,8 @@ void DesiredReadingsScreen() {
   OpenWindow(19, 1, 6, 80, kFormWindow);
   WindowCaption(2, kFormCaption, " Help Window ");
   WindowCaption(5, kFormPrompt, " Press [ESC] to Continue ");
-  WindowText(1, 3, JobUnitsTable().desiredReadingsHelp);
-  WindowText(2, 3, "is used to allow intentional misalignment to allow for thermal growth, etc.");
-  WindowText(3, 3, "The sum of the top & bottom readings should equal the sum of the left and");
-  WindowText(4, 3, "right readings.");
+  const auto& help = JobUnitsTable().desiredReadingsHelp;
+  for (std::size_t i = 0; i < help.size(); ++i) WindowText(1 + static_cast<int>(i), 3, help[i]);
 
   EditReadingFields(TheJob().desiredReadingText);
 

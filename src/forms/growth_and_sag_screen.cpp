@@ -13,6 +13,7 @@
 #include "job/program_state.h"
 #include "job/text_to_number.h"
 #include "job/units.h"
+#include "screen/primitives.h"
 #include "screen/screen.h"
 #include "screen/window.h"
 
@@ -45,6 +46,22 @@ std::array<GrowthField, 3> Fields() {
       {"Rear Foot Vert Offset      ", 9, offset, 2,
        {"Enter Moveable equipment", "desired rear foot offset", "to account for thermal", units.footOffsetHelpEnd}},
   }};
+}
+
+// A bracket sag is typed as the size of the sag test's reading (that reading is below 0:
+// the bracket droops and the plunger comes out at the bottom), and the computation
+// subtracts it from each dial's top - bottom. A sag below 0 is most likely the reading
+// typed with its sign: a line under the fields says so while it stands. It is a notice,
+// not a refusal: the value is kept and no key or field acts otherwise.
+constexpr int kNoticeRow = 11;
+constexpr int kNoticeColumn = 3;
+constexpr int kNoticeWidth = 46;
+
+void ShowSagNotice(const std::string& sagText) {
+  const bool belowZero = IsNumberText(sagText) && TextDecimal(sagText).negative;
+  std::string line = belowZero ? "Sag below 0? Type its size, without the - (F1)" : "";
+  line.resize(kNoticeWidth, ' ');
+  PutText(kNoticeRow, kNoticeColumn, line, belowZero ? kFormCaption : kFormWindow.fillAttr);
 }
 
 std::array<std::string*, 3> Texts() {
@@ -97,6 +114,7 @@ void GrowthAndSagScreen() {
   const auto fields = Fields();
   EditFieldsUntilEsc(3, [&](int current) {
     const GrowthField& field = fields[static_cast<std::size_t>(current - 1)];
+    ShowSagNotice(*texts[0]);
     ClearWindow();
     for (std::size_t i = 0; i < field.help.size(); ++i) {
       WindowText(field.firstHelpRow + static_cast<int>(i), 2, field.help[i]);

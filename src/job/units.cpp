@@ -17,8 +17,12 @@ const UnitsTable kInch{
     "####.##",
     "Enter the measured dimensions, in inches, between the coupling hubs,",
 
-    "Enter DESIRED dial indicator readings in [mils] = [in/1000].  This screen",
-    "Enter dial indicator readings in [mils] = [in/1000].  Typically each dial",
+    {"Enter DESIRED dial indicator readings in [mils] = [in/1000].  This screen",
+     "is used to allow intentional misalignment to allow for thermal growth, etc.",
+     "The sum of the top & bottom readings should equal the sum of the left and", "right readings."},
+    {"Enter dial indicator readings in [mils] = [in/1000].  Typically each dial",
+     "indicator is zeroed at the top position.  The sum of the top & bottom",
+     "readings should equal the sum of the left & right readings."},
 
     "Bracket Sag [mils]         ",
     {"Enter the total indicator", "sag measured in mils", "[1/1000 inch].  Total", "indicator sag is equal to",
@@ -88,8 +92,12 @@ const UnitsTable kMillimetre{
     "####.#",
     "Enter the measured dimensions, in millimetres, between the coupling hubs,",
 
-    "Enter DESIRED dial indicator readings in [mm].  This screen",
-    "Enter dial indicator readings in [mm].  Typically each dial",
+    {"Enter DESIRED dial indicator readings in [mm].  This screen is used to",
+     "allow intentional misalignment to allow for thermal growth, etc.  The sum",
+     "of the top & bottom readings should equal the sum of the left and right", "readings."},
+    {"Enter dial indicator readings in [mm].  Typically each dial indicator is",
+     "zeroed at the top position.  The sum of the top & bottom readings should",
+     "equal the sum of the left & right readings."},
 
     "Bracket Sag [mm]           ",
     {"Enter the total indicator", "sag measured in", "millimetres [mm].  Total", "indicator sag is equal to",
@@ -102,7 +110,7 @@ const UnitsTable kMillimetre{
     {"Enter allowable offset", "misalignment in [mm].", "This value will be ", "compared with the actual",
      "amount to determine if", "additional movements are", "required."},
     {"Enter the allowable", "angular misalignment in", "[mm/100mm] slope.", "", "A good rule-of-thumb is",
-     "0.05 mm/100mm per 25.4 mm", "of coupling span."},
+     "0.2 mm/100mm per 100 mm of", "coupling span."},
 
     "##.##",
     "Shaft End Misalignment [mm]",

@@ -40,9 +40,9 @@ struct UnitsTable {
   const char* dimensionMask;   // the present values beside the fields
   const char* dimensionsHelp;  // the help's first line, which names the unit
 
-  // ---- Readings screens: the first help line, which names the unit ----
-  const char* desiredReadingsHelp;
-  const char* actualReadingsHelp;
+  // ---- Readings screens: the help lines, the first of which names the unit ----
+  std::array<const char*, 4> desiredReadingsHelp;
+  std::array<const char*, 3> actualReadingsHelp;
 
   // ---- Growth and sag screen ----
   const char* bracketSagLabel;                 // 27 characters: the text starts in the field's column

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 
 #include "compute/dial_sum.h"
 #include "job/job.h"
@@ -27,11 +28,31 @@ bool TablesWithin(const DialTable<Decimal>& readings, double limit) {
 // bound is the largest plain number their six-character fields can hold.
 constexpr double kGrowthAndSagLimit = 999999;
 
-bool GrowthAndSagWithin(const AlignmentInputs& inputs) {
-  if (!MagnitudeWithin(inputs.bracketSag, kGrowthAndSagLimit)) return false;
+// Names the first entry of the growth and sag screen beyond that bound as the
+// not-a-number message names its box: the screen's title and "box: text is out of range".
+// The text shown is the one typed, or the value in use where the field no longer gives it
+// (F2 empties the field but keeps the number).
+bool GrowthAndSagWithin(const AlignmentJob& job, const AlignmentInputs& inputs) {
+  const auto refuse = [](const char* box, const std::string& text, double value) {
+    std::string shown = text;
+    if (TextToNumber(text) != value) {
+      char figure[32];
+      std::snprintf(figure, sizeof figure, "%g", value);
+      shown = figure;
+    }
+    std::array<std::string, 4>& inputErrorLines = TheProgramState().inputErrorLines;
+    inputErrorLines[0] = "Desired Growth and Measured Bracket Sag";
+    inputErrorLines[1] = std::string(box) + ": " + shown + " is out of range";
+    return false;
+  };
+  if (!MagnitudeWithin(inputs.bracketSag, kGrowthAndSagLimit))
+    return refuse("Bracket Sag", job.bracketSagText, job.bracketSag);
   if (inputs.criterion != Criterion::kGrowthAndSag) return true;
-  return MagnitudeWithin(inputs.frontFootOffset, kGrowthAndSagLimit) &&
-         MagnitudeWithin(inputs.rearFootOffset, kGrowthAndSagLimit);
+  if (!MagnitudeWithin(inputs.frontFootOffset, kGrowthAndSagLimit))
+    return refuse("Front Foot Vert Offset", job.frontFootOffsetText, job.frontFootOffset);
+  if (!MagnitudeWithin(inputs.rearFootOffset, kGrowthAndSagLimit))
+    return refuse("Rear Foot Vert Offset", job.rearFootOffsetText, job.rearFootOffset);
+  return true;
 }
 
 constexpr std::array<const char*, 2> kShaftNames = {"STAT", "MOVE"};
@@ -97,10 +118,11 @@ ValidationOutcome CheckJob() {
   const AlignmentInputs inputs = InputsOf(job);
   const UnitsTable& units = JobUnitsTable();
   if (!TablesWithin(inputs.desiredReading, units.desiredReadingLimit) ||
-      !TablesWithin(inputs.actualReading, units.actualReadingLimit) || !GrowthAndSagWithin(inputs)) {
+      !TablesWithin(inputs.actualReading, units.actualReadingLimit)) {
     inputErrorLines[0] = "Readings out of Range";
     return ValidationOutcome::ranges;
   }
+  if (!GrowthAndSagWithin(job, inputs)) return ValidationOutcome::ranges;
 
   const double sumLimit = units.dialSumLimit;
   if (!DialSumWithinLimit(inputs.desiredReading[stationary], sumLimit) ||
