@@ -57,6 +57,8 @@ std::string Figure(double value) {
 // twice it at the moveable hub; the moves are minus that line at the feet (vertical, + =
 // up) and the Left - Right line itself (horizontal, + = Right, up the top view).
 
+const Paragraph kGap{0, 0, ""};
+
 std::vector<std::string> ActualReadingsHelp(const UnitsTable& units) {
   const std::string unit = units.amountUnit;
   return Flowed({
@@ -64,16 +66,18 @@ std::vector<std::string> ActualReadingsHelp(const UnitsTable& units) {
       {2, 8, "STAT~~clamped to the moveable shaft, its plunger on the stationary hub."},
       {2, 8, "MOVE~~clamped to the stationary shaft, its plunger on the moveable hub."},
       {2, 8, "D1~~~~the distance between the two plungers."},
+      kGap,
       {0, 0, "Zero each dial at Top, turn both shafts together and read each dial at Right, Bottom and Left in [" +
-                 unit + "]: + when the plunger goes in, - when it comes out. Type each reading as its dial shows it."},
+                 unit +
+                 "]: + when the plunger goes in, - when it comes out.  Type each reading as its dial shows it: the "
+                 "bracket sag of the growth and sag screen is taken off each dial's Top~-~Bottom here."},
       {0, 0, "Left and Right as seen standing behind the moveable machine, looking along the shafts at the stationary "
              "one: the Left and Right of the horizontal results and of the soft foot check."},
+      kGap,
       {0, 0, "On each dial Top + Bottom must equal Left + Right within " + Figure(units.dialSumLimit) + " " + unit +
                  ", or the pass stops with an Input Error: read the dials again."},
-      {0, 0, "The bracket sag of the growth and sag screen is taken off each dial's Top~-~Bottom here: do not "
-             "correct the readings for it."},
-      {0, 0, "[UP-ARROW], [DOWN-ARROW] and [CR] move between the boxes, [LEFT-ARROW] and [RIGHT-ARROW] jump to the "
-             "same box of the other dial, [ESC] goes on."},
+      kGap,
+      {0, 0, "[LEFT-ARROW] and [RIGHT-ARROW] jump to the same box of the other dial."},
   });
 }
 
@@ -81,62 +85,61 @@ std::vector<std::string> DesiredReadingsHelp(const UnitsTable& units) {
   const std::string unit = units.amountUnit;
   return Flowed({
       {0, 0, "The readings the dials should show when the machines stand as they must when cold, so that growth "
-             "brings the shafts in line when hot. The moves put the moveable machine where the dials would read "
+             "brings the shafts in line when hot.  The moves put the moveable machine where the dials would read "
              "them."},
+      kGap,
       {0, 0, "Take them as the actual readings: the same STAT dial (plunger on the stationary hub) and MOVE dial "
              "(plunger on the moveable hub), zeroed at Top, + when the plunger goes in, Left and Right seen from "
-             "behind the moveable machine, looking at the stationary one."},
+             "behind the moveable machine, looking at the stationary one.  Leave the bracket sag out: the sag of "
+             "the growth and sag screen is taken off the actual readings only, under this criterion too."},
+      kGap,
       {0, 0, "For a moveable shaft that must sit h higher than the stationary one at a dial, that dial's Top~-~Bottom "
-             "is: STAT -2h, MOVE +2h. For one h to the Right, Left~-~Right is: STAT +2h, MOVE -2h."},
-      {0, 0, "Leave the bracket sag out: the sag of the growth and sag screen is taken off the actual readings "
-             "only, under this criterion too."},
+             "is: STAT -2h, MOVE +2h.  For one h to the Right, Left~-~Right is: STAT +2h, MOVE -2h."},
+      kGap,
       {0, 0, "On each dial Top + Bottom must equal Left + Right within " + Figure(units.dialSumLimit) + " " + unit +
                  ", and each reading lie between -" + Figure(units.desiredReadingLimit) + " and " +
                  Figure(units.desiredReadingLimit) + " " + unit + "."},
-      {0, 0, "[UP-ARROW], [DOWN-ARROW] and [CR] move between the boxes, [LEFT-ARROW] and [RIGHT-ARROW] jump to the "
-             "same box of the other dial, [ESC] goes on."},
   });
 }
 
 std::vector<std::string> GrowthAndSagHelp(const UnitsTable& units) {
   const std::string unit = units.amountUnit;
   return Flowed({
-      {0, 0, "Bracket Sag: a dial's bracket bends under its weight. Clamp the bracket and its dial to a stiff bar as "
+      {0, 0, "Bracket Sag: a dial's bracket bends under its weight.  Clamp the bracket and its dial to a stiff bar as "
              "they sit on the shafts, zero the dial at Top and turn the bar to Bottom: the dial reads minus the "
              "total indicator sag (twice the true sag), its plunger having come out."},
       {0, 0, "Type the size of that reading, without its minus sign, in [" + unit +
-                 "]. It is taken off each dial's Top~-~Bottom, under every criterion. A sag below 0 is kept, with a "
-                 "notice under the fields."},
+                 "].  It is taken off each dial's Top~-~Bottom, under every criterion.  A sag below 0 is kept, with "
+                 "a notice under the fields."},
+      kGap,
       {0, 0, "Front and Rear Foot Vert Offset (Growth and Sag Known only): how much higher than the stationary "
              "machine's shaft line that foot of the moveable machine must sit when cold, in [" +
-                 unit +
-                 "]: the stationary machine's thermal rise minus the moveable machine's at that foot."},
+                 unit + "]: the stationary machine's thermal rise minus the moveable machine's at that foot."},
       {0, 0, "A positive offset raises the foot's target, as the (+) of the picture shows; type a - before it for a "
-             "foot that must sit lower (a moveable machine that grows more). Each offset is added to its foot's "
+             "foot that must sit lower (a moveable machine that grows more).  Each offset is added to its foot's "
              "vertical move."},
-      {0, 0, "[UP-ARROW], [DOWN-ARROW] and [CR] move between the fields, [ESC] goes on."},
   });
 }
 
-// What the result screens share below the moves.
+// What the result screens show below the moves, with the sense of + in the plane.
 std::vector<Paragraph> MisalignmentParagraphs(const UnitsTable& units, const std::string& positive) {
   return {
+      kGap,
       {0, 0, "Shaft End Misalignment: the offset of the two shafts' centre lines at the coupling centre, midway "
-             "between the dials. Shaft Misalignment Slope: their angularity, (rear move - front move) / D3. Both "
+             "between the dials.  Shaft Misalignment Slope: their angularity, (rear move - front move) / D3.  Both "
              "carry the sign of the correction, as the moves do (" +
                  positive + ")."},
       {0, 0, "ACCEPTABLE when the offset is within the offset tolerance (F3, " + std::string(units.amountUnit) +
                  ") and the angularity within the angular tolerance (F3, " + units.angularUnit + ")."},
+      kGap,
   };
 }
 
 std::vector<std::string> VerticalResultsHelp(const UnitsTable& units) {
-  const std::string unit = units.amountUnit;
   std::vector<Paragraph> paragraphs{
-      {0, 0, "The machines seen from the side, and under each foot of the moveable machine its vertical move in [" +
-                 unit + "]:"},
+      {0, 0, "Under each foot of the moveable machine, its vertical move in [" + std::string(units.amountUnit) + "]:"},
       {2, 4, "ADD SHIMS (arrows up, the amount +): raise that foot by the amount, adding that much shim under it."},
-      {2, 4, "REMOVE SHIMS (arrows down, the amount -): lower it, taking that much shim out. A move of 0 shows "
+      {2, 4, "REMOVE SHIMS (arrows down, the amount -): lower it, taking that much shim out.  A move of 0 shows "
              "REMOVE."},
       {0, 0, "Under Growth and Sag Known the moves include the foot offsets, so that each foot goes to its cold "
              "target; otherwise they bring the dials to the desired readings."},
@@ -149,18 +152,17 @@ std::vector<std::string> VerticalResultsHelp(const UnitsTable& units) {
 }
 
 std::vector<std::string> HorizontalResultsHelp(const UnitsTable& units) {
-  const std::string unit = units.amountUnit;
   std::vector<Paragraph> paragraphs{
-      {0, 0, "The machines seen from above, the stationary one on the left. Up the screen is Right: the right-hand "
-             "side of one who stands behind the moveable machine and looks along the shafts at the stationary one, "
-             "as the readings' Left and Right and the soft foot check's feet are seen."},
-      {0, 0, "Under each foot of the moveable machine, its horizontal move in [" + unit + "]:"},
+      {0, 0, "Seen from above, up the screen is Right: the right-hand side of one who stands behind the moveable "
+             "machine and looks at the stationary one, as for the readings and the soft foot check.  Under each "
+             "foot of the moveable machine, its horizontal move in [" +
+                 std::string(units.amountUnit) + "]:"},
       {2, 4, "Arrows up (the amount +): push that foot to the Right by the amount."},
-      {2, 4, "Arrows down (the amount -): push it to the Left. A move of 0 shows arrows down."},
+      {2, 4, "Arrows down (the amount -): push it to the Left.  A move of 0 shows arrows down."},
   };
   for (Paragraph& paragraph : MisalignmentParagraphs(units, "+ = to the Right")) paragraphs.push_back(paragraph);
-  paragraphs.push_back({0, 0, "[F7] prints the report, [F6] opens the tools (Foot Lock, Planned Move); any other key ends "
-                              "the pass, and the next one starts with every value kept."});
+  paragraphs.push_back({0, 0, "[F7] prints the report, [F6] opens the tools (Foot Lock, Planned Move); any other key "
+                              "ends the pass; the next starts with every value kept."});
   return Flowed(paragraphs);
 }
 

@@ -156,5 +156,52 @@ TEST_F(GrowthAndSagScreenTest, FieldsWrapBothWaysAndSideArrowsDoNothing) {
   }
 }
 
+// A sag is typed as the size of the sag test's reading; one below 0 is kept, with a line
+// under the fields (bright white) while it stands. Keys and fields act as ever.
+TEST_F(GrowthAndSagScreenTest, SagBelowZeroIsKeptWithANotice) {
+  const std::string notice = "Sag below 0? Type its size, without the - (F1)";
+  const std::string none(46, ' ');
+  std::vector<std::string> rows;
+  const auto look = [&] {
+    rows.push_back(Span(11, 3, 46));
+    EXPECT_EQ(AttrAt(11, 3), rows.back() == notice ? MakeAttr(15, 1) : MakeAttr(7, 1));
+  };
+  TheJob().bracketSagText = "-4";
+  Down();
+  Run(GrowthAndSagScreen, {[&] {
+                             look();  // on the front offset, the sag kept from before
+                             Up();
+                             Backspace(2);
+                             Type("4");
+                             Down();
+                           },
+                           [&] {
+                             look();  // corrected
+                             Up();
+                             Backspace();
+                             Type("-0.5e1");
+                             Enter();
+                           },
+                           [&] {
+                             look();  // typed below 0 again, left with Enter
+                             EXPECT_EQ(Screen().cursorRow, 8);
+                           }});
+  EXPECT_EQ(rows, (std::vector<std::string>{notice, none, notice}));
+  EXPECT_EQ(TheJob().bracketSagText, "-0.5e1");
+  EXPECT_EQ(TheJob().bracketSag, -5);
+  EXPECT_EQ(console.beeps, 0);
+  EXPECT_EQ(WindowLevel(), 0);
+}
+
+TEST_F(GrowthAndSagScreenTest, NoNoticeForASagThatIsNotBelowZero) {
+  for (const char* sag : {"", "0", "-0", "2.5", "-x", "-4-"}) {
+    SCOPED_TRACE(sag);
+    TheJob().bracketSagText = sag;
+    std::string row;
+    Run(GrowthAndSagScreen, {[&] { row = Span(11, 3, 46); }});
+    EXPECT_EQ(row, std::string(46, ' '));
+  }
+}
+
 }  // namespace
 }  // namespace korva::test

@@ -83,6 +83,28 @@ TEST_F(ReadingsScreensTest, DesiredReadingsDifferOnlyInCaptionHelpAndTexts) {
 ╚═══════════════════════════ Press [ESC] to Continue ══════════════════════════╝)");
 }
 
+// A millimetre job's help lines name the unit and run the width of the window, as the inch
+// job's do.
+TEST_F(ReadingsScreensTest, MillimetreHelpLinesAreFlowedToTheWindow) {
+  TheJob().units = JobUnits::mm;
+  std::string desired;
+  std::string actual;
+  Run(DesiredReadingsScreen, {[&] { desired = Picture(19, 1, 6, 80); }});
+  Run(ActualReadingsScreen, {[&] { actual = Picture(19, 1, 6, 80); }});
+  EXPECT_EQ(desired, R"(╔═════════════════════════════════ Help Window ════════════════════════════════╗
+║  Enter DESIRED dial indicator readings in [mm].  This screen is used to      ║
+║  allow intentional misalignment to allow for thermal growth, etc.  The sum   ║
+║  of the top & bottom readings should equal the sum of the left and right     ║
+║  readings.                                                                   ║
+╚═══════════════════════════ Press [ESC] to Continue ══════════════════════════╝)");
+  EXPECT_EQ(actual, R"(╔═════════════════════════════════ Help Window ════════════════════════════════╗
+║  Enter dial indicator readings in [mm].  Typically each dial indicator is    ║
+║  zeroed at the top position.  The sum of the top & bottom readings should    ║
+║  equal the sum of the left & right readings.                                 ║
+║                                                                              ║
+╚═══════════════════════════ Press [ESC] to Continue ══════════════════════════╝)");
+}
+
 TEST_F(ReadingsScreensTest, FieldOrderWrapsAndSideArrowsJumpToTheOtherDial) {
   struct Field {
     Shaft shaft;

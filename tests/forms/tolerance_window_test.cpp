@@ -76,6 +76,39 @@ TEST_F(ToleranceWindowTest, UpAndDownBothSwitchToTheOtherField) {
   EXPECT_EQ(shots[0].state.image.cursorRow, 8);
 }
 
+// The angular tolerance's rule of thumb in each job's own units: 0.5 mils/in per inch of
+// span is 0.197 mm/100mm per 100 mm, which the millimetre job gives as the round 0.2.
+TEST_F(ToleranceWindowTest, AngularHelpInTheJobsUnits) {
+  const auto angularHelp = [this](JobUnits units) {
+    TheJob().units = units;
+    shots.clear();
+    Play({"{Down}", "{Esc}"});
+    ToleranceHandler(Context());
+    Screen() = shots.at(0).state.image;
+    return Picture(5, 51, 10, 30);
+  };
+  EXPECT_EQ(angularHelp(JobUnits::inch), "╔════════ Help Window ═══════╗\n"
+                                         "║                            ║\n"
+                                         "║ Enter the allowable        ║\n"
+                                         "║ angular misalignment in    ║\n"
+                                         "║ [mil/in] slope.            ║\n"
+                                         "║                            ║\n"
+                                         "║ A good rule-of-thumb is    ║\n"
+                                         "║ 0.5 mils/in per inch of    ║\n"
+                                         "║ coupling span.             ║\n"
+                                         "╚════════════════════════════╝");
+  EXPECT_EQ(angularHelp(JobUnits::mm), "╔════════ Help Window ═══════╗\n"
+                                       "║                            ║\n"
+                                       "║ Enter the allowable        ║\n"
+                                       "║ angular misalignment in    ║\n"
+                                       "║ [mm/100mm] slope.          ║\n"
+                                       "║                            ║\n"
+                                       "║ A good rule-of-thumb is    ║\n"
+                                       "║ 0.2 mm/100mm per 100 mm of ║\n"
+                                       "║ coupling span.             ║\n"
+                                       "╚════════════════════════════╝");
+}
+
 TEST_F(ToleranceWindowTest, ShowsTheValuesKeptFromBeforeAndTakesNoMoreThanTheFieldHolds) {
   TheJob().offsetTolerance = 3.25;
   TheJob().angularTolerance = 0.5;

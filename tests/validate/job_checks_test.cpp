@@ -145,9 +145,25 @@ TEST_F(CheckJobTest, FirstFailedCheckWinsWithItsMessage) {
        ValidationOutcome::none, kNoMessage},
       // Sag and offsets beyond what their fields hold as plain digits would overflow the
       // computation and lose the job in the run-time error window.
+      // Out of range, the sag and the offsets are named as a text that is not a number is:
+      // by the text typed, or by the value where the field no longer gives it (F2).
       {"sag beyond its field", [](AlignmentJob& j) { j.bracketSag = 1e7; }, ValidationOutcome::ranges,
-       kRangeMessage},
-      {"sag infinite", [inf](AlignmentJob& j) { j.bracketSag = -inf; }, ValidationOutcome::ranges, kRangeMessage},
+       {"Desired Growth and Measured Bracket Sag", "Bracket Sag: 1e+07 is out of range", "", ""}},
+      {"sag infinite", [inf](AlignmentJob& j) { j.bracketSag = -inf; }, ValidationOutcome::ranges,
+       {"Desired Growth and Measured Bracket Sag", "Bracket Sag: -inf is out of range", "", ""}},
+      {"sag typed as 1E9",
+       [](AlignmentJob& j) {
+         j.bracketSagText = "1E9";
+         j.bracketSag = 1e9;
+       },
+       ValidationOutcome::ranges, {"Desired Growth and Measured Bracket Sag", "Bracket Sag: 1E9 is out of range", "", ""}},
+      {"readings out of range are named first",
+       [](AlignmentJob& j) {
+         j.bracketSagText = "1E9";
+         j.bracketSag = 1e9;
+         j.actualReadingText[moveable][top] = "1000";
+       },
+       ValidationOutcome::ranges, kRangeMessage},
       // The ranges are taken on the numbers as typed, not on their doubles.
       {"a reading a shade over its range, 999 as a double",
        [](AlignmentJob& j) { j.actualReadingText[stationary][top] = "999.00000000000000001"; },
@@ -167,7 +183,14 @@ TEST_F(CheckJobTest, FirstFailedCheckWinsWithItsMessage) {
          j.alignmentCriteria = 2;
          j.frontFootOffset = 1e9;
        },
-       ValidationOutcome::ranges, kRangeMessage},
+       ValidationOutcome::ranges, {"Desired Growth and Measured Bracket Sag", "Front Foot Vert Offset: 1e+09 is out of range", "", ""}},
+      {"rear offset typed under criterion 2",
+       [](AlignmentJob& j) {
+         j.alignmentCriteria = 2;
+         j.rearFootOffsetText = "9e99";
+         j.rearFootOffset = 9e99;
+       },
+       ValidationOutcome::ranges, {"Desired Growth and Measured Bracket Sag", "Rear Foot Vert Offset: 9e99 is out of range", "", ""}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
