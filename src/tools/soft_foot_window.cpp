@@ -39,6 +39,9 @@ constexpr const char* kHelpLines[] = {
     "A reading above the limit (2 mils, 0.05 mm) is a SOFT FOOT: shim that foot",
     "by the amount shown and check it again. The worst foot is the one that",
     "moved the most.",
+    "",
+    "Left and right as seen standing behind the moveable machine, looking at",
+    "the stationary one, as for the readings and the horizontal results.",
 };
 constexpr HelpPage kHelp{" Soft Foot Check Help ", kHelpLines};
 

@@ -60,7 +60,7 @@ e2e_start_job --units mm --job "$job" --printer "$prn"
 e2e_enter_project_info 1
 type_dimensions
 e2e_wait_for " Desired Indicator Readings "
-e2e_wait_row 20 "Enter DESIRED dial indicator readings in [mm].  This screen"
+e2e_wait_row 20 "Enter DESIRED dial indicator readings in [mm].  This screen is used to"
 e2e_send Escape
 e2e_wait_for " Actual Indicator Readings "
 for reading in 0 -0.2 -0.25 0.01 0 0.25 0.35 0.05; do e2e_type "$reading"; e2e_send Enter; done

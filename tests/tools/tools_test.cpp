@@ -186,5 +186,15 @@ TEST_F(ToolsTest, F1InAToolShowsItsHelpAndTheScreensOwnHelpComesBack) {
   EXPECT_EQ(shots[0].Span(5, 28, 26), " Tolerances by Speed Help ");
 }
 
+// The feet are named from where the readings' and the horizontal results' Left and Right
+// are seen.
+TEST_F(ToolsTest, SoftFootHelpSaysFromWhereLeftAndRightAreSeen) {
+  OverAWait({"{F6}{Enter}{F1}", "a{Esc}"});
+  ASSERT_EQ(shots.size(), 1u);
+  EXPECT_EQ(shots[0].Span(20, 4, 72), "Left and right as seen standing behind the moveable machine, looking at ");
+  EXPECT_EQ(shots[0].Span(21, 4, 72), "the stationary one, as for the readings and the horizontal results.     ");
+  EXPECT_EQ(shots[0].Span(24, 1, 1), "╚");  // inside the help window
+}
+
 }  // namespace
 }  // namespace korva::test
