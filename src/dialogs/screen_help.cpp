@@ -125,9 +125,9 @@ std::vector<std::string> GrowthAndSagHelp(const UnitsTable& units) {
 std::vector<Paragraph> MisalignmentParagraphs(const UnitsTable& units, const std::string& positive) {
   return {
       kGap,
-      {0, 0, "Shaft End Misalignment: the offset of the two shafts' centre lines at the coupling centre, midway "
-             "between the dials.  Shaft Misalignment Slope: their angularity, (rear move - front move) / D3.  Both "
-             "carry the sign of the correction, as the moves do (" +
+      {0, 0, "Shaft End Misalignment: the offset to correct at the coupling centre, midway between the dials.  "
+             "Shaft Misalignment Slope: the angularity to correct, (rear move - front move) / D3.  Both carry the "
+             "sign of the correction, as the moves do (" +
                  positive + ")."},
       {0, 0, "ACCEPTABLE when the offset is within the offset tolerance (F3, " + std::string(units.amountUnit) +
                  ") and the angularity within the angular tolerance (F3, " + units.angularUnit + ")."},

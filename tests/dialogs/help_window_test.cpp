@@ -261,10 +261,10 @@ INSTANTIATE_TEST_SUITE_P(
 ║  each foot goes to its cold target; otherwise they bring the dials to the    ║
 ║  desired readings.                                                           ║
 ║                                                                              ║
-║  Shaft End Misalignment: the offset of the two shafts' centre lines at the   ║
-║  coupling centre, midway between the dials.  Shaft Misalignment Slope:       ║
-║  their angularity, (rear move - front move) / D3.  Both carry the sign of    ║
-║  the correction, as the moves do (+ = the moveable shaft must come up).      ║
+║  Shaft End Misalignment: the offset to correct at the coupling centre,       ║
+║  midway between the dials.  Shaft Misalignment Slope: the angularity to      ║
+║  correct, (rear move - front move) / D3.  Both carry the sign of the         ║
+║  correction, as the moves do (+ = the moveable shaft must come up).          ║
 ║  ACCEPTABLE when the offset is within the offset tolerance (F3, mils) and    ║
 ║  the angularity within the angular tolerance (F3, mil/in).                   ║
 ║                                                                              ║
@@ -281,10 +281,10 @@ INSTANTIATE_TEST_SUITE_P(
 ║  each foot goes to its cold target; otherwise they bring the dials to the    ║
 ║  desired readings.                                                           ║
 ║                                                                              ║
-║  Shaft End Misalignment: the offset of the two shafts' centre lines at the   ║
-║  coupling centre, midway between the dials.  Shaft Misalignment Slope:       ║
-║  their angularity, (rear move - front move) / D3.  Both carry the sign of    ║
-║  the correction, as the moves do (+ = the moveable shaft must come up).      ║
+║  Shaft End Misalignment: the offset to correct at the coupling centre,       ║
+║  midway between the dials.  Shaft Misalignment Slope: the angularity to      ║
+║  correct, (rear move - front move) / D3.  Both carry the sign of the         ║
+║  correction, as the moves do (+ = the moveable shaft must come up).          ║
 ║  ACCEPTABLE when the offset is within the offset tolerance (F3, mm) and the  ║
 ║  angularity within the angular tolerance (F3, mm/100mm).                     ║
 ║                                                                              ║
@@ -300,10 +300,10 @@ INSTANTIATE_TEST_SUITE_P(
 ║    Arrows down (the amount -): push it to the Left.  A move of 0 shows       ║
 ║      arrows down.                                                            ║
 ║                                                                              ║
-║  Shaft End Misalignment: the offset of the two shafts' centre lines at the   ║
-║  coupling centre, midway between the dials.  Shaft Misalignment Slope:       ║
-║  their angularity, (rear move - front move) / D3.  Both carry the sign of    ║
-║  the correction, as the moves do (+ = to the Right).                         ║
+║  Shaft End Misalignment: the offset to correct at the coupling centre,       ║
+║  midway between the dials.  Shaft Misalignment Slope: the angularity to      ║
+║  correct, (rear move - front move) / D3.  Both carry the sign of the         ║
+║  correction, as the moves do (+ = to the Right).                             ║
 ║  ACCEPTABLE when the offset is within the offset tolerance (F3, mils) and    ║
 ║  the angularity within the angular tolerance (F3, mil/in).                   ║
 ║                                                                              ║
@@ -320,10 +320,10 @@ INSTANTIATE_TEST_SUITE_P(
 ║    Arrows down (the amount -): push it to the Left.  A move of 0 shows       ║
 ║      arrows down.                                                            ║
 ║                                                                              ║
-║  Shaft End Misalignment: the offset of the two shafts' centre lines at the   ║
-║  coupling centre, midway between the dials.  Shaft Misalignment Slope:       ║
-║  their angularity, (rear move - front move) / D3.  Both carry the sign of    ║
-║  the correction, as the moves do (+ = to the Right).                         ║
+║  Shaft End Misalignment: the offset to correct at the coupling centre,       ║
+║  midway between the dials.  Shaft Misalignment Slope: the angularity to      ║
+║  correct, (rear move - front move) / D3.  Both carry the sign of the         ║
+║  correction, as the moves do (+ = to the Right).                             ║
 ║  ACCEPTABLE when the offset is within the offset tolerance (F3, mm) and the  ║
 ║  angularity within the angular tolerance (F3, mm/100mm).                     ║
 ║                                                                              ║
