@@ -38,11 +38,22 @@ constexpr int kExitUsage = 2;
 // printed after the terminal has been given back.
 std::string printerNote;
 
+// Standard output as cat writes it: a write that fails (a full disk, standard output
+// closed) is a line on standard error and exit status 1.
+int Output(const std::string& text) {
+  if (korva::WriteStandardOutput(text)) return 0;
+  std::perror("korva: standard output");
+  return kExitFault;
+}
+
 // --history: the passes of a job file on standard output, written as they are read, so that
-// memory does not grow with the history; no terminal needed.
+// memory does not grow with the history; no terminal needed. A log left out (another
+// file's) is said on standard error. A write that fails, or a standard output closed at the
+// start, is told as Output tells it.
 int PrintHistory(const korva::CommandLine& commandLine) {
-  bool written = true;
-  int writeError = 0;
+  bool written = !korva::StandardOutputClosedAtStart();
+  int writeError = written ? 0 : EBADF;
+  std::string notice;
   const auto put = [&](const std::string& text) {
     if (written && std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
       written = false;
@@ -63,11 +74,13 @@ int PrintHistory(const korva::CommandLine& commandLine) {
           put(commandLine.csv    ? korva::HistoryCsvRow(pass, number, passes)
               : commandLine.json ? korva::HistoryJsonRow(pass, number, passes)
                                  : korva::HistoryTableRow(pass, number, passes));
-        });
+        },
+        &notice);
   } catch (const korva::JobFileError& e) {
     std::fprintf(stderr, "korva: %s\n", e.what());
     return kExitUsage;
   }
+  if (!notice.empty()) std::fprintf(stderr, "korva: %s\n", notice.c_str());
   if (commandLine.json) put(korva::HistoryJsonFoot(passes));
   if (!written || std::fflush(stdout) != 0) {
     if (!written) errno = writeError;
@@ -128,11 +141,9 @@ int main(int argc, char** argv) {
       korva::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   switch (commandLine.action) {
     case korva::CommandLine::Action::Help:
-      std::fputs(korva::UsageText().c_str(), stdout);
-      return 0;
+      return Output(korva::UsageText());
     case korva::CommandLine::Action::Version:
-      std::fputs(korva::VersionText().c_str(), stdout);
-      return 0;
+      return Output(korva::VersionText());
     case korva::CommandLine::Action::Error:
       std::fprintf(stderr, "%s\n", commandLine.error.c_str());
       return kExitUsage;

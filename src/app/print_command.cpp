@@ -81,6 +81,8 @@ int PrintStoredPass(const CommandLine& commandLine) {
   } catch (const JobFileError& e) {
     return Refuse(e.what());
   }
+  // A log of another file's, left out of the page and set aside, is said as --job says it.
+  if (!file->Notice().empty()) std::fprintf(stderr, "korva: %s\n", file->Notice().c_str());
 
   const std::unique_ptr<PrinterPort> printer = MakePrinterPort(commandLine.options.printer, commandLine.options.paper);
   // The page is the pass's as the report prints the job in hand; the history page shows

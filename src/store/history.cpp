@@ -13,6 +13,7 @@
 #include "store/job_file_checks.h"
 #include "store/job_file_look.h"
 #include "store/job_file_schema.h"
+#include "store/message_text.h"
 #include "store/pass_cursor.h"
 #include "store/sqlite_db.h"
 
@@ -22,15 +23,16 @@ namespace {
 
 // The header is looked at before SQLite opens the file. Says whether a running KORVA has
 // the file open: its log is then the live one, read through as it stands.
-bool CheckReadable(const std::string& path) {
+bool CheckReadable(const std::string& path, const std::string& name) {
   struct stat st {};
-  if (stat(path.c_str(), &st) != 0) Refuse(path, std::strerror(errno));
-  if (!S_ISREG(st.st_mode)) Refuse(path, "not a regular file");
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) Refuse(path, std::strerror(errno));
+  if (stat(path.c_str(), &st) != 0) Refuse(name, std::strerror(errno));
+  if (!S_ISREG(st.st_mode)) Refuse(name, "not a regular file");
+  CheckSideFiles(path, name);
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) Refuse(name, std::strerror(errno));
   bool live = false;
   try {
-    CheckHeader(path, fd);
+    CheckHeader(name, fd);
     live = LockedByAnother(fd);
   } catch (...) {
     close(fd);
@@ -38,7 +40,7 @@ bool CheckReadable(const std::string& path) {
   }
   close(fd);
   const bool log = access((path + "-wal").c_str(), F_OK) == 0 || access((path + "-journal").c_str(), F_OK) == 0;
-  if (st.st_size == 0 && !log) Refuse(path, "not a KORVA job file (it is empty)");
+  if (st.st_size == 0 && !log) Refuse(name, "not a KORVA job file (it is empty)");
   return live;
 }
 
@@ -64,42 +66,48 @@ std::vector<PassRecord> ReadJobAndPasses(Database& db, const std::string& path, 
 
 namespace {
 
-// The file at path, opened only to be read. Nothing is written: a file no KORVA has open
-// is read as it stands (its own log played into a private copy), one that a KORVA has
-// open through its live log.
+// The file named, opened only to be read. Nothing is written: a file no KORVA has open is
+// read as it stands (its own log played into a private copy), one that a KORVA has open
+// through its live log. A link named is followed, once.
 class HistoryReading {
  public:
   // whole: every page checked (the reading is going to read them all anyway).
-  HistoryReading(const std::string& path, std::string* notice, bool whole = true) : path_(path) {
-    const bool live = CheckReadable(path);
+  HistoryReading(const std::string& name, std::string* notice, bool whole = true) : name_(name) {
+    const std::string path = ResolvedPath(name);
+    const bool live = CheckReadable(path, name);
     try {
       if (live) {
+        // Through the running KORVA's log, which is beside the name it opened the file by.
+        // By another name (a hard link) there is none, and SQLite would make one.
+        if (!LogInUseByAnother(path)) {
+          Refuse(name, "open in another KORVA by another name (a hard link): its history is read by that name");
+        }
         db_ = std::make_unique<Database>(path, Database::Access::Existing);
         db_->Exec("PRAGMA busy_timeout = 2000");
       } else {
-        look_ = std::make_unique<FileLook>(path, path);
+        look_ = std::make_unique<FileLook>(path, name);
         db_ = look_->Open();
         if (look_->ForeignLog() && notice != nullptr) {
-          *notice = path + ": a log beside it belongs to another file and was left out";
+          *notice = MessageText(name + ": a log beside it belongs to another file and was left out");
         }
       }
-      if (CheckSchema(*db_, path, whole || (look_ && look_->Recovered()))) {
-        Refuse(path, "not a KORVA job file (it is empty)");
+      if (CheckSchema(*db_, name, whole || (look_ && look_->Recovered()))) {
+        Refuse(name, "not a KORVA job file (it is empty)");
       }
       db_->Exec("BEGIN");  // one consistent view while a running KORVA may be writing
     } catch (const StoreError& e) {
-      Refuse(path, UserWords(e));
+      Refuse(name, UserWords(e));
     }
   }
   Database& db() { return *db_; }
   // A read that failed: where the file is damaged, else why.
   [[noreturn]] void Refused(const StoreError& e) {
-    if (IsDamage(e)) RefuseDamaged(*db_, path_);
-    Refuse(path_, UserWords(e));
+    if (IsDamage(e)) RefuseDamaged(*db_, name_);
+    Refuse(name_, UserWords(e));
   }
 
  private:
-  std::string path_;
+  std::string name_;
   std::unique_ptr<FileLook> look_;  // before the connection: it outlives it
   std::unique_ptr<Database> db_;
 };

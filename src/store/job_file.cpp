@@ -133,7 +133,7 @@ JobFile::~JobFile() { ReleaseConnection(); }
 std::unique_ptr<JobFile> JobFile::Open(const std::string& path, Start start, Owner owner,
                                        std::optional<JobUnits> units, bool wholeCheck) {
   std::unique_ptr<JobFile> file(new JobFile(path, owner, units, wholeCheck));
-  file->path_ = owner == Owner::User ? ResolvedPath(path) : path;
+  file->path_ = owner == Owner::User ? ResolvedPath(path) : OwnPath(path);
   file->Connect(start == Start::Afresh);
   return file;
 }
@@ -147,16 +147,28 @@ void JobFile::Connect(bool fresh) {
   if (!exists && errno != ENOENT) Refuse(name_, std::strerror(errno));
   if (exists && S_ISLNK(st.st_mode)) Refuse(name_, "a symbolic link (KORVA writes its own file only)");
   if (exists && !S_ISREG(st.st_mode)) Refuse(name_, "not a regular file");
+  // Another name of the last-job file is someone's job, which a fresh start would empty.
+  constexpr const char* kHardLink = "a file with another name, a hard link (KORVA writes its own file only)";
+  if (exists && owner_ == Owner::Korva && st.st_nlink > 1) Refuse(name_, kHardLink);
   CheckSideFiles(path_, name_);
   CheckWritable(path_, name_, exists);
 
-  int fd = open(path_.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | (exists ? 0 : O_CREAT | O_EXCL), 0666);
+  const mode_t mode = owner_ == Owner::Korva ? 0600 : 0666;
+  int fd = open(path_.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | (exists ? 0 : O_CREAT | O_EXCL), mode);
   const bool created = fd >= 0 && !exists;
-  if (fd < 0 && !exists && errno == EEXIST) fd = open(path_.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0 && !exists && errno == EEXIST) fd = open(path_.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (fd < 0 && errno == ELOOP) Refuse(name_, "a symbolic link (KORVA writes its own file only)");
   if (fd < 0) Refuse(name_, std::strerror(errno));
   OpenedFile opened(path_, fd, created);
+  // What was opened is what was looked at: a regular file, the last-job file of one name.
+  if (fstat(fd, &st) != 0) Refuse(name_, std::strerror(errno));
+  if (!S_ISREG(st.st_mode)) Refuse(name_, "not a regular file");
+  if (owner_ == Owner::Korva && st.st_nlink > 1) Refuse(name_, kHardLink);
   LockJobFile(name_, fd);
+  // The last-job file is the user's alone, whatever made it.
+  if (owner_ == Owner::Korva && (st.st_mode & 07777) != 0600 && fchmod(fd, 0600) != 0) {
+    Refuse(name_, std::string("cannot be made private: ") + std::strerror(errno));
+  }
 
   AlignmentJob saved;
   bool isNew = true;
@@ -210,6 +222,7 @@ void JobFile::Connect(bool fresh) {
     (void)db->QueryInteger("SELECT count(*) FROM job_value");
     if (created || fresh) SyncFolder(path_);
     db_ = std::move(db);
+    logMarkFd_ = MarkLogInUse(path_);
   } catch (const StoreError& e) {
     db_.reset();
     Refuse(name_, UserWords(e));
@@ -224,6 +237,8 @@ void JobFile::Connect(bool fresh) {
 
 void JobFile::ReleaseConnection() {
   db_.reset();  // the last connection: the log goes into the file and is removed
+  if (logMarkFd_ >= 0) close(logMarkFd_);
+  logMarkFd_ = -1;
   if (lockFd_ >= 0) close(lockFd_);
   lockFd_ = -1;
 }

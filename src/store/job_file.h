@@ -33,7 +33,9 @@ class JobFile : public JobStore {
   };
   enum class Owner {
     User,   // a file the user names: a symbolic link to it is followed, once
-    Korva,  // the last-job file: KORVA's own, in a folder of the user's, never a link
+    Korva,  // the last-job file: KORVA's own, in a folder of the user's (reached through
+            // links or not), never a link itself nor a file of more than one name; made
+            // private (0600, its folder 0700)
   };
 
   // Opens path for this run, so that no other KORVA can open it until this one ends.
@@ -99,6 +101,7 @@ class JobFile : public JobStore {
   std::string notice_;
   bool disowned_ = false;  // the log and index of the replaced file are gone
   int lockFd_ = -1;
+  int logMarkFd_ = -1;  // the mark on the index beside path_ (MarkLogInUse)
   dev_t device_ = 0;
   ino_t inode_ = 0;
   std::unique_ptr<Database> db_;

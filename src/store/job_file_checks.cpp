@@ -86,21 +86,46 @@ std::string ResolvedPath(const std::string& name) {
   return (path == "/" ? "" : path) + "/" + (slash == std::string::npos ? name : name.substr(slash + 1));
 }
 
+std::string OwnPath(const std::string& name) {
+  const std::string folder = FolderOf(name);
+  char* real = realpath(folder.c_str(), nullptr);
+  if (real == nullptr) Refuse(name, std::string("folder ") + folder + ": " + std::strerror(errno));
+  std::string path(real);
+  free(real);
+  const std::size_t slash = name.find_last_of('/');
+  return (path == "/" ? "" : path) + "/" + (slash == std::string::npos ? name : name.substr(slash + 1));
+}
+
 void CheckOwnFolder(const std::string& path, const std::string& name) {
   const std::string folder = FolderOf(path);
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   struct stat st {};
-  if (lstat(folder.c_str(), &st) != 0) Refuse(name, std::string("folder ") + folder + ": " + std::strerror(errno));
-  if (S_ISLNK(st.st_mode)) Refuse(name, "the folder " + folder + " is a symbolic link (KORVA keeps its own folder)");
-  if (!S_ISDIR(st.st_mode)) Refuse(name, "the folder " + folder + " is not a folder");
-  if (st.st_uid != geteuid()) Refuse(name, "the folder " + folder + " belongs to another user");
+  if (fd < 0 && errno == ELOOP) {
+    Refuse(name, "the folder " + folder + " is a symbolic link (KORVA keeps its own folder)");
+  }
+  if (fd < 0 || fstat(fd, &st) != 0) {
+    const int error = errno;
+    if (fd >= 0) close(fd);
+    Refuse(name, std::string("folder ") + folder + ": " + std::strerror(error));
+  }
+  if (st.st_uid != geteuid()) {
+    close(fd);
+    Refuse(name, "the folder " + folder + " belongs to another user");
+  }
+  // The job may be private: the folder is the user's alone, whatever made it.
+  const bool made = (st.st_mode & 07777) == 0700 || fchmod(fd, 0700) == 0;
+  const int error = errno;
+  close(fd);
+  if (!made) Refuse(name, "the folder " + folder + " cannot be made private: " + std::strerror(error));
 }
 
 void CheckSideFiles(const std::string& path, const std::string& name) {
   for (const char* side : {"-wal", "-shm", "-journal"}) {
     struct stat st {};
-    if (lstat((path + side).c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-      Refuse(name, name + side + " is a symbolic link");
-    }
+    if (lstat((path + side).c_str(), &st) != 0) continue;
+    if (S_ISLNK(st.st_mode)) Refuse(name, name + side + " is a symbolic link");
+    // A FIFO or a device there would make SQLite wait for ever, or read what is no log.
+    if (!S_ISREG(st.st_mode)) Refuse(name, name + side + " is not a regular file");
   }
 }
 
@@ -142,6 +167,32 @@ void CheckHeader(const std::string& path, int fd) {
                      std::to_string(JobFile::kFormatVersion) + ")");
   }
   if (version == 0) Refuse(path, "not a complete KORVA job file (it has no format number)");
+}
+
+// The mark is the same byte in the index beside the file: the index of the name the
+// running KORVA opened the file by.
+int MarkLogInUse(const std::string& path) {
+  const int fd = open((path + "-shm").c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct flock lock {};
+  lock.l_type = F_WRLCK;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = kLockByte;
+  lock.l_len = 1;
+  if (fcntl(fd, F_OFD_SETLK, &lock) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+bool LogInUseByAnother(const std::string& path) {
+  const int fd = open((path + "-shm").c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  const bool marked = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && LockedByAnother(fd);
+  close(fd);
+  return marked;
 }
 
 bool LockedByAnother(int fd) {

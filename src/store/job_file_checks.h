@@ -21,12 +21,17 @@ std::string FolderOf(const std::string& path);
 // here, once, so that the checks, the lock and the files beside it all use one path.
 std::string ResolvedPath(const std::string& name);
 
-// The folder of the last-job file is KORVA's own: a folder (not a link to one) that
-// belongs to the user.
+// The path of the last-job file: its folder resolved (a link on the way to it, such as a
+// linked $HOME, is fine), its own name kept, never followed.
+std::string OwnPath(const std::string& name);
+
+// The folder of the last-job file (resolved) is KORVA's own: a folder that belongs to the
+// user, made private (0700) if it is not.
 void CheckOwnFolder(const std::string& path, const std::string& name);
 
-// None of the files that SQLite keeps beside the job (-wal, -shm, -journal) is a link,
-// which SQLite would follow.
+// Each of the files that SQLite keeps beside the job (-wal, -shm, -journal) is missing or
+// a regular file: not a link, which SQLite would follow, nor a FIFO or a device, on which
+// it would wait. Looked at with lstat, so that nothing is opened.
 void CheckSideFiles(const std::string& path, const std::string& name);
 
 // path and its folder can be written: the folder takes the journal beside the file. A
@@ -44,6 +49,13 @@ void LockJobFile(const std::string& path, int fd);
 
 // Whether a KORVA has the file open (holds the lock that LockJobFile takes).
 bool LockedByAnother(int fd);
+
+// The running KORVA marks the index beside the name it opened the file by (path-shm), so
+// that a reader can tell that name's log from none (a hard link's other name): the
+// descriptor that holds the mark, or -1 when the index cannot be marked.
+int MarkLogInUse(const std::string& path);
+// Whether another KORVA holds that mark beside path.
+bool LogInUseByAnother(const std::string& path);
 
 // Makes a newly created name in the folder durable.
 void SyncFolder(const std::string& path);

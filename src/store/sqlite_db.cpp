@@ -151,6 +151,35 @@ Database::Database(const std::string& path, Access access) {
 
 Database::~Database() { sqlite3_close_v2(db_); }
 
+namespace {
+
+// The image into the connection's schema, as a copy that SQLite owns. Its header is made
+// to say rollback mode: a database in memory keeps no write-ahead log, and the image is a
+// whole one (its log, if any, already taken in).
+void Deserialize(sqlite3* db, const std::string& schema, const std::string& image) {
+  auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(image.size() > 0 ? image.size() : 1));
+  if (copy == nullptr) throw StoreError("out of memory", SQLITE_NOMEM);
+  std::memcpy(copy, image.data(), image.size());
+  if (image.size() >= 20 && copy[18] == 2 && copy[19] == 2) copy[18] = copy[19] = 1;
+  const auto size = static_cast<sqlite3_int64>(image.size());
+  Check(db, sqlite3_deserialize(db, schema.c_str(), copy, size, size,
+                                SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY));
+}
+
+}  // namespace
+
+std::unique_ptr<Database> Database::FromImage(const std::string& image) {
+  auto db = std::make_unique<Database>(":memory:", Access::Create);
+  Deserialize(db->db_, "main", image);
+  return db;
+}
+
+void Database::AttachImage(const std::string& schema, const std::string& image) {
+  Statement attach(db_, "ATTACH ':memory:' AS " + schema);
+  attach.Step();
+  Deserialize(db_, schema, image);
+}
+
 void Database::Exec(const std::string& sql) { Check(db_, sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr)); }
 
 std::int64_t Database::QueryInteger(const std::string& sql) {

@@ -3,6 +3,7 @@
 // StoreError whose text is SQLite's own reason ("database or disk is full"), with the
 // codes that UserWords (job_file_checks.h) turns into a line for the user.
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -64,6 +65,10 @@ class Database {
   // Every connection runs in SQLite's defensive mode, with trusted_schema off and
   // triggers and views disabled.
   Database(const std::string& path, Access access);
+  // A database held in memory: a copy of image (a whole database file), read only.
+  static std::unique_ptr<Database> FromImage(const std::string& image);
+  // Another database held in memory, a copy of image, read only as schema.
+  void AttachImage(const std::string& schema, const std::string& image);
   ~Database();
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;

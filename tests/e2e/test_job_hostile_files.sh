@@ -46,7 +46,9 @@ check() {  # FILE MESSAGE-AFTER-"FILE: "
     ! LC_ALL=C grep -q '[[:cntrl:]]' <(tr -d '\n' <"$E2E_DIR/err") || e2e_fail "$option $file: a control character"
     [ ! -s "$E2E_DIR/out" ] || e2e_fail "$option $file wrote to standard output"
     [ "$(sha256sum "$file")" = "$before" ] || e2e_fail "$option $file changed the file"
-    for side in -wal -shm; do [ ! -e "$file$side" ] || e2e_fail "$option $file made $file$side"; done
+    for side in -wal -shm; do
+      [ ! -e "$file$side" ] || [ -p "$file$side" ] || e2e_fail "$option $file made $file$side"
+    done
   done
 }
 
@@ -58,5 +60,11 @@ check "$work/title.korva" "not a job file as KORVA writes it (it holds the trigg
 make "$work/typed.korva" "UPDATE pass_value SET value = 'abc' WHERE pass_id = 2"
 check "$work/typed.korva" \
   "the file is damaged at pass 2, the value d1CouplingSpan (\"abc\" is not a value it can hold)"
+
+for side in -journal -wal; do
+  make "$work/fifo$side.korva"
+  mkfifo "$work/fifo$side.korva$side"
+  check "$work/fifo$side.korva" "$work/fifo$side.korva$side is not a regular file"
+done
 
 e2e_pass

@@ -569,8 +569,8 @@ TEST(JobFile, ValuesFromAFileObeyTheRulesOfTheFields) {
   }
 }
 
-// The last-job file and its folder are KORVA's own: a link there is refused and what it
-// points at is untouched. A link that the user names is followed, and the file beside
+// The last-job file is KORVA's own: a link in its place is refused and what it points at
+// is untouched, while links on the way to its folder are followed. A link that the user names is followed, and the file beside
 // which the log is kept is the one it points at.
 TEST(JobFile, LinksAreFollowedOnlyWhenTheUserNamesThem) {
   ScratchFolder folder;
@@ -590,13 +590,15 @@ TEST(JobFile, LinksAreFollowedOnlyWhenTheUserNamesThem) {
       EXPECT_EQ(std::string(e.what()), last + ": a symbolic link (KORVA writes its own file only)");
     }
   }
-  try {
-    JobFile::Open(inLinked, JobFile::Start::Afresh, JobFile::Owner::Korva);
-    ADD_FAILURE() << "a linked folder was used";
-  } catch (const JobFileError& e) {
-    EXPECT_EQ(std::string(e.what()),
-              inLinked + ": the folder " + (folder / "linked") + " is a symbolic link (KORVA keeps its own folder)");
+  // A link on the way to the folder (a linked $HOME) is fine: the file is in the folder
+  // it leads to.
+  {
+    auto file = JobFile::Open(inLinked, JobFile::Start::Afresh, JobFile::Owner::Korva);
+    EXPECT_EQ(file->Path(), inLinked);
+    EXPECT_TRUE(file->SaveJob(TypedJob()).saved);
+    EXPECT_TRUE(Exists(folder / "last.korva-wal"));
   }
+  ExpectSameJob(JobFile::Open(folder / "last.korva", JobFile::Start::Keep)->Job(), TypedJob());
   EXPECT_EQ(ReadWholeFile(target), before);
   EXPECT_FALSE(Exists(folder / "korva/last.korva-wal"));
 
@@ -615,6 +617,44 @@ TEST(JobFile, LinksAreFollowedOnlyWhenTheUserNamesThem) {
   }
   EXPECT_TRUE(std::filesystem::is_symlink(named));
   ExpectSameJob(JobFile::Open(job, JobFile::Start::Keep)->Job(), TypedJob());
+}
+
+// The last-job file of more than one name is someone's job too: a fresh start would
+// empty it. The folder and the file are made private, whatever made them.
+TEST(JobFile, TheLastJobFileIsPrivateAndOfOneName) {
+  ScratchFolder folder;
+  const std::string state = folder / "korva";
+  std::filesystem::create_directory(state);
+  chmod(state.c_str(), 0755);
+  const std::string last = state + "/last.korva";
+  const std::string job = folder / "pump7.korva";
+  MakeJobWithPasses(job, "Acme", 2);
+  std::filesystem::create_hard_link(job, last);
+  const std::string before = ReadWholeFile(job);
+  for (const JobFile::Start start : {JobFile::Start::Afresh, JobFile::Start::Keep}) {
+    try {
+      JobFile::Open(last, start, JobFile::Owner::Korva);
+      ADD_FAILURE() << "a hard link was used";
+    } catch (const JobFileError& e) {
+      EXPECT_EQ(std::string(e.what()), last + ": a file with another name, a hard link (KORVA writes its own file only)");
+    }
+  }
+  EXPECT_TRUE(ReadWholeFile(job) == before);
+  EXPECT_EQ(PassTimes(job).size(), 2u);
+
+  std::filesystem::remove(last);
+  std::ofstream(last) << "";
+  chmod(last.c_str(), 0644);
+  JobFile::Open(last, JobFile::Start::Afresh, JobFile::Owner::Korva);
+  struct stat st {};
+  ASSERT_EQ(stat(state.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0700u);
+  ASSERT_EQ(stat(last.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  std::filesystem::remove(last);
+  JobFile::Open(last, JobFile::Start::Afresh, JobFile::Owner::Korva);
+  ASSERT_EQ(stat(last.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);  // made so, whatever the umask
 }
 
 }  // namespace
