@@ -177,6 +177,7 @@ std::string HistoryTableRow(const PassRecord& pass, std::size_t i, std::size_t c
   const UnitsTable& passUnits = UnitsOf(job.units);
   const std::string softFoot = SoftFootSummary(job.softFootReadingText, passUnits.softFootLimit);
   if (!softFoot.empty()) out += std::string("    soft foot [") + passUnits.amountUnit + "]: " + Cp437TextToUtf8(softFoot) + "\n";
+  if (!job.toleranceSource.empty()) out += "    tolerances: " + Printable(Cp437TextToUtf8(job.toleranceSource)) + "\n";
   return out;
 }
 

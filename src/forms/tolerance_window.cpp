@@ -60,12 +60,15 @@ void ToleranceHandler(const ProgramContext& context) {
   WindowCaption(2, kFormCaption, " Help Window ");
 
   // With two fields every move goes to the other one.
+  const double offsetBefore = job.offsetTolerance, angularBefore = job.angularTolerance;
   EditFieldsUntilEsc(2, [&](int field) {
     ShowHelp(units, field);
     double& value = field == 1 ? job.offsetTolerance : job.angularTolerance;
     return EditNumberField(exitKeys, kFieldWidth, kFieldColumn, field == 1 ? kOffsetRow : kAngularRow, value,
                            units.toleranceDigits);
   });
+  // Tolerances typed over those of a speed table row are no longer that row's.
+  if (job.offsetTolerance != offsetBefore || job.angularTolerance != angularBefore) job.toleranceSource.clear();
   CloseWindow();
   CloseWindow();
 }

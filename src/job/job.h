@@ -55,6 +55,9 @@ struct AlignmentJob {
   // and the running speed in RPM, empty or a number above 0.
   std::array<std::string, 4> softFootReadingText{};
   std::string runningSpeedText;
+  // Where the tolerances came from when tolerances by speed set them ("1800 RPM row, short
+  // flexible coupling, acceptable figures"); empty when they were typed (F3).
+  std::string toleranceSource;
 
   // The stationary machine's feet, for the foot lock: from the stationary dial's plane to
   // its inboard feet, and from those to its outboard feet; 0 until first needed.

@@ -7,6 +7,7 @@
 #include "compute/result_digits.h"
 #include "compute/soft_foot.h"
 #include "job/units.h"
+#include "report/report_tool_notes.h"
 
 namespace korva {
 
@@ -67,6 +68,26 @@ std::vector<std::string> SoftFootLines(const AlignmentJob& job, std::size_t widt
     start = end;
     while (start < summary.size() && summary[start] == ' ') ++start;
     if (lines.back().size() + 1 + part.size() <= width) {
+      lines.back() += " " + part;
+      continue;
+    }
+    for (; part.size() > width; part.erase(0, width)) lines.push_back(part.substr(0, width));
+    lines.push_back(part);
+  }
+  return lines;
+}
+
+// A text as lines of at most width characters, broken after its commas; none for "".
+std::vector<std::string> BrokenAfterCommas(const std::string& text, std::size_t width) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(',', start);
+    end = end == std::string::npos ? text.size() : end + 1;
+    std::string part = text.substr(start, end - start);
+    start = end;
+    while (start < text.size() && text[start] == ' ') ++start;
+    if (!lines.empty() && lines.back().size() + 1 + part.size() <= width) {
       lines.back() += " " + part;
       continue;
     }
@@ -165,8 +186,11 @@ std::vector<std::string> PassLines(const PassRecord& pass, std::size_t index, st
       PlaneLine(second, UnitsOf(job.units), "Horz", job.horizontalFrontFootMove, job.horizontalRearFootMove,
                 job.horizontalShaftEndOffset, job.horizontalSlope, pass.horizontalAcceptable),
   };
-  // The record under the time; the soft-foot check from the same line on, under the planes.
+  // The record under the time; the soft-foot check and where the tolerances came from,
+  // from the same line on, under the planes.
   std::vector<std::string> softFoot = SoftFootLines(job, kFrameRight - kPlaneColumn);
+  for (std::string& line : BrokenAfterCommas(ToleranceSourceNote(job), kFrameRight - kPlaneColumn))
+    softFoot.push_back(std::move(line));
   if (softFoot.empty()) softFoot.emplace_back();
   for (std::size_t i = 0; i < softFoot.size(); ++i) {
     std::string line = Framed();

@@ -26,11 +26,16 @@ std::string Trimmed(const std::string& text) {
 
 }  // namespace
 
+std::string ToleranceSourceNote(const AlignmentJob& job) {
+  return job.toleranceSource.empty() ? "" : "Tolerances: " + job.toleranceSource;
+}
+
 std::string ToolNotes(const AlignmentJob& job) {
   std::string notes;
   const std::string speed = Trimmed(job.runningSpeedText);
   if (!speed.empty() && IsNumberText(speed) && TextToNumber(speed) > 0)  // as the window takes it
     notes += "Running speed: " + speed + " RPM";
+  if (!job.toleranceSource.empty()) notes += (notes.empty() ? "" : "\n") + ToleranceSourceNote(job);
 
   const UnitsTable& units = UnitsOf(job.units);
   const SoftFootCheck check = CheckSoftFoot(job.softFootReadingText, units.softFootLimit);

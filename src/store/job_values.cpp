@@ -15,6 +15,8 @@ constexpr int kDateWidth = 10;
 constexpr int kReadingWidth = 5;
 constexpr int kSagWidth = 6;
 constexpr int kSpeedWidth = 5;
+// "1800 RPM row, short flexible coupling, acceptable figures" and longer speeds.
+constexpr int kToleranceSourceWidth = 80;
 constexpr const char* kDimensionMask = "####.##";
 constexpr const char* kToleranceMask = "##.##";
 
@@ -70,6 +72,7 @@ std::vector<JobValueRef> JobValueRefs(AlignmentJob& job) {
     refs.push_back(
         {std::string("softFootReadingText[") + footNames[foot] + "]", &job.softFootReadingText[foot], kReadingWidth});
   refs.push_back({"runningSpeedText", &job.runningSpeedText, kSpeedWidth});
+  refs.push_back({"toleranceSource", &job.toleranceSource, kToleranceSourceWidth});
   // A result is its double and the exact value the decisions are taken on.
   const std::pair<const char*, ResultValue*> results[] = {
       {"verticalFrontFootMove", &job.verticalFrontFootMove},

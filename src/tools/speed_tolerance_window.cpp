@@ -103,6 +103,8 @@ void SetTolerances(AlignmentJob& job, double rpm, int choice) {
   const bool acceptable = choice == 1;
   job.offsetTolerance = acceptable ? row.offsetAcceptable : row.offsetExcellent;
   job.angularTolerance = acceptable ? row.angularAcceptable : row.angularExcellent;
+  job.toleranceSource = Rpm(row.rpm) + " RPM row, short flexible coupling, " + (acceptable ? "acceptable" : "excellent") +
+                        " figures";
   NoteFieldStored();
   WriteLine(kSetRow, std::string("Set to the ") + (acceptable ? "acceptable" : "excellent") + " figures: " +
                          Trimmed(Figure(job.offsetTolerance)) + " " + units.amountUnit + ", " +

@@ -82,6 +82,8 @@ e2e_row_has 20 "ACCEPTABLE" || e2e_fail "horizontal: $(e2e_row 20)"
 e2e_poll 10 "a two-page PDF" sh -c "pdfinfo '$pdf' 2>/dev/null | grep -q '^Pages: *2$'"
 pdftotext -layout -f 2 -l 2 "$pdf" "$E2E_DIR/graph.txt"
 grep -q "Running speed: 1800 RPM" "$E2E_DIR/graph.txt" || e2e_fail "no running speed on the graph page"
+grep -q "Tolerances: 1800 RPM row, short flexible coupling, acceptable figures" "$E2E_DIR/graph.txt" ||
+  e2e_fail "the graph page names no speed table row"
 grep -Eq "Verdict +OK +OK +SOFT FOOT +SOFT FOOT" "$E2E_DIR/graph.txt" || e2e_fail "no soft-foot verdicts on the graph page"
 grep -Eq "Shim +3\.00 +2\.01" "$E2E_DIR/graph.txt" || e2e_fail "no shims on the graph page"
 grep -q "Worst foot: Rear Left, 3.00 mils" "$E2E_DIR/graph.txt" || e2e_fail "no worst foot on the graph page"
@@ -93,6 +95,8 @@ status=$(e2e_wait_exit)
 "$E2E_KORVA" --history "$job" >"$E2E_DIR/history.txt"
 grep -q "    soft foot \[mils\]: Front Left 0.5, Front Right 2, Rear Left 3 SOFT FOOT (shim 3.00), Rear Right 2.01 SOFT FOOT (shim 2.01); worst Rear Left" \
   "$E2E_DIR/history.txt" || e2e_fail "no soft foot in --history: $(cat "$E2E_DIR/history.txt")"
+grep -q "^    tolerances: 1800 RPM row, short flexible coupling, acceptable figures$" "$E2E_DIR/history.txt" ||
+  e2e_fail "no tolerance source in --history: $(cat "$E2E_DIR/history.txt")"
 
 e2e_start_job --job "$job"
 e2e_send F6 Enter

@@ -64,6 +64,22 @@ TEST_F(ToleranceWindowTest, EditsBothValuesInPlaceAndEscKeepsWhatWasTyped) {
   EXPECT_EQ(SoftKeyLine(), kUnlabelledSoftKeyLine);
 }
 
+// Tolerances that a speed table row set keep its name until F3 changes them.
+TEST_F(ToleranceWindowTest, ChangedTolerancesAreNoLongerTheSpeedTablesOwn) {
+  const char* row = "1800 RPM row, short flexible coupling, acceptable figures";
+  TheJob().offsetTolerance = 3;
+  TheJob().angularTolerance = 0.5;
+  TheJob().toleranceSource = row;
+  Play({"{Down}", "{Esc}"});  // looked at, not changed
+  ToleranceHandler(Context());
+  EXPECT_EQ(TheJob().toleranceSource, row);
+  shots.clear();
+  Play({"2", "{Esc}"});  // typed after the 3: 32
+  ToleranceHandler(Context());
+  EXPECT_NE(TheJob().offsetTolerance, 3);
+  EXPECT_EQ(TheJob().toleranceSource, "");
+}
+
 TEST_F(ToleranceWindowTest, UpAndDownBothSwitchToTheOtherField) {
   Play({"{Down}", "{Down}", "{Up}", "{Up}", "{Esc}"});
   ToleranceHandler(Context());

@@ -94,6 +94,26 @@ TEST(HistoryPage, TheSoftFootCheckUnderThePlanesWhereItWasMade) {
   }
 }
 
+// Tolerances that a speed table row set: the row named under the planes, after any
+// soft-foot check; a pass of typed tolerances names none.
+TEST(HistoryPage, WhereTheTolerancesCameFrom) {
+  std::vector<PassRecord> passes = Passes(2);
+  passes[0].job.toleranceSource = "1800 RPM row, short flexible coupling, acceptable figures";
+  const TextPage page = HistoryPages(passes).at(0);
+  const std::vector<std::string> expected{
+      "  1 2026-12-22 Vert       9    13       5   0.0005  NOT ACCEPTABLE  ",
+      "    05:10      Horz      -1    -1       0  -0.0001  ACCEPTABLE      ",
+      "    as found   Tolerances: 1800 RPM row, short flexible coupling,   ",
+      "               acceptable figures                                   ",
+      "  2 2026-12-22 Vert       5     7       5   0.0005  NOT ACCEPTABLE  ",
+      "    05:11      Horz      -1    -1       0  -0.0001  ACCEPTABLE      ",
+      "    as left                                                         ",
+  };
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(page.at(15 + i), "         \xB3" + expected[i] + "\xB3") << "line " << 15 + i;
+  }
+}
+
 TEST(HistoryPage, MorePassesThanAPageHoldsGoOnOverPagesSignedOnTheLast) {
   const std::vector<std::vector<std::string>> pages = HistoryPages(Passes(30));
   ASSERT_EQ(pages.size(), 3u);

@@ -117,17 +117,23 @@ TEST_F(ToolsTest, TolerancesBySpeedSetTheChosenFiguresAndRefuseWhatIsNoSpeed) {
     double offset;
     double angular;
     const char* speedKept;
+    const char* source;  // where the job's tolerances came from, after
   };
   const Case cases[] = {
-      {"1800{Enter}{Enter}", "Suggested tolerances of the 1800 RPM row:", 3, 0.5, "1800"},
-      {"1800{Enter}{Down}{Enter}", "Suggested tolerances of the 1800 RPM row:", 2, 0.3, "1800"},
-      {"1801{Enter}{Enter}", "Suggested tolerances of the 3600 RPM row:", 1.5, 0.3, "1801"},
-      {"7201{Enter}{Enter}", "Above the table: the figures of its last row, 7200 RPM.", 1, 0.2, "7201"},
-      {"1e999{Enter}{Enter}", "Above the table: the figures of its last row, 7200 RPM.", 1, 0.2, "1e999"},
-      {"1800{Enter}{Esc}", "Suggested tolerances of the 1800 RPM row:", 9, 9, "1800"},  // Esc sets nothing
-      {"0{Enter}", "Refused: the speed must be a number above 0.", 9, 9, "600"},
-      {"abc{Enter}", "Refused: the speed must be a number above 0.", 9, 9, "600"},
-      {"-5{Enter}", "Refused: the speed must be a number above 0.", 9, 9, "600"},
+      {"1800{Enter}{Enter}", "Suggested tolerances of the 1800 RPM row:", 3, 0.5, "1800",
+       "1800 RPM row, short flexible coupling, acceptable figures"},
+      {"1800{Enter}{Down}{Enter}", "Suggested tolerances of the 1800 RPM row:", 2, 0.3, "1800",
+       "1800 RPM row, short flexible coupling, excellent figures"},
+      {"1801{Enter}{Enter}", "Suggested tolerances of the 3600 RPM row:", 1.5, 0.3, "1801",
+       "3600 RPM row, short flexible coupling, acceptable figures"},
+      {"7201{Enter}{Enter}", "Above the table: the figures of its last row, 7200 RPM.", 1, 0.2, "7201",
+       "7200 RPM row, short flexible coupling, acceptable figures"},
+      {"1e999{Enter}{Enter}", "Above the table: the figures of its last row, 7200 RPM.", 1, 0.2, "1e999",
+       "7200 RPM row, short flexible coupling, acceptable figures"},
+      {"1800{Enter}{Esc}", "Suggested tolerances of the 1800 RPM row:", 9, 9, "1800", "typed"},  // Esc sets nothing
+      {"0{Enter}", "Refused: the speed must be a number above 0.", 9, 9, "600", "typed"},
+      {"abc{Enter}", "Refused: the speed must be a number above 0.", 9, 9, "600", "typed"},
+      {"-5{Enter}", "Refused: the speed must be a number above 0.", 9, 9, "600", "typed"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -135,6 +141,7 @@ TEST_F(ToolsTest, TolerancesBySpeedSetTheChosenFiguresAndRefuseWhatIsNoSpeed) {
     TheJob().offsetTolerance = 9;
     TheJob().angularTolerance = 9;
     TheJob().runningSpeedText = "600";
+    TheJob().toleranceSource = "typed";
     // The speed field starts with the job's speed: emptied first.
     OverAWait({std::string("{F6}{Down}{Enter}") + "\b\b\b" + c.keys, "{Esc}"});
     ASSERT_EQ(shots.size(), 1u);
@@ -142,6 +149,7 @@ TEST_F(ToolsTest, TolerancesBySpeedSetTheChosenFiguresAndRefuseWhatIsNoSpeed) {
     EXPECT_EQ(TheJob().offsetTolerance, c.offset);
     EXPECT_EQ(TheJob().angularTolerance, c.angular);
     EXPECT_EQ(TheJob().runningSpeedText, c.speedKept);
+    EXPECT_EQ(TheJob().toleranceSource, c.source);
   }
 }
 
