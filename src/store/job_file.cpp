@@ -165,6 +165,7 @@ void JobFile::Connect(bool fresh) {
   if (!S_ISREG(st.st_mode)) Refuse(name_, "not a regular file");
   if (owner_ == Owner::Korva && st.st_nlink > 1) Refuse(name_, kHardLink);
   LockJobFile(name_, fd);
+  CheckOtherNames(path_, name_, st);
   // The last-job file is the user's alone, whatever made it.
   if (owner_ == Owner::Korva && (st.st_mode & 07777) != 0600 && fchmod(fd, 0600) != 0) {
     Refuse(name_, std::string("cannot be made private: ") + std::strerror(errno));

@@ -1,5 +1,6 @@
 #include "store/job_file_checks.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -193,6 +194,31 @@ bool LogInUseByAnother(const std::string& path) {
   const bool marked = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && LockedByAnother(fd);
   close(fd);
   return marked;
+}
+
+void CheckOtherNames(const std::string& path, const std::string& name, const struct stat& file) {
+  if (file.st_nlink <= 1) return;
+  const std::string folder = FolderOf(path);
+  const std::string own = path.substr(path.find_last_of('/') + 1);
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return;
+  std::string other;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string log = entry->d_name;
+    for (const std::string side : {"-wal", "-journal"}) {
+      if (log.size() <= side.size() || log.compare(log.size() - side.size(), side.size(), side) != 0) continue;
+      const std::string base = log.substr(0, log.size() - side.size());
+      struct stat st {};
+      if (base == own || stat((folder + "/" + base).c_str(), &st) != 0) continue;
+      if (st.st_dev != file.st_dev || st.st_ino != file.st_ino) continue;
+      if (lstat((folder + "/" + log).c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) other = base;
+    }
+  }
+  closedir(dir);
+  if (!other.empty()) {
+    Refuse(name, "its other name " + other + " has a killed run's log beside it: open the job by that name, " +
+                     "which keeps that run's work");
+  }
 }
 
 bool LockedByAnother(int fd) {

@@ -1,6 +1,8 @@
 #pragma once
 // What is checked before SQLite touches a file, so that a file that cannot be a KORVA job
 // is left exactly as it was. Each check throws JobFileError naming the file.
+#include <sys/stat.h>
+
 #include <string>
 
 namespace korva {
@@ -46,6 +48,11 @@ void CheckHeader(const std::string& path, int fd);
 // Takes the lock that keeps a second KORVA off the file (released when fd is closed,
 // also when the process is killed).
 void LockJobFile(const std::string& path, int fd);
+
+// A file is known by its device and inode, not its name: a killed run's log beside
+// another name of the file in its folder (a hard link) is that run's work, which opening
+// the file by this name would lose. file is path's stat.
+void CheckOtherNames(const std::string& path, const std::string& name, const struct stat& file);
 
 // Whether a KORVA has the file open (holds the lock that LockJobFile takes).
 bool LockedByAnother(int fd);

@@ -110,6 +110,34 @@ TEST(JobFileSides, AnotherNameOfAnOpenJobWritesNothing) {
   for (int fd : {ready[0], ready[1], go[0], go[1]}) close(fd);
 }
 
+// A killed run's log beside A is that run's work: opening the file by another name B
+// would write past it, and A's log would then be another file's. B is refused.
+TEST(JobFileSides, AnotherNameOfAKilledRunsJobIsRefused) {
+  ScratchFolder folder;
+  const std::string a = folder / "a.korva";
+  const std::string b = folder / "b.korva";
+  MakeJob(a, 1);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto file = JobFile::Open(a, JobFile::Start::Keep);
+    AlignmentJob job = file->Job();
+    job.engineer = "J. Smith";
+    _exit(file->SaveJob(job).saved ? 0 : 1);  // killed: the field is in A's log only
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(std::filesystem::exists(a + "-wal"));
+  std::filesystem::create_hard_link(a, b);
+  EXPECT_EQ(RefusalOf([&] { JobFile::Open(b, JobFile::Start::Keep); }),
+            b + ": its other name a.korva has a killed run's log beside it: open the job by that name, which keeps "
+                "that run's work");
+  for (const char* side : {"-wal", "-shm", "-journal"}) EXPECT_FALSE(std::filesystem::exists(b + side)) << side;
+  auto file = JobFile::Open(a, JobFile::Start::Keep);
+  EXPECT_EQ(file->Notice(), "");
+  EXPECT_EQ(file->Job().engineer, "J. Smith");
+}
+
 TEST(JobFileSides, ALinkNamedForTheHistoryIsFollowed) {
   ScratchFolder folder;
   const std::string job = folder / "pump7.korva";
