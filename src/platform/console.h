@@ -74,7 +74,11 @@ class Console {
   virtual bool InputWaiting() = 0;
   // Throws away every key and mouse report typed ahead and not yet read.
   virtual void DiscardInput() = 0;
+  // A refused key's bell: a run of refused keys that came in one burst rings once.
   virtual void Beep() = 0;
+  // A window's own bell (the Input Error window rings two): it always rings, and no sooner
+  // after the bell before it than a terminal sounds it as a bell of its own.
+  virtual void AlertBell() { Beep(); }
   virtual void Pause(int milliseconds) = 0;
   virtual bool MousePresent() = 0;
   // The last pointer cell the terminal reported (1-based), or (0, 0) before any report.

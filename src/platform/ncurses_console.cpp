@@ -35,6 +35,9 @@ constexpr char kMouseOff[] = "\033[?1006l\033[?1003l\033[?1000l";
 
 using SteadyClock = std::chrono::steady_clock;
 
+// How far apart a window's bells ring: past xterm's 200 ms, in which it sounds no second.
+constexpr int kBellSpacingMs = 300;
+
 // The keyboard mode that tells Esc from the start of a sequence without a wait ("CSI > 1 u"
 // pushes it, "CSI < u" pops it). A terminal that does not speak it ignores both, and Esc
 // is then taken after the sequence gap.
@@ -478,7 +481,24 @@ void NcursesConsole::Beep() {
   const bool sameRun = lastBell_ && lastBell_->burst == burst_ && lastBell_->taken != taken_;
   lastBell_ = Bell{burst_, taken_};
   if (sameRun) return;
-  beep();
+  Ring();
+}
+
+void NcursesConsole::AlertBell() {
+  Settle();
+  if (inBackground_) return;
+  // Two bells close together sound as one: tmux passes on one bell of what it reads at
+  // once, and xterm sounds none within 200 ms of the last. So this one waits, in a timed
+  // sleep, until the last is far enough behind; keys typed meanwhile wait in the
+  // terminal's queue for the next read.
+  if (lastRang_) Pause(MillisecondsUntil(*lastRang_ + std::chrono::milliseconds(kBellSpacingMs)));
+  lastBell_ = Bell{burst_, taken_};
+  Ring();
+}
+
+void NcursesConsole::Ring() {
+  beep();  // written and flushed at once
+  lastRang_ = SteadyClock::now();
 }
 
 void NcursesConsole::Pause(int milliseconds) {

@@ -38,6 +38,7 @@ class NcursesConsole : public Console {
   bool InputWaiting() override;
   void DiscardInput() override;
   void Beep() override;
+  void AlertBell() override;
   void Pause(int milliseconds) override;
   bool MousePresent() override { return mouse_; }
   std::pair<int, int> PointerCell() override { return pointer_; }
@@ -101,6 +102,8 @@ class NcursesConsole : public Console {
   std::uint64_t burst_ = 0;
   std::uint64_t taken_ = 0;
   std::optional<Bell> lastBell_;
+  std::optional<std::chrono::steady_clock::time_point> lastRang_;  // when a bell last went out
+  void Ring();
 };
 
 // The notice shown while the terminal is smaller than 80 x 25, fitted to its size.

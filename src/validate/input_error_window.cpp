@@ -14,8 +14,10 @@ namespace korva {
 void ShowInputError() {
   FlushScreen();
   Console& console = *ThePlatform().console;
-  console.Beep();
-  console.Beep();
+  // Both before the window: a client of tmux that falls behind a window's drawing has its
+  // output, a bell in it, dropped and the screen redrawn.
+  console.AlertBell();
+  console.AlertBell();
 
   {
     // A handler run inside the key wait may leave by a transfer: the window goes with it.

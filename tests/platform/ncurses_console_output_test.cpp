@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -142,6 +143,32 @@ TEST(NcursesConsoleOutput, EveryBellAskedForRingsButARefusedBurstRingsOnce) {
       "abc");
   EXPECT_EQ(Bells(Between(out, kReady, kTyped)), 1u);
   EXPECT_EQ(Bells(Between(out, kTyped, kEnded)), 2u);
+}
+
+// A key refused with a bell, then in the same read Esc (as the disambiguating keyboard
+// mode sends it), which opens a window of two bells: all three ring, each of the window's
+// a timed wait after the bell before it, so that a terminal sounds every one.
+TEST(NcursesConsoleOutput, AWindowsBellsRingSpacedAfterARefusedKeyOfTheSameRead) {
+  const std::string out = TerminalOutputOf(
+      [] {
+        NcursesConsole console;
+        console.Show(FormWithField());
+        Mark(kReady);
+        (void)console.WaitEvent(2000);  // "a", refused
+        console.Beep();
+        (void)console.WaitEvent(2000);  // Esc, taken
+        Mark(kTyped);
+        const auto start = std::chrono::steady_clock::now();
+        console.AlertBell();
+        console.AlertBell();
+        const auto waited = std::chrono::steady_clock::now() - start;
+        Mark(waited >= std::chrono::milliseconds(500) ? "<spaced>" : "<close together>");
+        Mark(kEnded);
+      },
+      "a\033[27u");
+  EXPECT_EQ(Bells(Between(out, kReady, kTyped)), 1u);
+  EXPECT_EQ(Bells(Between(out, kTyped, kEnded)), 2u);
+  EXPECT_NE(out.find("<spaced>"), std::string::npos);
 }
 
 TEST(NcursesConsoleOutput, TheDisambiguatingKeyboardModeIsAskedForAndGivenBack) {
