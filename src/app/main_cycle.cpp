@@ -56,6 +56,10 @@ void MainCycle() {
         const WindowScope scope;  // whatever the abandoned steps left open above the title
         DimensionsToResults();
         passDone = true;
+        // The pass's soft-foot checks, its result screens' included, are over: the next
+        // check is the next pass's first.
+        TheJob().softFootChecks = 0;
+        NoteFieldStored();
       } catch (const DimensionsTransfer&) {
       }
     }

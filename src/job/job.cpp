@@ -4,6 +4,13 @@
 
 namespace korva {
 
+int ComputedReadingOf(const AlignmentJob& job, std::size_t shaft) {
+  const int position = job.computedReadingPosition[shaft];
+  if (position < 1 || position > 4) return 0;
+  const std::string& box = job.actualReadingText[shaft][static_cast<std::size_t>(position - 1)];
+  return box == job.computedReadingText[shaft] && !box.empty() ? position : 0;
+}
+
 AlignmentJob& TheJob() { return TheProgramState().job; }
 
 void AlignmentJob::ClearEntries() {
@@ -20,6 +27,13 @@ void AlignmentJob::ClearEntries() {
   for (auto& dial : actualReadingText)
     for (auto& text : dial) text.clear();
   for (auto& text : softFootReadingText) text.clear();
+  for (auto& text : softFootFoundText) text.clear();
+  for (auto* texts : {&thermalHeightText, &thermalCoefficientText, &thermalAmbientText, &thermalRunningText})
+    for (auto& text : *texts) text.clear();
+  thermalRearRunningText.clear();
+  thermalMaterial = {};
+  computedReadingPosition = {};
+  for (auto& text : computedReadingText) text.clear();
 }
 
 }  // namespace korva

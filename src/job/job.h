@@ -59,6 +59,36 @@ struct AlignmentJob {
   // flexible coupling, acceptable figures"); empty when they were typed (F3).
   std::string toleranceSource;
 
+  // The soft-foot checks of the pass being made (0, 1, or 2 for more than one; a new pass
+  // starts again at 0), and its first check (as found) once a later one changed it:
+  // softFootReadingText then holds the last (as corrected).
+  int softFootChecks = 0;
+  std::array<std::string, 4> softFootFoundText{};
+
+  // Thermal growth, by Shaft: the height of the shaft centre above the base, the material
+  // (0 a typed coefficient, else its row of the materials table), the coefficient, and the
+  // ambient (cold) and running casing temperatures; the moveable machine's rear running
+  // temperature, empty for the same as its front.
+  std::array<std::string, 2> thermalHeightText{};
+  std::array<int, 2> thermalMaterial{};
+  std::array<std::string, 2> thermalCoefficientText{};
+  std::array<std::string, 2> thermalAmbientText{};
+  std::array<std::string, 2> thermalRunningText{};
+  std::string thermalRearRunningText;
+
+  // The coupling kind of the tolerances by speed: 0 short flexible, 1 spacer. A spacer
+  // coupling's length between its flex planes (D1 while 0) and the largest acceptable
+  // angle at either flex plane (in the angular tolerance's unit), 0 until set.
+  int couplingKind = 0;
+  double spacerLength = 0;
+  double spacerAngleTolerance = 0;
+
+  // A missing reading filled in from the other three of its dial, by Shaft: its position
+  // (1 top, 2 right, 3 bottom, 4 left; 0 none) and the text put in its box. It counts as
+  // computed while the box holds that text.
+  std::array<int, 2> computedReadingPosition{};
+  std::array<std::string, 2> computedReadingText{};
+
   // The stationary machine's feet, for the foot lock: from the stationary dial's plane to
   // its inboard feet, and from those to its outboard feet; 0 until first needed.
   double stationaryToInboardFeet = 0;
@@ -89,8 +119,9 @@ struct AlignmentJob {
   ResultValue horizontalShaftEndOffset;
   ResultValue horizontalSlope;
 
-  // The clear key: dimensions to 0, the reading texts (the soft-foot readings too) and the
-  // growth and sag texts emptied; everything else (numbers included) kept.
+  // The clear key: dimensions to 0, the reading texts (the soft-foot readings and the
+  // computed readings' marks too), the growth and sag texts and the thermal growth figures
+  // emptied; everything else (numbers included) kept.
   void ClearEntries();
 
   friend bool operator==(const AlignmentJob&, const AlignmentJob&) = default;
@@ -107,6 +138,10 @@ Tolerances TolerancesOf(const AlignmentJob& job);
 // computation's results in it.
 AlignmentResults KeptResults(const AlignmentJob& job);
 void KeepResults(AlignmentJob& job, const AlignmentResults& results);
+
+// The position (1 top ... 4 left) of a dial's reading that was computed from the other
+// three and still stands in its box; 0 for none.
+int ComputedReadingOf(const AlignmentJob& job, std::size_t shaft);
 
 // The job of the program-wide state (job/program_state.h): every text empty, every
 // number 0 at start-up.

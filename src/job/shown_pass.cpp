@@ -44,6 +44,12 @@ bool TakeShownPassChanges() {
   for (std::size_t foot = 0; foot < after.softFootReadingText.size(); ++foot)
     Carry(before.softFootReadingText[foot], after.softFootReadingText[foot], job.softFootReadingText[foot]);
   Carry(before.runningSpeedText, after.runningSpeedText, job.runningSpeedText);
+  for (std::size_t foot = 0; foot < after.softFootFoundText.size(); ++foot)
+    Carry(before.softFootFoundText[foot], after.softFootFoundText[foot], job.softFootFoundText[foot]);
+  Carry(before.softFootChecks, after.softFootChecks, job.softFootChecks);
+  Carry(before.couplingKind, after.couplingKind, job.couplingKind);
+  Carry(before.spacerLength, after.spacerLength, job.spacerLength);
+  Carry(before.spacerAngleTolerance, after.spacerAngleTolerance, job.spacerAngleTolerance);
   Carry(before.stationaryToInboardFeet, after.stationaryToInboardFeet, job.stationaryToInboardFeet);
   Carry(before.stationaryFootToFoot, after.stationaryFootToFoot, job.stationaryFootToFoot);
   Carry(before.passTools, after.passTools, job.passTools);

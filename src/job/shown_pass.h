@@ -27,8 +27,8 @@ bool PassShown();
 AlignmentJob& JobInView();
 
 // Whether the pass shown has changed since it was last taken; if so, the values of it
-// that a result screen changes and the next pass keeps (tolerances, soft-foot readings,
-// running speed, foot lock, planned move) are copied into the job in hand, where they
+// that a result screen changes and the next pass keeps (tolerances, soft-foot checks,
+// running speed and coupling kind, foot lock, planned move) are copied into the job in hand, where they
 // changed. False with no pass shown.
 bool TakeShownPassChanges();
 

@@ -72,13 +72,21 @@ const UnitsTable kInch{
 
     {1, 1000},
     1000,
+
+    "°F",
+    "10^-6/°F",
+    1000,
+    false,
+
+    "                    Per inch of spacer [mil/in]",
 };
 
 // The millimetre job: D1 to D3 with one decimal (0.1 mm is as close as a tape reads),
 // moves and offsets with two (0.01 mm, the graduation of a metric dial). The reading
 // limits are round figures just inside the inch job's 99 and 999 mils (2.5 mm is 98.4
 // mils, 25 mm 984 mils); the sum rule's 0.05 mm is the inch job's 2 mils (0.0508 mm) as
-// a metric dial reads it.
+// a metric dial reads it. A foot is soft above 0.06 mm, the figure commonly published for
+// metric machines (the inch job's 2 mils is 0.0508 mm).
 const UnitsTable kMillimetre{
     JobUnits::mm,
     "mm",
@@ -137,16 +145,23 @@ const UnitsTable kMillimetre{
     2.5,
     25,
     0.05,
-    0.05,
+    0.06,
 
     "mm",
-    "that foot. Above 0.05 mm the foot is soft: shim it.",
+    "that foot. Above 0.06 mm the foot is soft: shim it.",
     "                    Offset [mm]     Angularity [mm/100mm]",
     "mm/100mm",
     true,
 
     {100, 1},
     1,
+
+    "°C",
+    "10^-6/K",
+    1000000,
+    true,
+
+    "                    Per 100 mm of spacer [mm/100mm]",
 };
 
 }  // namespace

@@ -100,6 +100,19 @@ struct UnitsTable {
   SlopeScale slopeScale;
   // The slope is within the angular tolerance when |slope| <= angularTolerance / this.
   int angularDivisor;
+
+  // ---- Thermal growth (F6) ----
+  // Heights in the distance unit, temperatures in these degrees, coefficients in
+  // millionths per distance unit per degree; a growth is coefficient x height x rise /
+  // thermalGrowthDivisor in the reading unit (1000 for mils from millionths of inches,
+  // 1000000 for mm from millionths of mm).
+  const char* temperatureUnit;      // "°F", "°C" (UTF-8: Cp437Text before it is shown)
+  const char* coefficientUnit;      // "10^-6/°F"
+  int thermalGrowthDivisor;
+  bool coefficientPerKelvin;        // the materials' coefficients times 1.8
+
+  // ---- Tolerances by speed, spacer couplings ----
+  const char* spacerTableHeader;  // the column of the spacer figures
 };
 
 const UnitsTable& UnitsOf(JobUnits units);

@@ -17,6 +17,8 @@ constexpr int kSagWidth = 6;
 constexpr int kSpeedWidth = 5;
 // "1800 RPM row, short flexible coupling, acceptable figures" and longer speeds.
 constexpr int kToleranceSourceWidth = 80;
+constexpr int kThermalWidth = 7;  // the thermal growth window's fields
+constexpr int kMaterialCount = 6;  // the rows of the materials table
 constexpr const char* kDimensionMask = "####.##";
 constexpr const char* kToleranceMask = "##.##";
 
@@ -73,6 +75,27 @@ std::vector<JobValueRef> JobValueRefs(AlignmentJob& job) {
         {std::string("softFootReadingText[") + footNames[foot] + "]", &job.softFootReadingText[foot], kReadingWidth});
   refs.push_back({"runningSpeedText", &job.runningSpeedText, kSpeedWidth});
   refs.push_back({"toleranceSource", &job.toleranceSource, kToleranceSourceWidth});
+  refs.push_back({"softFootChecks", &job.softFootChecks, 0, nullptr, 2});
+  for (std::size_t foot = 0; foot < job.softFootFoundText.size(); ++foot)
+    refs.push_back(
+        {std::string("softFootFoundText[") + footNames[foot] + "]", &job.softFootFoundText[foot], kReadingWidth});
+  for (std::size_t s = 0; s < 2; ++s) {
+    const std::string shaft = std::string("[") + kShaftNames[s] + "]";
+    refs.push_back({"thermalHeightText" + shaft, &job.thermalHeightText[s], kThermalWidth});
+    refs.push_back({"thermalMaterial" + shaft, &job.thermalMaterial[s], 0, nullptr, kMaterialCount});
+    refs.push_back({"thermalCoefficientText" + shaft, &job.thermalCoefficientText[s], kThermalWidth});
+    refs.push_back({"thermalAmbientText" + shaft, &job.thermalAmbientText[s], kThermalWidth});
+    refs.push_back({"thermalRunningText" + shaft, &job.thermalRunningText[s], kThermalWidth});
+  }
+  refs.push_back({"thermalRearRunningText", &job.thermalRearRunningText, kThermalWidth});
+  refs.push_back({"couplingKind", &job.couplingKind, 0, nullptr, 1});
+  refs.push_back({"spacerLength", &job.spacerLength, 0, kDimensionMask});
+  refs.push_back({"spacerAngleTolerance", &job.spacerAngleTolerance, 0, kToleranceMask});
+  for (std::size_t s = 0; s < 2; ++s) {
+    const std::string shaft = std::string("[") + kShaftNames[s] + "]";
+    refs.push_back({"computedReadingPosition" + shaft, &job.computedReadingPosition[s], 0, nullptr, 4});
+    refs.push_back({"computedReadingText" + shaft, &job.computedReadingText[s], kReadingWidth});
+  }
   // A result is its double and the exact value the decisions are taken on.
   const std::pair<const char*, ResultValue*> results[] = {
       {"verticalFrontFootMove", &job.verticalFrontFootMove},

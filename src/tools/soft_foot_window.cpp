@@ -1,5 +1,6 @@
 #include "tools/soft_foot_window.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "dialogs/help_window.h"
 #include "input/field_editor.h"
 #include "input/key_codes.h"
+#include "job/job_keeper.h"
 #include "job/shown_pass.h"
 #include "job/units.h"
 #include "screen/screen.h"
@@ -81,6 +83,22 @@ void ShowVerdicts(const AlignmentJob& job) {
   WriteLine(kWorstRow, 3, 54, worst);
 }
 
+// A check is an opening of the window that changed a reading. The pass's first one is as
+// found; a later one is as corrected, and the first is then kept beside it.
+void KeepChecks(AlignmentJob& job, const std::array<std::string, 4>& before, bool first) {
+  if (job.softFootReadingText == before) return;
+  if (first) {
+    job.softFootChecks = 1;
+    for (std::string& text : job.softFootFoundText) text.clear();
+  } else {
+    if (std::all_of(job.softFootFoundText.begin(), job.softFootFoundText.end(),
+                    [](const std::string& text) { return text.empty(); }))
+      job.softFootFoundText = before;
+    job.softFootChecks = 2;
+  }
+  NoteFieldStored();
+}
+
 }  // namespace
 
 void SoftFootWindow(const ProgramContext& context) {
@@ -104,6 +122,10 @@ void SoftFootWindow(const ProgramContext& context) {
   }
   ShowVerdicts(job);
 
+  // The pass's first check clears what an earlier pass found.
+  const bool first = job.softFootChecks == 0;
+  const std::array<std::string, 4> before = job.softFootReadingText;
+
   const std::string exitKeys = KeyUp + KeyDown + KeyEnter + KeyEsc;
   int current = 1;
   KeyCode lastKey;
@@ -114,6 +136,7 @@ void SoftFootWindow(const ProgramContext& context) {
     ShowVerdicts(job);
     current = NextFoot(current, lastKey);
   }
+  KeepChecks(job, before, first);
 }
 
 }  // namespace korva

@@ -1,8 +1,12 @@
 #include "tools/speed_tolerance_window.h"
 
+#include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
+#include "compute/result_digits.h"
+#include "compute/spacer_angles.h"
 #include "dialogs/help_window.h"
 #include "dialogs/menu.h"
 #include "input/field_editor.h"
@@ -12,10 +16,12 @@
 #include "job/shown_pass.h"
 #include "job/text_to_number.h"
 #include "job/units.h"
+#include "screen/primitives.h"
 #include "screen/screen.h"
 #include "screen/window.h"
 #include "screen/window_style.h"
 #include "tools/suggested_tolerances.h"
+#include "tools/tool_scope.h"
 
 namespace korva {
 
@@ -31,6 +37,12 @@ constexpr int kStatusRow = 4;
 constexpr int kAcceptableRow = 7;
 constexpr int kExcellentRow = 8;
 constexpr int kSetRow = 13;
+constexpr int kCouplingRow = 3;
+constexpr int kSpacerRow = 5;
+constexpr int kNoteRow = 10;
+constexpr int kAnglesRow = 15;  // the header, then the vertical and horizontal planes
+constexpr int kLengthWidth = 7;
+const std::array<const char*, 2> kCouplingNames = {"Short Flexible", "Spacer"};
 
 constexpr const char* kHelpLines[] = {
     "Type the machine's running speed in RPM and press Enter: the window shows",
@@ -41,10 +53,28 @@ constexpr const char* kHelpLines[] = {
     "Then choose the acceptable or the excellent figures: they become the job's",
     "offset and angular tolerances, as if typed with F3. Esc sets nothing.",
     "",
-    "The figures are for short flexible couplings. Spacer and rigid couplings",
-    "take the coupling maker's figures.",
+    "The coupling kind (Down, then [CR] for the list): short flexible, or spacer",
+    "when its flex planes are further apart than the flex-plane diameter. A",
+    "spacer coupling is judged by the angle at each flex plane, between each",
+    "shaft and the spacer: with the dials at the flex planes, each dial's half",
+    "reading (corrected as the moves are) over the spacer length, which is D1",
+    "while left at 0. Its figures set the flex-plane limit, shown and judged",
+    "here and on the printed graph page; the result screens keep their rows and",
+    "the F3 tolerances. Rigid couplings take the coupling maker's figures.",
 };
 constexpr HelpPage kHelp{" Tolerances by Speed Help ", kHelpLines};
+
+constexpr const char* kAngleMask = "###.###";
+
+// One plane's flex-plane angles of the job's last computation; nothing before there is one.
+std::optional<FlexPlaneAngles> SpacerAnglesOf(const AlignmentJob& job, bool vertical) {
+  const UnitsTable& units = UnitsOf(job.units);
+  return SpacerAngles({job.d1CouplingSpan, job.d2HubToFrontFoot, job.d3FootToFoot, job.spacerLength,
+                       vertical ? job.verticalFrontFootMove : job.horizontalFrontFootMove,
+                       vertical ? job.verticalRearFootMove : job.horizontalRearFootMove,
+                       SpacerToleranceScale(units)},
+                      job.spacerAngleTolerance);
+}
 
 // The table of the job's tolerance units.
 std::span<const SuggestedTolerances> Table(const UnitsTable& units) {
@@ -70,12 +100,29 @@ std::string Trimmed(const std::string& text) { return text.substr(text.find_firs
 
 std::string Rpm(double rpm) { return Trimmed(FormatNumber("########", rpm)); }
 
-void ShowRow(const UnitsTable& units, double rpm) {
+bool Spacer(const AlignmentJob& job) { return job.couplingKind == 1; }
+
+std::span<const SpacerTolerances> SpacerTable(const UnitsTable& units) {
+  return units.metricSpeedTable ? MetricSpacerTolerances() : InchSpacerTolerances();
+}
+
+void ShowRow(const AlignmentJob& job, double rpm) {
+  const UnitsTable& units = UnitsOf(job.units);
   WriteLine(kSetRow, "");
+  WriteLine(6, Spacer(job) ? units.spacerTableHeader : units.speedTableHeader);
   if (rpm <= 0) {
     WriteLine(kStatusRow, "Type the running speed and press Enter.");
     WriteLine(kAcceptableRow, "  Acceptable");
     WriteLine(kExcellentRow, "  Excellent");
+    return;
+  }
+  if (Spacer(job)) {
+    const SpacerRow found = SpacerRowForSpeed(SpacerTable(units), rpm);
+    const SpacerTolerances& row = *found.row;
+    WriteLine(kStatusRow, found.aboveTable ? "Above the table: the figures of its last row, " + Rpm(row.rpm) + " RPM."
+                                           : "Suggested spacer tolerances of the " + Rpm(row.rpm) + " RPM row:");
+    WriteLine(kAcceptableRow, "  Acceptable          " + Figure(row.acceptable));
+    WriteLine(kExcellentRow, "  Excellent           " + Figure(row.excellent));
     return;
   }
   const SpeedRow found = RowForSpeed(Table(units), rpm);
@@ -86,6 +133,47 @@ void ShowRow(const UnitsTable& units, double rpm) {
                                 Figure(row.angularAcceptable));
   WriteLine(kExcellentRow, "  Excellent           " + Figure(row.offsetExcellent) + "                " +
                                Figure(row.angularExcellent));
+}
+
+void DrawCoupling(const AlignmentJob& job, std::uint8_t attr) {
+  std::string name = kCouplingNames[Spacer(job) ? 1 : 0];
+  name.resize(16, ' ');
+  PutText(kTop + kCouplingRow, kLeft + kFieldOffset, name, attr);
+}
+
+// The spacer's length and the flex-plane angles of the last computation, judged against
+// the flex-plane limit; for a short flexible coupling what the figures are for.
+void ShowCouplingKind(const AlignmentJob& job) {
+  const UnitsTable& units = UnitsOf(job.units);
+  DrawCoupling(job, PrintAttr());
+  for (int row = kAnglesRow; row <= kAnglesRow + 2; ++row) WriteLine(row, "");
+  if (!Spacer(job)) {
+    WriteLine(kSpacerRow, "");
+    WriteLine(kNoteRow, "The figures are for short flexible couplings; spacer and");
+    WriteLine(kNoteRow + 1, "rigid couplings take the coupling maker's figures.");
+    return;
+  }
+  WriteLine(kSpacerRow, std::string("Spacer Length [") + units.distanceUnit + "]");
+  PrintAt(kTop + kSpacerRow, kLeft + kFieldOffset, FormatNumber(units.dimensionMask, job.spacerLength));
+  PrintAt(kTop + kSpacerRow, kLeft + kFieldOffset + kLengthWidth + 1, job.spacerLength > 0 ? "" : "(0: D1)");
+  WriteLine(kNoteRow, "Spacer: flex planes further apart than the flex-plane diameter.");
+  WriteLine(kNoteRow + 1, "Judged: each flex plane's angle, a dial's half reading over L.");
+  WriteLine(kAnglesRow, std::string("Flex-Plane Angles [") + units.angularUnit + "]  Stationary  Moveable  Limit " +
+                            Trimmed(Figure(job.spacerAngleTolerance)));
+  const std::pair<const char*, bool> planes[] = {{"  Vertical", true}, {"  Horizontal", false}};
+  for (int i = 0; i < 2; ++i) {
+    const auto& [label, vertical] = planes[i];
+    const std::optional<FlexPlaneAngles> angles = SpacerAnglesOf(job, vertical);
+    std::string line = label;
+    line.resize(28, ' ');
+    if (angles) {
+      line += FormatResult(kAngleMask, angles->stationaryEnd) + "     " + FormatResult(kAngleMask, angles->moveableEnd) +
+              "   " + (angles->acceptable ? "ACCEPTABLE" : "NOT ACCEPTABLE");
+    } else {
+      line += "no pass yet";
+    }
+    WriteLine(kAnglesRow + 1 + i, line);
+  }
 }
 
 // The choice of figures over the lower part of the window; 0 for Esc.
@@ -99,8 +187,17 @@ int ChooseFigures() {
 
 void SetTolerances(AlignmentJob& job, double rpm, int choice) {
   const UnitsTable& units = UnitsOf(job.units);
-  const SuggestedTolerances& row = *RowForSpeed(Table(units), rpm).row;
   const bool acceptable = choice == 1;
+  if (Spacer(job)) {
+    const SpacerTolerances& row = *SpacerRowForSpeed(SpacerTable(units), rpm).row;
+    job.spacerAngleTolerance = acceptable ? row.acceptable : row.excellent;
+    NoteFieldStored();
+    ShowCouplingKind(job);
+    WriteLine(kSetRow, std::string("Flex-plane limit set to the ") + (acceptable ? "acceptable" : "excellent") +
+                           " figure: " + Trimmed(Figure(job.spacerAngleTolerance)) + " " + units.angularUnit + ".");
+    return;
+  }
+  const SuggestedTolerances& row = *RowForSpeed(Table(units), rpm).row;
   job.offsetTolerance = acceptable ? row.offsetAcceptable : row.offsetExcellent;
   job.angularTolerance = acceptable ? row.angularAcceptable : row.angularExcellent;
   job.toleranceSource = Rpm(row.rpm) + " RPM row, short flexible coupling, " + (acceptable ? "acceptable" : "excellent") +
@@ -111,28 +208,63 @@ void SetTolerances(AlignmentJob& job, double rpm, int choice) {
                          Trimmed(Figure(job.angularTolerance)) + " " + units.angularUnit + ".");
 }
 
+void ChooseCoupling(AlignmentJob& job) {
+  OpenWindow(kTop + kCouplingRow + 1, kLeft + kFieldOffset - 2, 4, 22, kChoiceMenuWindow);
+  WindowCaption(2, kChoiceMenuCaption, "Coupling");
+  const int choice = ChooseFromList({"  Short Flexible", "  Spacer"}, job.couplingKind + 1, kChoiceMenuBar);
+  CloseWindow();
+  SetPrintColours(kLightGrey, kBlue, kBlue);
+  if (choice != 0 && choice - 1 != job.couplingKind) {
+    job.couplingKind = choice - 1;
+    NoteFieldStored();
+  }
+}
+
 }  // namespace
 
 void SpeedToleranceWindow(const ProgramContext& context) {
   WindowScope scope;
   const HelpPageScope help(context, kHelp);
   SetPrintColours(kLightGrey, kBlue, kBlue);
-  OpenWindow(kTop, kLeft, 16, kWidth, kFormWindow);
+  OpenWindow(kTop, kLeft, 20, kWidth, kFormWindow);
   WindowCaption(2, kFormCaption, " Tolerances by Speed ");
   WindowCaption(5, kFormPrompt, " Press [ESC] to Continue ");
   WindowText(kSpeedRow, 3, "Running Speed [RPM]");
-  const UnitsTable& units = UnitsOf(JobInView().units);
-  WindowText(6, 3, units.speedTableHeader);
-  WindowText(10, 3, "The figures are for short flexible couplings; spacer and");
-  WindowText(11, 3, "rigid couplings take the coupling maker's figures.");
+  WindowText(kCouplingRow, 3, "Coupling");
 
   AlignmentJob& job = JobInView();  // on a result screen its pass's tolerances
   std::string text = job.runningSpeedText;
   PrintAt(kTop + kSpeedRow, kLeft + kFieldOffset, text);
-  ShowRow(units, SpeedOf(text));
+  ShowRow(job, SpeedOf(text));
+  ShowCouplingKind(job);
 
-  const std::string exitKeys = KeyEnter + KeyEsc;
+  const std::string exitKeys = KeyEnter + KeyEsc + KeyUp + KeyDown;
+  int field = 1;  // the speed, the coupling kind, a spacer's length
+  const auto next = [&](const KeyCode& key) {
+    const int last = Spacer(job) ? 3 : 2;
+    field = key == KeyUp ? (field == 1 ? last : field - 1) : (field >= last ? 1 : field + 1);
+  };
   for (;;) {
+    if (field == 2) {
+      const KeyCode key = WaitOnBar([&](std::uint8_t attr) { DrawCoupling(job, attr); });
+      if (key == KeyEsc) return;
+      if (key == KeyEnter) {
+        ChooseCoupling(job);
+        ShowRow(job, SpeedOf(text));
+        ShowCouplingKind(job);
+      }
+      next(key);
+      continue;
+    }
+    if (field == 3) {
+      const KeyCode key = EditNumberField(exitKeys, kLengthWidth, kLeft + kFieldOffset, kTop + kSpacerRow,
+                                          job.spacerLength, UnitsOf(job.units).dimensionDigits);
+      NoteFieldStored();
+      ShowCouplingKind(job);
+      if (key == KeyEsc) return;
+      next(key);
+      continue;
+    }
     const KeyCode key =
         EditTextField(exitKeys, kFieldWidth, kLeft + kFieldOffset, kTop + kSpeedRow, "#", text, 0);
     const double rpm = SpeedOf(text);
@@ -142,12 +274,16 @@ void SpeedToleranceWindow(const ProgramContext& context) {
       NoteFieldStored();
     }
     if (key == KeyEsc) return;
+    if (key != KeyEnter) {
+      next(key);
+      continue;
+    }
     if (rpm <= 0) {
-      ShowRow(units, 0);
+      ShowRow(job, 0);
       WriteLine(kStatusRow, "Refused: the speed must be a number above 0.");
       continue;
     }
-    ShowRow(units, rpm);
+    ShowRow(job, rpm);
     if (const int choice = ChooseFigures(); choice != 0) SetTolerances(job, rpm, choice);
   }
 }

@@ -26,4 +26,23 @@ struct SpeedRow {
 // speed (the tighter figures); above the last row, the last row.
 SpeedRow RowForSpeed(std::span<const SuggestedTolerances> table, double rpm);
 
+// Spacer couplings: the largest offset per unit of spacer length, which is the angle at
+// each flex plane, in mils per inch (mm per 100 mm).
+struct SpacerTolerances {
+  double rpm;
+  double acceptable;
+  double excellent;
+};
+
+std::span<const SpacerTolerances> InchSpacerTolerances();
+std::span<const SpacerTolerances> MetricSpacerTolerances();
+
+struct SpacerRow {
+  const SpacerTolerances* row = nullptr;
+  bool aboveTable = false;
+};
+
+// As RowForSpeed.
+SpacerRow SpacerRowForSpeed(std::span<const SpacerTolerances> table, double rpm);
+
 }  // namespace korva

@@ -25,6 +25,22 @@ bool DimensionsUsable(const AlignmentJob& job) {
   return job.d1CouplingSpan > 0 && job.d2HubToFrontFoot > 0 && job.d3FootToFoot > 0;
 }
 
+KeyCode WaitOnBar(const std::function<void(std::uint8_t attr)>& draw) {
+  for (;;) {
+    draw(MakeAttr(kBlue, kLightGrey));
+    ShowCursor(false);
+    const KeyResult key = ReadKeyOrMouse();
+    draw(PrintAttr());
+    ShowCursor(true);
+    if (key.key == 27) return KeyEsc;
+    if (key.key == 13) return KeyEnter;
+    if (key.scan == 72) return KeyUp;
+    if (key.scan == 80) return KeyDown;
+    if (key.scan == 75) return KeyLeft;
+    if (key.scan == 77) return KeyRight;
+  }
+}
+
 void ShowToolNotice(const char* caption, const char* text) {
   const int width = static_cast<int>(std::string(text).size()) + 6;
   OpenWindow(10, (80 - width) / 2 + 1, 5, width, kFormWindow);

@@ -2,7 +2,11 @@
 // What the foot lock and planned move windows do around themselves, as a function-key
 // handler does: F1 shows the tool's help while it is open, and on any way out every window
 // it opened is closed and the interrupted screen's help and print colours come back.
+#include <cstdint>
+#include <functional>
+
 #include "dialogs/help_window.h"
+#include "input/key_codes.h"
 #include "input/program_context.h"
 #include "job/job.h"
 #include "screen/window.h"
@@ -33,6 +37,10 @@ bool OnResultScreen();
 // Whether the job's dimensions D1 to D3 are all above 0, as every pass has them: the
 // foot lock and the planned move divide by them.
 bool DimensionsUsable(const AlignmentJob& job);
+
+// A field shown as a bar (drawn by `draw` in the attribute given) until a key moves on:
+// gives KeyUp, KeyDown, KeyLeft, KeyRight, KeyEnter or KeyEsc.
+KeyCode WaitOnBar(const std::function<void(std::uint8_t attr)>& draw);
 
 // A one-line notice in a small window until a key is pressed.
 void ShowToolNotice(const char* caption, const char* text);

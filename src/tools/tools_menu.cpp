@@ -9,9 +9,11 @@
 #include "screen/window.h"
 #include "screen/window_style.h"
 #include "tools/foot_lock_window.h"
+#include "tools/missing_reading_window.h"
 #include "tools/planned_move_window.h"
 #include "tools/soft_foot_window.h"
 #include "tools/speed_tolerance_window.h"
+#include "tools/thermal_growth_window.h"
 
 namespace korva {
 
@@ -28,6 +30,8 @@ constexpr Tool kTools[] = {
     {"  Tolerances by Speed", SpeedToleranceWindow},
     {"  Foot Lock", FootLockWindow},
     {"  Planned Move", PlannedMoveWindow},
+    {"  Thermal Growth", ThermalGrowthWindow},
+    {"  Missing Reading", MissingReadingWindow},
 };
 
 }  // namespace

@@ -50,6 +50,9 @@ AlignmentJob EveryMemberSet() {
          d1CouplingSpan, d2HubToFrontFoot, d3FootToFoot, actualReadingText, actualReading, desiredReadingText,
          desiredReading, bracketSagText, frontFootOffsetText, rearFootOffsetText, bracketSag, frontFootOffset,
          rearFootOffset, offsetTolerance, angularTolerance, softFootReadingText, runningSpeedText, toleranceSource,
+         softFootChecks, softFootFoundText, thermalHeightText, thermalMaterial, thermalCoefficientText,
+         thermalAmbientText, thermalRunningText, thermalRearRunningText, couplingKind, spacerLength,
+         spacerAngleTolerance, computedReadingPosition, computedReadingText,
          stationaryToInboardFeet, stationaryFootToFoot, passTools, verticalLockedFirst, verticalLockedSecond,
          horizontalLockedFirst, horizontalLockedSecond, plannedVerticalFrontMove, plannedVerticalRearMove,
          plannedHorizontalFrontMove, plannedHorizontalRearMove, verticalFrontFootMove, verticalRearFootMove,
@@ -61,11 +64,16 @@ AlignmentJob EveryMemberSet() {
       d1CouplingSpan, d2HubToFrontFoot, d3FootToFoot, actualReadingText, actualReading, desiredReadingText,
       desiredReading, bracketSagText, frontFootOffsetText, rearFootOffsetText, bracketSag, frontFootOffset,
       rearFootOffset, offsetTolerance, angularTolerance, softFootReadingText, runningSpeedText, toleranceSource,
+      softFootChecks, softFootFoundText, thermalHeightText, thermalMaterial, thermalCoefficientText,
+      thermalAmbientText, thermalRunningText, thermalRearRunningText, couplingKind, spacerLength,
+      spacerAngleTolerance, computedReadingPosition, computedReadingText,
       stationaryToInboardFeet, stationaryFootToFoot, passTools, verticalLockedFirst, verticalLockedSecond,
       horizontalLockedFirst, horizontalLockedSecond, plannedVerticalFrontMove, plannedVerticalRearMove,
       plannedHorizontalFrontMove, plannedHorizontalRearMove, verticalFrontFootMove, verticalRearFootMove,
       verticalShaftEndOffset, verticalSlope, horizontalFrontFootMove, horizontalRearFootMove,
       horizontalShaftEndOffset, horizontalSlope);
+  couplingKind = 1;             // 0 or 1
+  spacerAngleTolerance = 1.25;  // within its field's mask
   return job;
 }
 

@@ -54,7 +54,9 @@ TEST_F(ToolsTest, TheMenuIsTheChoiceMenuOverTheScreen) {
   EXPECT_EQ(menu.Span(11, 26, 30), "║   Tolerances by Speed      ║");
   EXPECT_EQ(menu.Span(12, 26, 30), "║   Foot Lock                ║");
   EXPECT_EQ(menu.Span(13, 26, 30), "║   Planned Move             ║");
-  EXPECT_EQ(menu.Span(14, 26, 30), "╚════════════════════════════╝");
+  EXPECT_EQ(menu.Span(14, 26, 30), "║   Thermal Growth           ║");
+  EXPECT_EQ(menu.Span(15, 26, 30), "║   Missing Reading          ║");
+  EXPECT_EQ(menu.Span(16, 26, 30), "╚════════════════════════════╝");
   const std::uint8_t bar = MakeAttr(kBlue, kLightGrey), plain = MakeAttr(kLightGrey, kBlue);
   EXPECT_EQ(menu.Cell(10, 27).attr, bar);
   EXPECT_EQ(menu.Cell(11, 27).attr, plain);
@@ -153,15 +155,15 @@ TEST_F(ToolsTest, TolerancesBySpeedSetTheChosenFiguresAndRefuseWhatIsNoSpeed) {
   }
 }
 
-// A millimetre job's tools: readings in mm against 0.05 mm, and the metric table's figures.
+// A millimetre job's tools: readings in mm against 0.06 mm, and the metric table's figures.
 TEST_F(ToolsTest, AMillimetreJobsToolsAreInMillimetres) {
   TheJob().units = JobUnits::mm;
-  OverAWait({"{F6}{Enter}0.05{Enter}0.06{Enter}", "{Esc}"});
+  OverAWait({"{F6}{Enter}0.06{Enter}0.07{Enter}", "{Esc}"});
   ASSERT_EQ(shots.size(), 1u);
-  EXPECT_EQ(shots[0].Span(7, 14, 51), "that foot. Above 0.05 mm the foot is soft: shim it.");
-  EXPECT_EQ(shots[0].Span(9, 14, 54), "Front Left  [mm]    0.05    OK                        ");
-  EXPECT_EQ(shots[0].Span(10, 14, 54), "Front Right [mm]    0.06    SOFT FOOT: shim 0.06 mm   ");
-  EXPECT_EQ(shots[0].Span(14, 14, 33), "Worst foot: Front Right, 0.06 mm ");
+  EXPECT_EQ(shots[0].Span(7, 14, 51), "that foot. Above 0.06 mm the foot is soft: shim it.");
+  EXPECT_EQ(shots[0].Span(9, 14, 54), "Front Left  [mm]    0.06    OK                        ");
+  EXPECT_EQ(shots[0].Span(10, 14, 54), "Front Right [mm]    0.07    SOFT FOOT: shim 0.07 mm   ");
+  EXPECT_EQ(shots[0].Span(14, 14, 33), "Worst foot: Front Right, 0.07 mm ");
 
   shots.clear();
   OverAWait({"{F6}{Down}{Enter}1500{Enter}{Enter}", "{Esc}"});
