@@ -16,9 +16,9 @@ std::optional<FlexPlaneAngles> SpacerAngles(const SpacerPlane& plane, double tol
   const mpq_class front = ExactOf(plane.frontMove), rear = ExactOf(plane.rearMove);
   // The correction line along the shafts, through the moves at the feet.
   const mpq_class perDistance = (rear - front) / d3;
-  const auto at = [&](const mpq_class& x) { return front + perDistance * (x - d1 - d2); };
+  const auto at = [&](const mpq_class& x) -> mpq_class { return front + perDistance * (x - d1 - d2); };
   const mpq_class scale = mpq_class(plane.toleranceScale) / ExactDecimal(length);
-  const mpq_class stationaryEnd = at(d1) * scale, moveableEnd = at(0) * scale;
+  const mpq_class stationaryEnd = at(d1) * scale, moveableEnd = at(mpq_class(0)) * scale;
   const mpq_class bound = ExactDecimal(tolerance);
   FlexPlaneAngles angles;
   angles.stationaryEnd = ResultOf(stationaryEnd);

@@ -55,8 +55,8 @@ struct Choice {
 
 void PutLine(int row, const std::string& text) {
   std::string line = text;
-  line.resize(kWidth - 4, ' ');
-  PutText(kTop + row, kLeft + 2, line, PrintAttr());
+  line.resize(kWidth - 5, ' ');
+  PutText(kTop + row, kLeft + 3, line, PrintAttr());
 }
 
 void DrawBar(int row, const std::string& text, std::uint8_t attr) {
@@ -116,8 +116,7 @@ void Fill(AlignmentJob& job, const Choice& choice) {
   job.computedReadingText[choice.dial] = filled.text;
   NoteFieldStored();
   PutLine(kMessageRow, box + " filled as " + filled.text + " (top + bottom = left + right).");
-  PutLine(kMessageRow + 1, std::string("The dial-sum check cannot now catch an error on the ") +
-                               kDialNames[choice.dial] + " dial.");
+  PutLine(kMessageRow + 1, "The dial-sum check cannot now catch an error on that dial.");
   DrawReadings(job, choice);
 }
 

@@ -40,7 +40,7 @@ constexpr int kSetRow = 13;
 constexpr int kCouplingRow = 3;
 constexpr int kSpacerRow = 5;
 constexpr int kNoteRow = 10;
-constexpr int kAnglesRow = 15;  // the header, then the vertical and horizontal planes
+constexpr int kAnglesRow = 15;  // the columns' header, then the vertical and horizontal planes
 constexpr int kLengthWidth = 7;
 const std::array<const char*, 2> kCouplingNames = {"Short Flexible", "Spacer"};
 
@@ -146,7 +146,7 @@ void DrawCoupling(const AlignmentJob& job, std::uint8_t attr) {
 void ShowCouplingKind(const AlignmentJob& job) {
   const UnitsTable& units = UnitsOf(job.units);
   DrawCoupling(job, PrintAttr());
-  for (int row = kAnglesRow; row <= kAnglesRow + 2; ++row) WriteLine(row, "");
+  for (int row = kAnglesRow - 1; row <= kAnglesRow + 2; ++row) WriteLine(row, "");
   if (!Spacer(job)) {
     WriteLine(kSpacerRow, "");
     WriteLine(kNoteRow, "The figures are for short flexible couplings; spacer and");
@@ -156,19 +156,20 @@ void ShowCouplingKind(const AlignmentJob& job) {
   WriteLine(kSpacerRow, std::string("Spacer Length [") + units.distanceUnit + "]");
   PrintAt(kTop + kSpacerRow, kLeft + kFieldOffset, FormatNumber(units.dimensionMask, job.spacerLength));
   PrintAt(kTop + kSpacerRow, kLeft + kFieldOffset + kLengthWidth + 1, job.spacerLength > 0 ? "" : "(0: D1)");
-  WriteLine(kNoteRow, "Spacer: flex planes further apart than the flex-plane diameter.");
-  WriteLine(kNoteRow + 1, "Judged: each flex plane's angle, a dial's half reading over L.");
-  WriteLine(kAnglesRow, std::string("Flex-Plane Angles [") + units.angularUnit + "]  Stationary  Moveable  Limit " +
-                            Trimmed(Figure(job.spacerAngleTolerance)));
+  WriteLine(kNoteRow, "Spacer: flex planes further apart than their diameter.");
+  WriteLine(kNoteRow + 1, "Judged by the angle at each flex plane: half a dial over L.");
+  WriteLine(kAnglesRow - 1, std::string("Flex-Plane Angles [") + units.angularUnit + "], limit " +
+                                Trimmed(Figure(job.spacerAngleTolerance)) + ":");
+  WriteLine(kAnglesRow, "                    Stationary  Moveable  Verdict");
   const std::pair<const char*, bool> planes[] = {{"  Vertical", true}, {"  Horizontal", false}};
   for (int i = 0; i < 2; ++i) {
     const auto& [label, vertical] = planes[i];
     const std::optional<FlexPlaneAngles> angles = SpacerAnglesOf(job, vertical);
     std::string line = label;
-    line.resize(28, ' ');
+    line.resize(23, ' ');
     if (angles) {
-      line += FormatResult(kAngleMask, angles->stationaryEnd) + "     " + FormatResult(kAngleMask, angles->moveableEnd) +
-              "   " + (angles->acceptable ? "ACCEPTABLE" : "NOT ACCEPTABLE");
+      line += FormatResult(kAngleMask, angles->stationaryEnd) + "   " + FormatResult(kAngleMask, angles->moveableEnd) +
+              "  " + (angles->acceptable ? "ACCEPTABLE" : "NOT ACCEPTABLE");
     } else {
       line += "no pass yet";
     }
