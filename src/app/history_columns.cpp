@@ -3,9 +3,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <optional>
+#include <utility>
 #include <variant>
 
 #include "compute/exact_text.h"
+#include "compute/tool_notes_text.h"
 #include "job/cp437.h"
 #include "job/units.h"
 #include "store/job_values.h"
@@ -83,6 +86,23 @@ void AddUnits(std::vector<HistoryCell>& row, const AlignmentJob& job) {
   row.push_back({"angular_tolerance_unit", Kind::Text, units.angularToleranceUnit});
 }
 
+// A spacer coupling's angles at its stationary and moveable flex planes, in the angular
+// tolerance's unit, and each plane's verdict on them; empty for a short flexible coupling.
+void AddSpacerAngles(std::vector<HistoryCell>& row, const AlignmentJob& job) {
+  const std::optional<SpacerJudgement> judged = SpacerJudgementOf(job);
+  const std::pair<const char*, const FlexPlaneAngles*> planes[] = {
+      {"vertical", judged ? &judged->vertical : nullptr}, {"horizontal", judged ? &judged->horizontal : nullptr}};
+  for (const auto& [plane, angles] : planes) {
+    const std::string name = std::string("spacer_") + plane;
+    row.push_back({name + "_stationary_angle", Kind::Number, angles ? NumberText(angles->stationaryEnd.value) : ""});
+    row.push_back({name + "_moveable_angle", Kind::Number, angles ? NumberText(angles->moveableEnd.value) : ""});
+    row.push_back({name + "_stationary_angle_exact", Kind::Text,
+                   angles ? ExactTextOf(angles->stationaryEnd).decimal : ""});
+    row.push_back({name + "_moveable_angle_exact", Kind::Text, angles ? ExactTextOf(angles->moveableEnd).decimal : ""});
+    row.push_back({name + "_verdict", Kind::Text, angles ? Verdict(angles->acceptable) : ""});
+  }
+}
+
 }  // namespace
 
 std::string PassRecordText(std::size_t index, std::size_t count) {
@@ -116,6 +136,7 @@ std::vector<HistoryCell> HistoryRow(const PassRecord& pass, std::size_t index, s
   }
   row.push_back({"vertical_verdict", Kind::Text, Verdict(pass.verticalAcceptable)});
   row.push_back({"horizontal_verdict", Kind::Text, Verdict(pass.horizontalAcceptable)});
+  AddSpacerAngles(row, pass.job);
   AddUnits(row, pass.job);
   for (std::size_t i = 0; i < refs.size(); ++i) {
     if (IsResult(refs, i)) {

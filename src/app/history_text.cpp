@@ -6,6 +6,7 @@
 #include "compute/fitted_result.h"
 #include "compute/result_digits.h"
 #include "compute/soft_foot.h"
+#include "compute/tool_notes_text.h"
 #include "job/cp437.h"
 #include "job/format_number.h"
 #include "job/units.h"
@@ -170,13 +171,28 @@ std::string HistoryTableRow(const PassRecord& pass, std::size_t i, std::size_t c
   // What the tools added to the pass.
   if ((job.passTools & kToolFootLock) != 0) notes += std::string(notes.empty() ? "" : ", ") + "foot lock";
   if ((job.passTools & kToolPlannedMove) != 0) notes += std::string(notes.empty() ? "" : ", ") + "planned move";
+  if (!ComputedReadingsText(job).empty()) notes += std::string(notes.empty() ? "" : ", ") + "computed reading";
   for (const PrintNote& note : pass.prints) notes += (notes.empty() ? "" : ", ") + Printable(PrintOutcomeText(note));
   line += notes;
   line.erase(line.find_last_not_of(' ') + 1);
   out += line + "\n";
   const UnitsTable& passUnits = UnitsOf(job.units);
+  const std::string unit = std::string(" [") + passUnits.amountUnit + "]: ";
+  const std::string found = SoftFootSummary(job.softFootFoundText, passUnits.softFootLimit);
   const std::string softFoot = SoftFootSummary(job.softFootReadingText, passUnits.softFootLimit);
-  if (!softFoot.empty()) out += std::string("    soft foot [") + passUnits.amountUnit + "]: " + Cp437TextToUtf8(softFoot) + "\n";
+  // Printable: texts from the file never reach the terminal as control sequences.
+  const auto add = [&](const char* label, const std::string& text) {
+    if (!text.empty()) out += std::string("    ") + label + Printable(Cp437TextToUtf8(text)) + "\n";
+  };
+  if (!found.empty()) {
+    add(("soft foot as found" + unit).c_str(), found);
+    add(("soft foot as corrected" + unit).c_str(), softFoot);
+  } else {
+    add(("soft foot" + unit).c_str(), softFoot);
+  }
+  add(("thermal growth" + unit).c_str(), ThermalGrowthText(job));
+  add((std::string("spacer coupling [") + passUnits.angularUnit + "]: ").c_str(), SpacerText(job));
+  add("computed reading (from the other three of its dial): ", ComputedReadingsText(job));
   if (!job.toleranceSource.empty()) out += "    tolerances: " + Printable(Cp437TextToUtf8(job.toleranceSource)) + "\n";
   return out;
 }

@@ -53,13 +53,11 @@ std::pair<std::string, std::string> DateAndTime(const std::string& iso) {
   return {iso.substr(0, 10), iso.substr(11, 5)};
 }
 
-// The soft-foot check of a pass as lines of at most width characters, broken after its
-// commas and semicolons; none when no foot was read.
-std::vector<std::string> SoftFootLines(const AlignmentJob& job, std::size_t width) {
-  const UnitsTable& jobUnits = UnitsOf(job.units);
-  const std::string summary = SoftFootSummary(job.softFootReadingText, jobUnits.softFootLimit);
-  if (summary.empty()) return {};
-  std::vector<std::string> lines{std::string("Soft foot [") + jobUnits.amountUnit + "]:"};
+// A label and a summary as lines of at most width characters, broken after its commas
+// and semicolons.
+void AddWrapped(std::vector<std::string>& lines, const std::string& label, const std::string& summary,
+                std::size_t width) {
+  lines.push_back(label);
   std::size_t start = 0;
   while (start < summary.size()) {
     std::size_t end = summary.find_first_of(",;", start);
@@ -73,6 +71,23 @@ std::vector<std::string> SoftFootLines(const AlignmentJob& job, std::size_t widt
     }
     for (; part.size() > width; part.erase(0, width)) lines.push_back(part.substr(0, width));
     lines.push_back(part);
+  }
+}
+
+// The soft-foot check of a pass as lines of at most width characters; none when no foot
+// was read. A check made after a correction of the same pass shows the first (as found)
+// and then the last (as corrected).
+std::vector<std::string> SoftFootLines(const AlignmentJob& job, std::size_t width) {
+  const UnitsTable& jobUnits = UnitsOf(job.units);
+  const std::string unit = std::string(" [") + jobUnits.amountUnit + "]:";
+  const std::string found = SoftFootSummary(job.softFootFoundText, jobUnits.softFootLimit);
+  const std::string summary = SoftFootSummary(job.softFootReadingText, jobUnits.softFootLimit);
+  std::vector<std::string> lines;
+  if (!found.empty()) {
+    AddWrapped(lines, "Soft foot as found" + unit, found, width);
+    if (!summary.empty()) AddWrapped(lines, "Soft foot as corrected" + unit, summary, width);
+  } else if (!summary.empty()) {
+    AddWrapped(lines, "Soft foot" + unit, summary, width);
   }
   return lines;
 }

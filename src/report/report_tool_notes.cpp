@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "compute/soft_foot.h"
+#include "compute/tool_notes_text.h"
 #include "job/text_to_number.h"
 #include "job/units.h"
 
@@ -24,6 +25,49 @@ std::string Trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// One soft-foot check as a table: the feet, the readings, the verdicts and the shims.
+std::string SoftFootTable(const std::array<std::string, 4>& texts, const UnitsTable& units, const std::string& title) {
+  const SoftFootCheck check = CheckSoftFoot(texts, units.softFootLimit);
+  bool read = false;
+  std::array<std::string, 4> names, readings, verdicts, shims;
+  for (std::size_t foot = 0; foot < names.size(); ++foot) {
+    names[foot] = kFootNames[foot];
+    readings[foot] = Trimmed(texts[foot]).substr(0, 12);
+    switch (check.verdict[foot]) {
+      case FootVerdict::kNotRead: break;
+      case FootVerdict::kNotANumber: verdicts[foot] = "NOT A NUMBER"; break;
+      case FootVerdict::kSound: verdicts[foot] = "OK"; break;
+      case FootVerdict::kSoft:
+        verdicts[foot] = "SOFT FOOT";
+        shims[foot] = SoftFootAmount(check.amount[foot]);
+        break;
+    }
+    read = read || check.verdict[foot] != FootVerdict::kNotRead;
+  }
+  if (!read) return "";
+  std::string notes = Row(title + " [" + units.amountUnit + "]", names) + "\n";
+  notes += Row("  Reading", readings) + "\n";
+  notes += Row("  Verdict", verdicts) + "\n";
+  notes += Row("  Shim", shims) + "\n";
+  notes += "Worst foot: ";
+  notes += check.worst >= 0 ? std::string(kFootNames[static_cast<std::size_t>(check.worst)]) + ", " +
+                                  SoftFootAmount(check.amount[static_cast<std::size_t>(check.worst)]) + " " + units.amountUnit
+                            : "none";
+  return notes;
+}
+
+// "a; b; c" as one line each, indented as the first.
+std::string LinePerPart(std::string text) {
+  for (std::size_t at = text.find("; "); at != std::string::npos; at = text.find("; ", at)) text.replace(at, 2, "\n  ");
+  return text;
+}
+
+void AddNote(std::string& notes, const std::string& note) {
+  if (note.empty()) return;
+  if (!notes.empty()) notes += "\n\n";
+  notes += note;
+}
+
 }  // namespace
 
 std::string ToleranceSourceNote(const AlignmentJob& job) {
@@ -38,33 +82,19 @@ std::string ToolNotes(const AlignmentJob& job) {
   if (!job.toleranceSource.empty()) notes += (notes.empty() ? "" : "\n") + ToleranceSourceNote(job);
 
   const UnitsTable& units = UnitsOf(job.units);
-  const SoftFootCheck check = CheckSoftFoot(job.softFootReadingText, units.softFootLimit);
-  bool read = false;
-  std::array<std::string, 4> names, readings, verdicts, shims;
-  for (std::size_t foot = 0; foot < names.size(); ++foot) {
-    names[foot] = kFootNames[foot];
-    readings[foot] = Trimmed(job.softFootReadingText[foot]).substr(0, 12);
-    switch (check.verdict[foot]) {
-      case FootVerdict::kNotRead: break;
-      case FootVerdict::kNotANumber: verdicts[foot] = "NOT A NUMBER"; break;
-      case FootVerdict::kSound: verdicts[foot] = "OK"; break;
-      case FootVerdict::kSoft:
-        verdicts[foot] = "SOFT FOOT";
-        shims[foot] = SoftFootAmount(check.amount[foot]);
-        break;
-    }
-    read = read || check.verdict[foot] != FootVerdict::kNotRead;
+  // A check made after a correction of the same pass: the first as found, then the last.
+  const bool found = SoftFootTable(job.softFootFoundText, units, "").size() > 0;
+  AddNote(notes, SoftFootTable(job.softFootFoundText, units, "Soft foot as found"));
+  AddNote(notes, SoftFootTable(job.softFootReadingText, units, found ? "Soft foot as corrected" : "Soft foot"));
+  if (const std::string thermal = ThermalGrowthText(job); !thermal.empty())
+    AddNote(notes, std::string("Thermal growth [") + units.amountUnit + "]:\n  " + LinePerPart(thermal));
+  if (SpacerJudgementOf(job)) {
+    AddNote(notes, std::string("Spacer coupling: flex-plane angles [") + units.angularUnit +
+                       "] at the stationary and moveable flex planes\n  " + LinePerPart(SpacerText(job)));
   }
-  if (!read) return notes;
-  if (!notes.empty()) notes += "\n\n";
-  notes += Row(std::string("Soft foot [") + units.amountUnit + "]", names) + "\n";
-  notes += Row("  Reading", readings) + "\n";
-  notes += Row("  Verdict", verdicts) + "\n";
-  notes += Row("  Shim", shims) + "\n";
-  notes += "Worst foot: ";
-  notes += check.worst >= 0 ? std::string(kFootNames[static_cast<std::size_t>(check.worst)]) + ", " +
-                                  SoftFootAmount(check.amount[static_cast<std::size_t>(check.worst)]) + " " + units.amountUnit
-                            : "none";
+  if (const std::string computed = ComputedReadingsText(job); !computed.empty())
+    AddNote(notes, "Computed reading: " + computed +
+                       ", from the other three (top + bottom = left + right):\n  the dial-sum check could not test that dial");
   return notes;
 }
 
