@@ -45,7 +45,8 @@ std::string SoftFootTable(const std::array<std::string, 4>& texts, const UnitsTa
     read = read || check.verdict[foot] != FootVerdict::kNotRead;
   }
   if (!read) return "";
-  std::string notes = Row(title + " [" + units.amountUnit + "]", names) + "\n";
+  std::string notes = title.empty() ? "" : title + "\n";
+  notes += Row(std::string("Soft foot [") + units.amountUnit + "]", names) + "\n";
   notes += Row("  Reading", readings) + "\n";
   notes += Row("  Verdict", verdicts) + "\n";
   notes += Row("  Shim", shims) + "\n";
@@ -84,8 +85,8 @@ std::string ToolNotes(const AlignmentJob& job) {
   const UnitsTable& units = UnitsOf(job.units);
   // A check made after a correction of the same pass: the first as found, then the last.
   const bool found = SoftFootTable(job.softFootFoundText, units, "").size() > 0;
-  AddNote(notes, SoftFootTable(job.softFootFoundText, units, "Soft foot as found"));
-  AddNote(notes, SoftFootTable(job.softFootReadingText, units, found ? "Soft foot as corrected" : "Soft foot"));
+  AddNote(notes, SoftFootTable(job.softFootFoundText, units, "As found:"));
+  AddNote(notes, SoftFootTable(job.softFootReadingText, units, found ? "As corrected:" : ""));
   if (const std::string thermal = ThermalGrowthText(job); !thermal.empty())
     AddNote(notes, std::string("Thermal growth [") + units.amountUnit + "]:\n  " + LinePerPart(thermal));
   if (SpacerJudgementOf(job)) {
