@@ -90,12 +90,12 @@ std::string ToolNotes(const AlignmentJob& job) {
   if (const std::string thermal = ThermalGrowthText(job); !thermal.empty())
     AddNote(notes, std::string("Thermal growth [") + units.amountUnit + "]:\n  " + LinePerPart(thermal));
   if (SpacerJudgementOf(job)) {
-    AddNote(notes, std::string("Spacer coupling: flex-plane angles [") + units.angularUnit +
-                       "] at the stationary and moveable flex planes\n  " + LinePerPart(SpacerText(job)));
+    AddNote(notes, std::string("Spacer coupling, flex-plane angles [") + units.angularUnit +
+                       "] (stationary, moveable):\n  " + LinePerPart(SpacerText(job)));
   }
   if (const std::string computed = ComputedReadingsText(job); !computed.empty())
-    AddNote(notes, "Computed reading: " + computed +
-                       ", from the other three (top + bottom = left + right):\n  the dial-sum check could not test that dial");
+    AddNote(notes, "Computed reading: " + computed + " (top + bottom = left + right)\n" +
+                       "  from the other three: the dial-sum check could not test that dial");
   return notes;
 }
 

@@ -86,7 +86,7 @@ TEST(PassTools, ASpacerCouplingsAnglesAndVerdictsInEachPass) {
                          "ACCEPTABLE; limit 1.00, spacer 10.00 (D1)\n"))
       << table;
   const std::string notes = ToolNotes(job);
-  EXPECT_TRUE(Has(notes, "Spacer coupling: flex-plane angles [mil/in] at the stationary and moveable flex planes\n"
+  EXPECT_TRUE(Has(notes, "Spacer coupling, flex-plane angles [mil/in] (stationary, moveable):\n"
                          "  vertical 0.700, 0.500 ACCEPTABLE\n  horizontal -0.100, -0.100 ACCEPTABLE\n"))
       << notes;
 
@@ -121,7 +121,7 @@ TEST(PassTools, ThermalGrowthAndAComputedReadingInEachPass) {
   EXPECT_TRUE(Has(table, "    computed reading (from the other three of its dial): STAT Left -4\n")) << table;
   const std::string notes = ToolNotes(job);
   EXPECT_TRUE(Has(notes, "Thermal growth [mils]:\n  stationary 24 high, 5.9, 70 to 170 \xF8" "F: +14.16\n")) << notes;
-  EXPECT_TRUE(Has(notes, "Computed reading: STAT Left -4, from the other three")) << notes;
+  EXPECT_TRUE(Has(notes, "Computed reading: STAT Left -4 (top + bottom = left + right)\n")) << notes;
   const std::string json = HistoryJson(passes);
   EXPECT_TRUE(Has(json, "\"thermal_height_text_stationary\": \"24\"")) << json;
   EXPECT_TRUE(Has(json, "\"computed_reading_position_stationary\": 4")) << json;

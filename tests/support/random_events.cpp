@@ -275,6 +275,8 @@ constexpr Landmark kLandmarks[] = {
     {"tools menu", "Tools═"},
     {"soft foot check", " Soft Foot Check "},
     {"tolerances by speed", " Tolerances by Speed "},
+    {"thermal growth", " Thermal Growth "},
+    {"missing reading", " Missing Reading "},
     {"print window", "[ PRINT WINDOW ]"},
     {"quit prompt", "EXIT NOW (Y/N)"},
     {"program error", " Program Error Window "},
