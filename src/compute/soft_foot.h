@@ -7,7 +7,7 @@
 
 namespace korva {
 
-// The limit is the job units' (UnitsTable::softFootLimit: 2 mils, 0.05 mm); a reading of
+// The limit is the job units' (UnitsTable::softFootLimit: 2 mils, 0.06 mm); a reading of
 // exactly the limit is a sound foot.
 
 // The feet by Foot (job/job.h), as the window, the history and the printed page name them.

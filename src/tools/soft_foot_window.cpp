@@ -8,6 +8,7 @@
 #include "dialogs/help_window.h"
 #include "input/field_editor.h"
 #include "input/key_codes.h"
+#include "job/cp437.h"
 #include "job/job_keeper.h"
 #include "job/shown_pass.h"
 #include "job/units.h"
@@ -38,9 +39,10 @@ constexpr const char* kHelpLines[] = {
     "feet; Esc leaves the window. The readings are kept with the job; F2 empties",
     "them.",
     "",
-    "A reading above the limit (2 mils, 0.05 mm) is a SOFT FOOT: shim that foot",
+    "A reading above the limit (2 mils, 0.06 mm) is a SOFT FOOT: shim that foot",
     "by the amount shown and check it again. The worst foot is the one that",
-    "moved the most.",
+    "moved the most. The pass keeps its first check (as found) and its last (as",
+    "corrected): a check is an opening of this window that changes a reading.",
     "",
     "Left and right as seen standing behind the moveable machine, looking at",
     "the stationary one, as for the readings and the horizontal results.",
@@ -121,6 +123,9 @@ void SoftFootWindow(const ProgramContext& context) {
     PrintAt(kTop + row, kLeft + kFieldOffset, job.softFootReadingText[foot]);
   }
   ShowVerdicts(job);
+  // The pass's first check, when a later one changed it.
+  const std::string found = SoftFootSummary(job.softFootFoundText, units.softFootLimit);
+  if (!found.empty()) WriteLine(kWorstRow + 1, 3, 54, Cp437Text("As found: ") + found.substr(0, 44));
 
   // The pass's first check clears what an earlier pass found.
   const bool first = job.softFootChecks == 0;

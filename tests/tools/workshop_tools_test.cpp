@@ -3,6 +3,7 @@
 // inch and a millimetre job, and what each puts into the job.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "app/function_key_table.h"
@@ -11,6 +12,7 @@
 #include "support/example_job.h"
 #include "support/screen_fixture.h"
 #include "tools/missing_reading_window.h"
+#include "tools/soft_foot_window.h"
 #include "tools/speed_tolerance_window.h"
 #include "tools/thermal_growth_window.h"
 #include "validate/compute_job.h"
@@ -276,6 +278,46 @@ TEST_F(WorkshopToolTest, ASpacerCouplingInAMillimetreJob) {
                            "Vertical               0.035     0.025  ACCEPTABLE"})
     EXPECT_NE(shown.find(line), std::string::npos) << line << " in:\n" << shown;
   EXPECT_EQ(job.spacerAngleTolerance, 0.07);
+}
+
+// A check, a correction and a second check of the same pass: the first is kept as found;
+// a third check keeps it, and a new pass starts again.
+TEST_F(WorkshopToolTest, SoftFootKeepsThePassesFirstCheckAsFound) {
+  AlignmentJob& job = TheJob();
+  job.units = JobUnits::mm;
+  console.PressExtended(kDown);
+  console.PressExtended(kDown);
+  Type("0.08");
+  Run(SoftFootWindow, 12, 11, 60);
+  EXPECT_EQ(job.softFootChecks, 1);
+  EXPECT_EQ(job.softFootFoundText, (std::array<std::string, 4>{}));  // one check: the readings alone
+
+  Run(SoftFootWindow, 12, 11, 60);  // looked at, nothing changed: no check
+  EXPECT_EQ(job.softFootChecks, 1);
+
+  console.PressExtended(kDown);
+  console.PressExtended(kDown);
+  Type("\b\b\b\b0.01");
+  Run(SoftFootWindow, 12, 11, 60);
+  EXPECT_EQ(job.softFootChecks, 2);
+  EXPECT_EQ(job.softFootFoundText[rearLeft], "0.08");
+  EXPECT_EQ(job.softFootReadingText[rearLeft], "0.01");
+
+  console.PressExtended(kDown);
+  console.PressExtended(kDown);
+  Type("\b\b\b\b0");
+  const std::string third = Run(SoftFootWindow, 12, 11, 60);
+  EXPECT_NE(third.find("As found: Rear Left 0.08 SOFT FOOT (shim 0.08); worst "), std::string::npos) << third;
+  EXPECT_EQ(job.softFootFoundText[rearLeft], "0.08");  // still the first
+  EXPECT_EQ(job.softFootReadingText[rearLeft], "0");
+
+  job.softFootChecks = 0;  // as a new pass leaves it
+  console.PressExtended(kDown);
+  console.PressExtended(kDown);
+  Type("\b0.02");
+  Run(SoftFootWindow, 12, 11, 60);
+  EXPECT_EQ(job.softFootChecks, 1);
+  EXPECT_EQ(job.softFootFoundText, (std::array<std::string, 4>{}));
 }
 
 TEST_F(WorkshopToolTest, F1ShowsEachToolsHelp) {
