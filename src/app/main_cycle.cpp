@@ -59,7 +59,6 @@ void MainCycle() {
         // The pass's soft-foot checks, its result screens' included, are over: the next
         // check is the next pass's first.
         TheJob().softFootChecks = 0;
-        NoteFieldStored();
       } catch (const DimensionsTransfer&) {
       }
     }
