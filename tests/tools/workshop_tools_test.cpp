@@ -39,8 +39,9 @@ class WorkshopToolTest : public ScreenTest {
     std::string shown;
     console.onExhausted = [&] {
       shown = Picture(5, col, rows, cols);
-      console.onExhausted = nullptr;
-      console.Press(kEsc);
+      ScriptedConsole& scripted = console;  // the closure ends with the next line
+      scripted.onExhausted = nullptr;
+      scripted.Press(kEsc);
     };
     const ScreenState before = ScreenState::Capture();
     const int level = WindowLevel();
@@ -329,9 +330,10 @@ TEST_F(WorkshopToolTest, F1ShowsEachToolsHelp) {
     std::string help;
     console.onExhausted = [&] {
       help = Row(5);
-      console.onExhausted = nullptr;
-      console.Press(' ');
-      console.Press(kEsc);
+      ScriptedConsole& scripted = console;
+      scripted.onExhausted = nullptr;
+      scripted.Press(' ');
+      scripted.Press(kEsc);
     };
     const ScreenState before = ScreenState::Capture();
     window(Context());
