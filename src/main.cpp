@@ -37,6 +37,9 @@ constexpr int kExitUsage = 2;
 // What the printer destination has to say once the run is over (a PDF's unread bytes),
 // printed after the terminal has been given back.
 std::string printerNote;
+// Why the job file of --job or --resume is refused, when the judgement of its passes, made
+// while the first screen was drawn, refuses it.
+std::string refusedFile;
 
 // Standard output as cat writes it: a write that fails (a full disk, standard output
 // closed) is a line on standard error and exit status 1.
@@ -111,10 +114,24 @@ int RunOnTerminal(const korva::Options& options, korva::KeptJob& kept, std::stri
   // file is emptied while the first title screen is shown, so that it never delays it.
   if (kept.file) keep();
 
+  // The passes of --job's file are judged on another thread while the first screen is
+  // drawn; the program goes on only with a file that the judgement keeps.
+  const auto atFirstTitle = [&] {
+    if (kept.file) {
+      refusedFile = kept.file->FinishOpening();
+      if (!refusedFile.empty()) {
+        korva::TheJobKeeper() = nullptr;
+        keeper.reset();
+        throw korva::ProgramExit{kExitUsage};
+      }
+    }
+    keep();
+  };
+
   korva::ThePlatform() = korva::Platform{&console, &clock};
   int status = kExitFault;
   try {
-    status = korva::RunProgram(*printer, keep);
+    status = korva::RunProgram(*printer, atFirstTitle);
   } catch (const korva::ProgramExit& e) {
     status = e.status;
   } catch (const std::exception& e) {
@@ -174,10 +191,16 @@ int main(int argc, char** argv) {
   try {
     status = RunOnTerminal(commandLine.options, kept, fault, unsaved);
   } catch (const korva::TerminalUnavailable& e) {
-    std::fprintf(stderr, "%s\n", e.what());
+    // A refused job file is said before a terminal that does not work.
+    const std::string why = kept.file ? kept.file->FinishOpening() : std::string();
+    std::fprintf(stderr, "%s\n", why.empty() ? e.what() : ("korva: " + why).c_str());
     return kExitUsage;
   } catch (const std::exception& e) {
     fault = e.what();
+  }
+  if (!refusedFile.empty()) {
+    std::fprintf(stderr, "korva: %s\n", refusedFile.c_str());
+    return kExitUsage;
   }
   if (!unsaved.empty()) std::fprintf(stderr, "korva: %s\n", unsaved.c_str());
   if (!kept.notice.empty()) std::fprintf(stderr, "korva: %s\n", kept.notice.c_str());

@@ -121,7 +121,7 @@ KeptJob OpenKeptJob(const Options& options) {
       if (!MakeFolders(path)) throw JobFileError(path + ": " + std::strerror(errno));
     }
     kept.file = JobFile::Open(path, JobFile::Start::Keep, options.resume ? JobFile::Owner::Korva : JobFile::Owner::User,
-                              options.units, options.wholeCheck);
+                              options.units, options.wholeCheck ? JobFile::Check::Whole : JobFile::Check::Deferred);
     kept.reloadAtRestart = true;
     kept.notice = kept.file->Notice();
   }

@@ -115,6 +115,27 @@ void RewritePass(Database& db, std::int64_t passId, const PassRecord& pass) {
 
 // After a failed write or read: the open transaction, if any, is given up. A rollback that
 // fails too leaves nothing more to do; the error already in hand is the one to report.
+// Every pass of the file at path judged as an opening judges them, on a connection of its
+// own (for another thread): empty when all are good, else the refusal's line.
+std::string JudgePasses(const std::string& path, const std::string& name) {
+  std::unique_ptr<Database> db;
+  try {
+    try {
+      db = std::make_unique<Database>(path, Database::Access::Look);
+      db->Exec("BEGIN");
+      (void)ReadJobAndPasses(*db, name, nullptr);
+    } catch (const StoreError& e) {
+      if (db && IsDamage(e)) RefuseDamaged(*db, name);
+      Refuse(name, UserWords(e));
+    }
+  } catch (const JobFileError& e) {
+    return e.what();
+  } catch (const std::bad_alloc&) {
+    return name + ": out of memory";
+  }
+  return {};
+}
+
 void RollBackQuietly(Database* db) {
   if (db == nullptr || !db->InTransaction()) return;
   try {
@@ -125,14 +146,14 @@ void RollBackQuietly(Database* db) {
 
 }  // namespace
 
-JobFile::JobFile(std::string name, Owner owner, std::optional<JobUnits> units, bool wholeCheck)
-    : name_(std::move(name)), owner_(owner), units_(units), wholeCheck_(wholeCheck) {}
+JobFile::JobFile(std::string name, Owner owner, std::optional<JobUnits> units, Check check)
+    : name_(std::move(name)), owner_(owner), units_(units), check_(check) {}
 
 JobFile::~JobFile() { ReleaseConnection(); }
 
 std::unique_ptr<JobFile> JobFile::Open(const std::string& path, Start start, Owner owner,
-                                       std::optional<JobUnits> units, bool wholeCheck) {
-  std::unique_ptr<JobFile> file(new JobFile(path, owner, units, wholeCheck));
+                                       std::optional<JobUnits> units, Check check) {
+  std::unique_ptr<JobFile> file(new JobFile(path, owner, units, check));
   file->path_ = owner == Owner::User ? ResolvedPath(path) : OwnPath(path);
   file->Connect(start == Start::Afresh);
   return file;
@@ -141,6 +162,9 @@ std::unique_ptr<JobFile> JobFile::Open(const std::string& path, Start start, Own
 // Everything that can refuse the file happens before SQLite writes a byte of it or makes
 // a file beside it.
 void JobFile::Connect(bool fresh) {
+  // A judgement is deferred at the first opening only: a later one (after the file was
+  // moved or a save failed) judges before it returns.
+  const Check check = std::exchange(check_, check_ == Check::Deferred ? Check::Passes : check_);
   if (owner_ == Owner::Korva) CheckOwnFolder(path_, name_);
   struct stat st {};
   const bool exists = lstat(path_.c_str(), &st) == 0;
@@ -173,6 +197,7 @@ void JobFile::Connect(bool fresh) {
 
   AlignmentJob saved;
   bool isNew = true;
+  bool deferred = false;
   std::string notice;
   if (fresh) {
     // The last-job file starts empty, whatever it held; a log of the old contents goes too.
@@ -184,10 +209,24 @@ void JobFile::Connect(bool fresh) {
     CheckHeader(name_, fd);
     const FileLook look(path_, name_);
     std::unique_ptr<Database> db;
+    deferred = check == Check::Deferred && !look.Recovered();
     try {
       db = look.Open();
-      isNew = CheckSchema(*db, name_, look.Recovered() || wholeCheck_);
-      if (!isNew) (void)ReadJobAndPasses(*db, name_, &saved);
+      isNew = CheckSchema(*db, name_, look.Recovered() || check == Check::Whole);
+      if (!isNew && deferred) {
+        db->Exec("BEGIN");
+        Statement rows = db->Prepare("SELECT name, value FROM job_value");
+        ReadJobValues(rows, saved, name_, "the value");
+        // The last pass is the one a pass of this run follows.
+        const std::size_t passes = PassCount(*db);
+        if (passes > 0) {
+          PassRecord last;
+          PassCursor(*db, name_, passes - 1).Next(last);
+        }
+        db->Exec("COMMIT");
+      } else if (!isNew) {
+        (void)ReadJobAndPasses(*db, name_, &saved);
+      }
     } catch (const StoreError& e) {
       if (db && IsDamage(e)) RefuseDamaged(*db, name_);
       Refuse(name_, UserWords(e));
@@ -201,7 +240,37 @@ void JobFile::Connect(bool fresh) {
   }
   if (isNew) saved.units = units_.value_or(JobUnits::inch);
   if (fstat(fd, &st) != 0) Refuse(name_, std::strerror(errno));
+  if (deferred && !isNew) {
+    // Nothing is written until the passes are judged: a refusal leaves the file as it was.
+    judgement_ = std::async(std::launch::async, JudgePasses, path_, name_);
+  } else {
+    OpenWriter(isNew, saved.units, created, fresh);
+  }
+  saved_ = saved;
+  if (!notice.empty()) notice_ = notice;
+  disowned_ = false;
+  lockFd_ = opened.Keep();
+  device_ = st.st_dev;
+  inode_ = st.st_ino;
+}
 
+std::string JobFile::FinishOpening() {
+  if (!judgement_.valid()) return {};
+  std::string why = judgement_.get();
+  if (why.empty()) {
+    try {
+      OpenWriter(false, saved_.units, false, false);
+    } catch (const JobFileError& e) {
+      why = e.what();
+    }
+  }
+  if (!why.empty()) ReleaseConnection();
+  return why;
+}
+
+// The connection that writes: the file made or brought up to the present format, and its
+// write-ahead log.
+void JobFile::OpenWriter(bool isNew, JobUnits units, bool created, bool fresh) {
   try {
     auto db = std::make_unique<Database>(path_, Database::Access::Create);
     db->Exec("PRAGMA busy_timeout = 2000");
@@ -209,7 +278,7 @@ void JobFile::Connect(bool fresh) {
     // before any log exists: a run killed at any moment leaves a file that reads as a job.
     if (isNew) {
       CreateSchema(*db);
-      StoreUnits(*db, saved.units);
+      StoreUnits(*db, units);
     } else {
       UpgradeSchema(*db, name_);
     }
@@ -228,12 +297,6 @@ void JobFile::Connect(bool fresh) {
     db_.reset();
     Refuse(name_, UserWords(e));
   }
-  saved_ = saved;
-  if (!notice.empty()) notice_ = notice;
-  disowned_ = false;
-  lockFd_ = opened.Keep();
-  device_ = st.st_dev;
-  inode_ = st.st_ino;
 }
 
 void JobFile::ReleaseConnection() {
@@ -292,6 +355,10 @@ void JobFile::FollowPath() {
 
 SaveResult JobFile::Flush(const AlignmentJob* job) {
   try {
+    if (judgement_.valid()) {
+      const std::string why = FinishOpening();
+      if (!why.empty()) throw StoreError(why);
+    }
     if (!db_) {
       try {
         Connect(false);

@@ -4,6 +4,7 @@
 // fails loses nothing, since whatever it did not write goes with the next one.
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -45,11 +46,20 @@ class JobFile : public JobStore {
   // new or empty file, or one started afresh) is in the given units, inch when none are
   // given; a job the file holds keeps its own, and units given that differ from them
   // refuse the file. A file of an older format is brought up to the present one.
-  // The file's header, tables, job and last pass are read and checked at every opening;
-  // every page of it only when a log of a killed run was found beside it or when
-  // wholeCheck asks for it (elsewhere, damage is found where it is read).
+  enum class Check {
+    Passes,    // the header, the tables, the job and every pass, before Open returns
+    Deferred,  // the same, but only the job and the last pass before Open returns: the
+               // other passes are judged on another thread, and FinishOpening says
+    Whole,     // as Passes, and every page of the file read and checked
+  };
+  // Every page is read and checked also when a log of a killed run is found beside the
+  // file; elsewhere damage is found where it is read, and said where it is.
   static std::unique_ptr<JobFile> Open(const std::string& path, Start start, Owner owner = Owner::User,
-                                       std::optional<JobUnits> units = std::nullopt, bool wholeCheck = false);
+                                       std::optional<JobUnits> units = std::nullopt, Check check = Check::Passes);
+  // After Open with Check::Deferred: waits for the judgement of the passes, then makes the
+  // file ready for writing. Empty when the file is good; else why it is refused, in the
+  // line Open would have thrown, and the file is left as it was and let go.
+  std::string FinishOpening();
   ~JobFile() override;
   JobFile(const JobFile&) = delete;
   JobFile& operator=(const JobFile&) = delete;
@@ -86,7 +96,8 @@ class JobFile : public JobStore {
   static constexpr std::uint32_t kApplicationId = 0x4B4F5256;
 
  private:
-  JobFile(std::string name, Owner owner, std::optional<JobUnits> units, bool wholeCheck);
+  JobFile(std::string name, Owner owner, std::optional<JobUnits> units, Check check);
+  void OpenWriter(bool isNew, JobUnits units, bool created, bool fresh);
   void Connect(bool fresh);
   void ReleaseConnection();
   void Disown();
@@ -97,7 +108,8 @@ class JobFile : public JobStore {
   std::string path_;  // the file itself, links resolved
   Owner owner_;
   std::optional<JobUnits> units_;  // as asked for by the caller
-  bool wholeCheck_;
+  Check check_;
+  std::future<std::string> judgement_;  // of the passes, while Check::Deferred waits
   std::string notice_;
   bool disowned_ = false;  // the log and index of the replaced file are gone
   int lockFd_ = -1;

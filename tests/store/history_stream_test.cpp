@@ -2,6 +2,7 @@
 // only what the program uses.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -152,10 +153,47 @@ TEST(HistoryStream, DamageMetWhileReadingSaysWhereItIs) {
     return std::string("opened");
   };
   EXPECT_EQ(refusal([&] { ReadHistory(path); }), why);
-  EXPECT_EQ(refusal([&] { JobFile::Open(path, JobFile::Start::Keep, JobFile::Owner::User, std::nullopt, true); }),
+  EXPECT_EQ(refusal([&] { JobFile::Open(path, JobFile::Start::Keep, JobFile::Owner::User, std::nullopt, JobFile::Check::Whole); }),
             why);
   EXPECT_EQ(refusal([&] { JobFile::Open(path, JobFile::Start::Keep); }), why);
   EXPECT_EQ(refusal([&] { ReadHistoryExcerpt(path, 2, 1); }), why);  // the first pass is on that page
+}
+
+// With the judgement of the passes deferred, an old pass's bad value refuses the file when
+// the opening finishes, in Open's words, with the file as it was; a good file is then
+// written as any other.
+TEST(HistoryStream, ADeferredJudgementRefusesAsOpenDoes) {
+  ScratchFolder folder;
+  const std::string path = folder / "job.korva";
+  MakeHistory(path, 4);
+  const std::string good = ReadWholeFile(path);
+  Database(path, Database::Access::Existing)
+      .Exec("UPDATE pass_value SET value = 'abc' WHERE name = 'd1CouplingSpan' AND pass_id = 2");
+  const std::string bad = ReadWholeFile(path);
+  std::string why;
+  try {
+    JobFile::Open(path, JobFile::Start::Keep);
+  } catch (const JobFileError& e) {
+    why = e.what();
+  }
+  EXPECT_EQ(why, path + ": the file is damaged at pass 2, the value d1CouplingSpan (\"abc\" is not a value it can hold)");
+  {
+    auto file = JobFile::Open(path, JobFile::Start::Keep, JobFile::Owner::User, std::nullopt, JobFile::Check::Deferred);
+    EXPECT_EQ(file->FinishOpening(), why);
+    EXPECT_FALSE(file->SaveJob(AlignmentJob{}).saved);
+  }
+  EXPECT_TRUE(ReadWholeFile(path) == bad) << "the file was changed";
+  EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
+
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << good;
+  auto file = JobFile::Open(path, JobFile::Start::Keep, JobFile::Owner::User, std::nullopt, JobFile::Check::Deferred);
+  EXPECT_EQ(file->Job().company, "Acme");
+  EXPECT_EQ(file->FinishOpening(), "");
+  AlignmentJob job;
+  job.company = "Deferred Mill";
+  EXPECT_TRUE(file->SaveJob(job).saved);
+  file.reset();
+  EXPECT_EQ(JobFile::Open(path, JobFile::Start::Keep)->Job().company, "Deferred Mill");
 }
 
 }  // namespace
