@@ -177,17 +177,19 @@ void ArmTerminalRestore(int fd) {
   for (int sig : kEndingSignals) state.signals[state.signalCount++] = sig;
   for (int sig = SIGRTMIN; sig <= SIGRTMAX && state.signalCount < kMaxSignals; ++sig)
     state.signals[state.signalCount++] = sig;
+  struct sigaction ours {};
+  ours.sa_sigaction = OnFatalSignal;
+  ours.sa_flags = SA_SIGINFO | SA_ONSTACK;
+  sigfillset(&ours.sa_mask);
   for (std::size_t i = 0; i < state.signalCount; ++i) {
-    state.installed[i] = false;
-    struct sigaction old {};
-    if (sigaction(state.signals[i], nullptr, &old) != 0) continue;
-    if (!(old.sa_flags & SA_SIGINFO) && old.sa_handler == SIG_IGN) continue;
-    struct sigaction ours {};
-    ours.sa_sigaction = OnFatalSignal;
-    ours.sa_flags = SA_SIGINFO | SA_ONSTACK;
-    sigfillset(&ours.sa_mask);
-    state.previous[i] = old;
-    state.installed[i] = sigaction(state.signals[i], &ours, nullptr) == 0;
+    // One call each, which hands back the handler it replaces; a signal that was ignored
+    // (rare: nohup) gets that back at once.
+    state.installed[i] = sigaction(state.signals[i], &ours, &state.previous[i]) == 0;
+    const struct sigaction& old = state.previous[i];
+    if (state.installed[i] && !(old.sa_flags & SA_SIGINFO) && old.sa_handler == SIG_IGN) {
+      sigaction(state.signals[i], &old, nullptr);
+      state.installed[i] = false;
+    }
   }
   for (std::size_t i = 0; i < kIgnoredSignals.size(); ++i) {
     struct sigaction ignore {};
@@ -211,12 +213,14 @@ void ArmTerminalRestore(int fd) {
   // mouse modes off after it continues, and of the default stop, which leaves the
   // alternate screen on.
   for (std::size_t i = 0; i < kStopSignals.size(); ++i) {
-    stopInstalled[i] = false;
-    if (sigaction(kStopSignals[i], nullptr, &previousStop[i]) != 0 || previousStop[i].sa_handler == SIG_IGN) continue;
     struct sigaction onStop {};
     onStop.sa_handler = OnStop;
     sigfillset(&onStop.sa_mask);
-    stopInstalled[i] = sigaction(kStopSignals[i], &onStop, nullptr) == 0;
+    stopInstalled[i] = sigaction(kStopSignals[i], &onStop, &previousStop[i]) == 0;
+    if (stopInstalled[i] && !(previousStop[i].sa_flags & SA_SIGINFO) && previousStop[i].sa_handler == SIG_IGN) {
+      sigaction(kStopSignals[i], &previousStop[i], nullptr);
+      stopInstalled[i] = false;
+    }
   }
   armed = 1;
 }
