@@ -113,6 +113,33 @@ void RewritePass(Database& db, std::int64_t passId, const PassRecord& pass) {
   }
 }
 
+// Whether the file at path holds a new job in units and nothing else (the last run typed
+// nothing: its units and the date a new job is given), with no log beside it; saved is
+// then what it holds. Starting it afresh would write only what it holds.
+bool HoldsBlankJob(const std::string& path, const std::string& name, int fd, JobUnits units, AlignmentJob& saved) {
+  for (const char* side : {"-wal", "-journal"}) {
+    struct stat st {};
+    if (lstat((path + side).c_str(), &st) == 0) return false;
+  }
+  try {
+    CheckHeader(name, fd);
+    Database db(path, Database::Access::Look);
+    if (CheckSchema(db, name, false)) return false;
+    if (db.QueryInteger("PRAGMA user_version") != JobFile::kFormatVersion) return false;
+    if (db.QueryInteger("SELECT count(*) FROM pass") != 0) return false;
+    if (db.QueryInteger("SELECT count(*) FROM print_note") != 0) return false;
+    if (db.QueryInteger("SELECT count(*) FROM job_value WHERE name NOT IN ('units', 'date')") != 0) return false;
+    AlignmentJob held;
+    Statement rows = db.Prepare("SELECT name, value FROM job_value");
+    ReadJobValues(rows, held, name, "the value");
+    if (held.units != units) return false;
+    saved = held;
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 // After a failed write or read: the open transaction, if any, is given up. A rollback that
 // fails too leaves nothing more to do; the error already in hand is the one to report.
 // Every pass of the file at path judged as an opening judges them, on a connection of its
@@ -199,7 +226,11 @@ void JobFile::Connect(bool fresh) {
   bool isNew = true;
   bool deferred = false;
   std::string notice;
-  if (fresh) {
+  if (fresh && HoldsBlankJob(path_, name_, fd, units_.value_or(JobUnits::inch), saved)) {
+    // Nothing to start afresh: the file is kept as it is, and nothing is written.
+    fresh = false;
+    isNew = false;
+  } else if (fresh) {
     // The last-job file starts empty, whatever it held; a log of the old contents goes too.
     unlink((path_ + "-wal").c_str());
     unlink((path_ + "-shm").c_str());
@@ -277,8 +308,7 @@ void JobFile::OpenWriter(bool isNew, JobUnits units, bool created, bool fresh) {
     // A new file gets its tables in a rollback journal, so that its header names KORVA
     // before any log exists: a run killed at any moment leaves a file that reads as a job.
     if (isNew) {
-      CreateSchema(*db);
-      StoreUnits(*db, units);
+      CreateSchema(*db, units);
     } else {
       UpgradeSchema(*db, name_);
     }

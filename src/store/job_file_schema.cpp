@@ -159,10 +159,11 @@ std::string DamagedPlace(const std::string& check) {
 
 }  // namespace
 
-void CreateSchema(Database& db) {
+void CreateSchema(Database& db, JobUnits units) {
   db.Exec("BEGIN IMMEDIATE");
   try {
     db.Exec(kSchema);
+    StoreUnits(db, units);
     db.Exec("PRAGMA application_id = " + std::to_string(JobFile::kApplicationId));
     db.Exec("PRAGMA user_version = " + std::to_string(JobFile::kFormatVersion));
     db.Exec("COMMIT");

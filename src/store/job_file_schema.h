@@ -19,7 +19,8 @@ class StoreError;
 std::vector<PassRecord> ReadPasses(Database& db, const std::string& path);
 
 // A new, empty file becomes a job file of the present format.
-void CreateSchema(Database& db);
+// Its tables, format and the job's units in one transaction.
+void CreateSchema(Database& db, JobUnits units);
 // The file is a KORVA job of a format this program reads, and undamaged; else
 // JobFileError naming path. True when the file is still empty (a new job).
 // Without whole, the file's pages are not all read (no integrity check): what the
