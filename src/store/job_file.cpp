@@ -289,10 +289,17 @@ std::string JobFile::FinishOpening() {
   if (!judgement_.valid()) return {};
   std::string why = judgement_.get();
   if (why.empty()) {
+    // A refusal now leaves the folder as Open's would: no log or index made beside the file.
+    const char* const sides[] = {"-wal", "-shm", "-journal"};
+    bool had[3] = {};
+    for (std::size_t i = 0; i < 3; ++i) had[i] = access((path_ + sides[i]).c_str(), F_OK) == 0;
     try {
       OpenWriter(false, saved_.units, false, false);
     } catch (const JobFileError& e) {
       why = e.what();
+      for (std::size_t i = 0; i < 3; ++i) {
+        if (!had[i]) unlink((path_ + sides[i]).c_str());
+      }
     }
   }
   if (!why.empty()) ReleaseConnection();
