@@ -190,17 +190,27 @@ std::vector<std::string> Header(const AlignmentJob& job, bool continued) {
 std::vector<std::string> PassLines(const PassRecord& pass, std::size_t index, std::size_t count) {
   const AlignmentJob& job = pass.job;
   const auto [date, time] = DateAndTime(pass.recordedAt);
+  // The number ends in its column; one too wide for the room inside the frame (pass 1000
+  // on) gets a line of its own above the pass, where the date starts.
+  const std::string number = std::to_string(index + 1);
+  std::vector<std::string> lines;
   std::string first;
-  PutRight(first, kPassEnd, std::to_string(index + 1));
+  if (number.size() <= kPassEnd - kFrameLeft) {
+    PutRight(first, kPassEnd, number);
+  } else {
+    std::string above = Framed();
+    Put(above, kDateColumn, "No. " + number);
+    lines.push_back(above);
+  }
   Put(first, kDateColumn, date);
   std::string second;
   Put(second, kDateColumn, time);
-  std::vector<std::string> lines{
+  lines.insert(lines.end(), {
       PlaneLine(first, UnitsOf(job.units), "Vert", job.verticalFrontFootMove, job.verticalRearFootMove,
                 job.verticalShaftEndOffset, job.verticalSlope, pass.verticalAcceptable),
       PlaneLine(second, UnitsOf(job.units), "Horz", job.horizontalFrontFootMove, job.horizontalRearFootMove,
                 job.horizontalShaftEndOffset, job.horizontalSlope, pass.horizontalAcceptable),
-  };
+  });
   // The record under the time; the soft-foot check and where the tolerances came from,
   // from the same line on, under the planes.
   std::vector<std::string> softFoot = SoftFootLines(job, kFrameRight - kPlaneColumn);

@@ -92,6 +92,14 @@ TEST(HistoryExcerpt, ALongJobIsOnePageOfTheFirstAndTheLatestPasses) {
   EXPECT_TRUE(Has(pages[0], " passes left out"));
   EXPECT_TRUE(Has(pages[0], "as found"));
   EXPECT_TRUE(Has(pages[0], "as left"));
+  // A number wider than its column (pass 1000 on) has a line of its own; the frame stays.
+  EXPECT_TRUE(Has(pages[0], "No. 10000"));
+  EXPECT_TRUE(Has(pages[0], "No. 9999 "));
+  for (const std::string& line : pages[0]) {
+    if (line.size() >= 10 && line.find("Vert") != std::string::npos) {
+      EXPECT_EQ(line[9], '\xB3') << line;
+    }
+  }
 }
 
 }  // namespace
