@@ -177,6 +177,7 @@ int main(int argc, char** argv) {
   // it does for the printer's later on, rather than end the program.
   std::signal(SIGXFSZ, SIG_IGN);
   korva::NewJobUnits() = commandLine.options.units.value_or(korva::JobUnits::inch);
+  korva::NewJobMethod() = commandLine.options.method.value_or(korva::JobMethod::reverse);
   korva::KeptJob kept;
   try {
     kept = korva::OpenKeptJob(commandLine.options);

@@ -74,7 +74,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         return Fail("'" + *value + "' is not a pass number (1 is the first, as --history numbers them)");
       }
       result.passNumber = number;
-    } else if (name == "--printer" || name == "--paper" || name == "--units") {
+    } else if (name == "--printer" || name == "--paper" || name == "--units" ||
+               name == "--method") {
       if (!value) {
         if (i + 1 >= args.size()) return Fail("option '" + std::string(name) + "' needs a value");
         value = args[++i];
@@ -85,6 +86,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
       } else if (name == "--units") {
         result.options.units = UnitsFromName(*value);
         if (!result.options.units) return Fail("unknown units '" + *value + "' (inch or mm)");
+      } else if (name == "--method") {
+        result.options.method = MethodFromName(*value);
+        if (!result.options.method) return Fail("unknown method '" + *value + "' (reverse or rim-face)");
       } else {
         std::optional<PaperSize> paper = PaperFromName(*value);
         if (!paper) return Fail("unknown paper size '" + *value + "' (letter or a4)");
@@ -116,6 +120,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     return Fail("--history prints a job file's passes: it takes no --job or --resume");
   } else if (history && result.options.units) {
     return Fail("--history shows each job in its own units: it takes no --units");
+  } else if (history && result.options.method) {
+    return Fail("--history shows each job by its own method: it takes no --method");
   } else if ((result.csv || result.json) && !history) {
     return Fail(std::string(result.csv ? "--csv" : "--json") + " goes with --history FILE");
   } else if (result.csv && result.json) {
@@ -130,7 +136,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
 std::string UsageText() {
   return "Usage: korva [--job FILE | --resume] [--check] [--units inch|mm]\n"
-         "             [--printer DEST] [--paper letter|a4]\n"
+         "             [--method reverse|rim-face] [--printer DEST] [--paper letter|a4]\n"
          "       korva --history FILE [--csv | --json]\n"
          "       korva --print FILE [--pass N] [--whole-history] [--printer DEST]\n"
          "             [--paper letter|a4]\n"
@@ -157,6 +163,10 @@ std::string UsageText() {
          "                    file, the job of a run without --job, the job a restart\n"
          "                    begins); a job file's job keeps the units it was made in,\n"
          "                    and other --units refuse the file\n"
+         "  --method METHOD reverse (reverse indicators, the default) or rim-face (a rim\n"
+         "                    dial and a face dial on one bracket): the method of a new\n"
+         "                    job, kept with it as its units are; other --method refuse\n"
+         "                    a job file whose job has its own\n"
          "  --history FILE  print the passes of the job in FILE, one line each, the first\n"
          "                    as found and the last as left, and exit\n"
          "  --csv           with --history: the passes as CSV, with a header line: every\n"

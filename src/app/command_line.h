@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "job/job_method.h"
 #include "job/units.h"
 #include "printer/paper_size.h"
 
@@ -22,6 +23,8 @@ struct Options {
   // --units inch|mm: the units of a new job; a job file's own job keeps its units, and
   // one in other units is refused.
   std::optional<JobUnits> units;
+  // --method reverse|rim-face: the method of a new job, kept as the units are.
+  std::optional<JobMethod> method;
   // --check: every page of the job file of --job or --resume read and checked before the
   // first screen, as it is where a killed run's log was found beside it.
   bool wholeCheck = false;

@@ -121,7 +121,8 @@ KeptJob OpenKeptJob(const Options& options) {
       if (!MakeFolders(path)) throw JobFileError(path + ": " + std::strerror(errno));
     }
     kept.file = JobFile::Open(path, JobFile::Start::Keep, options.resume ? JobFile::Owner::Korva : JobFile::Owner::User,
-                              options.units, options.wholeCheck ? JobFile::Check::Whole : JobFile::Check::Deferred);
+                              options.units, options.wholeCheck ? JobFile::Check::Whole : JobFile::Check::Deferred,
+                              options.method);
     kept.reloadAtRestart = true;
     kept.notice = kept.file->Notice();
   }
@@ -137,7 +138,8 @@ KeptJob OpenLastJob(JobUnits units) {
   }
   try {
     if (!MakeFolders(path)) throw JobFileError(path + ": " + std::strerror(errno));
-    kept.file = JobFile::Open(path, JobFile::Start::Afresh, JobFile::Owner::Korva, units);
+    kept.file = JobFile::Open(path, JobFile::Start::Afresh, JobFile::Owner::Korva, units, JobFile::Check::Passes,
+                              NewJobMethod());
   } catch (const JobFileError& e) {
     kept.notice = std::string("this run's job was kept in memory only: ") + e.what();
   }

@@ -6,6 +6,7 @@
 #include "forms/dimensions_screen.h"
 #include "forms/growth_and_sag_screen.h"
 #include "forms/project_info_screen.h"
+#include "forms/rim_face_readings_screen.h"
 #include "job/fault.h"
 #include "job/job.h"
 #include "job/job_keeper.h"
@@ -29,7 +30,11 @@ void DimensionsToResults() {
   } else {
     GrowthAndSagScreen();
   }
-  ActualReadingsScreen();
+  if (TheJob().method == JobMethod::rimFace) {
+    RimFaceReadingsScreen();
+  } else {
+    ActualReadingsScreen();
+  }
   ValidateJob();
   const AlignmentResults results = ComputeJob();
   // A foot lock or a planned move belongs to the pass it was made on.

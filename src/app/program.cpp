@@ -61,6 +61,7 @@ void SetupFunctionKeys(const ProgramContext& context) {
 void RestartPoint(const ProgramContext& context, const std::function<void()>& atTitle) {
   ResetProgramState();
   TheJob().units = NewJobUnits();
+  TheJob().method = NewJobMethod();
   NoteJobEmptied(TheJob());  // a job kept in a file comes back
   SetPrintColours(kLightGrey, kBlue, kBlue);
   // Cleared in the start-up colours: the cell under the cursor gives the bare screen's

@@ -42,9 +42,72 @@ void SetLines(PlaneResults& plane, const ExactLine& measured, const ExactLine& t
   plane.hasTarget = sgn(target.at0) != 0 || sgn(target.perInch) != 0;
 }
 
+void SetResults(PlaneResults& plane, const mpq_class& frontMove, const mpq_class& rearMove,
+                const ExactMisalignment& misalignment) {
+  plane.frontFootMove = Result(frontMove);
+  plane.rearFootMove = Result(rearMove);
+  plane.shaftEndOffset = Result(misalignment.offset);
+  plane.slope = Result(misalignment.slope);
+}
+
+// Rim and face: one bracket on the stationary shaft carries both dials. The rim dial's
+// plunger is on the moveable hub's rim: half its top - bottom (less the sag) is the height
+// of the moveable centre line at the rim dial's plane (x = 0), half its right - left its
+// place to the Right. The face dial's plunger is on the moveable hub's face, pointing
+// along the shafts towards the moveable machine, at the diameter faceDiameter: its top -
+// bottom over that diameter is the moveable line's slope, rising towards the moveable
+// feet, its right - left over it the slope to the Right. The moves take that line to the
+// target at the feet (D2 and D2 + D3); the offset is judged at the rim dial's plane.
+AlignmentResults RimFaceAlignment(const AlignmentInputs& inputs) {
+  const mpq_class d2 = Input(inputs.d2HubToFrontFoot);
+  const mpq_class d3 = Input(inputs.d3FootToFoot);
+  const mpq_class diameter = Input(inputs.faceDiameter);
+  if (d2 == 0 || d3 == 0 || diameter == 0) throw ProgramFault(kFaultDivisionByZero);
+  const bool growthAndSag = inputs.criterion == Criterion::kGrowthAndSag;
+  DialTable<mpq_class> a;
+  DialTable<mpq_class> d;
+  for (Shaft dial : {stationary, moveable})
+    for (DialPosition position : {top, right, bottom, left}) {
+      a[dial][position] = Input(inputs.actualReading[dial][position]);
+      if (!growthAndSag) d[dial][position] = Input(inputs.desiredReading[dial][position]);
+    }
+  const mpq_class sag = Input(inputs.bracketSag);
+  const mpq_class frontOffset = growthAndSag ? Input(inputs.frontFootOffset) : mpq_class(0);
+  const mpq_class rearOffset = growthAndSag ? Input(inputs.rearFootOffset) : mpq_class(0);
+  const Shaft rim = stationary, face = moveable;
+  const auto line = [&](const DialTable<mpq_class>& r, DialPosition first, DialPosition second,
+                        const mpq_class& rimSag) {
+    ExactLine l;
+    l.at0 = (r[rim][first] - r[rim][second] - rimSag) / 2;
+    l.perInch = (r[face][first] - r[face][second]) / diameter;
+    return l;
+  };
+  const mpq_class front = d2;
+  const mpq_class rear = d2 + d3;
+  const auto at = [](const ExactLine& l, const mpq_class& x) { return mpq_class(l.at0 + l.perInch * x); };
+
+  AlignmentResults results;
+  const ExactLine vMeasured = line(a, top, bottom, sag);
+  const ExactLine vTarget =
+      growthAndSag ? Through(front, frontOffset, rear, rearOffset) : line(d, top, bottom, mpq_class(0));
+  const ExactLine hMeasured = line(a, right, left, mpq_class(0));
+  const ExactLine hTarget = line(d, right, left, mpq_class(0));
+  for (const bool vertical : {true, false}) {
+    const ExactLine& measured = vertical ? vMeasured : hMeasured;
+    const ExactLine& target = vertical ? vTarget : hTarget;
+    const mpq_class frontMove = at(target, front) - at(measured, front);
+    const mpq_class rearMove = at(target, rear) - at(measured, rear);
+    PlaneResults& plane = vertical ? results.vertical : results.horizontal;
+    SetResults(plane, frontMove, rearMove, MisalignmentOf(0, d2, d3, frontMove, rearMove, inputs.slopeScale));
+    SetLines(plane, measured, target);
+  }
+  return results;
+}
+
 }  // namespace
 
 AlignmentResults ComputeAlignment(const AlignmentInputs& inputs) {
+  if (inputs.rimFace) return RimFaceAlignment(inputs);
   const mpq_class d1 = Input(inputs.d1CouplingSpan);
   const mpq_class d2 = Input(inputs.d2HubToFrontFoot);
   const mpq_class d3 = Input(inputs.d3FootToFoot);

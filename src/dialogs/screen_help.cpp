@@ -81,6 +81,29 @@ std::vector<std::string> ActualReadingsHelp(const UnitsTable& units) {
   });
 }
 
+// Rim and face (compute_alignment.cpp): half the RIM dial's Top - Bottom, less the sag, is
+// the moveable shaft's height at the rim dial, and the FACE dial's Top - Bottom over the
+// face diameter its slope, rising towards the moveable feet.
+std::vector<std::string> RimFaceReadingsHelp(const UnitsTable& units) {
+  const std::string unit = units.amountUnit;
+  return Flowed({
+      {0, 0, "One bracket clamped to the stationary shaft carries both dials:"},
+      {2, 8, "RIM~~~its plunger on the moveable hub's rim: it reads the moveable shaft's height and side offset "
+             "at its plane."},
+      {2, 8, "FACE~~its plunger on the moveable hub's face, pointing along the shafts at the moveable machine, its "
+             "tip tracing a circle of the Face Diameter: it reads the angle between the shafts."},
+      {0, 0, "Zero both dials at Top, turn both shafts together, read Right, Bottom and Left in [" + unit +
+                 "]: + when the plunger goes in.  RIM Top~-~Bottom + : the moveable shaft sits high (by half of it); "
+                 "FACE Top~-~Bottom + : it rises towards its feet.  Right~-~Left + on either: to the Right, Left and "
+                 "Right seen from behind the moveable machine."},
+      {0, 0, "The bracket sag of the growth and sag screen is taken off the RIM dial's Top~-~Bottom only.  D2 runs "
+             "from the RIM dial's plane, where the offset is judged, to the front foot; D3 from there to the rear "
+             "foot; D1 takes no part."},
+      {0, 0, "On each dial Top + Bottom must equal Left + Right within " + Figure(units.dialSumLimit) + " " + unit +
+                 ", or the pass stops with an Input Error."},
+  });
+}
+
 std::vector<std::string> DesiredReadingsHelp(const UnitsTable& units) {
   const std::string unit = units.amountUnit;
   return Flowed({
@@ -173,6 +196,7 @@ std::vector<std::string> ScreenHelpLines(HelpContext context, const UnitsTable& 
     case HelpContext::kDesiredReadings: return DesiredReadingsHelp(units);
     case HelpContext::kGrowthAndSag: return GrowthAndSagHelp(units);
     case HelpContext::kActualReadings: return ActualReadingsHelp(units);
+    case HelpContext::kRimFaceReadings: return RimFaceReadingsHelp(units);
     case HelpContext::kVerticalResults: return VerticalResultsHelp(units);
     case HelpContext::kHorizontalResults: return HorizontalResultsHelp(units);
     default: return {};

@@ -15,4 +15,14 @@ void ShowReadingTexts(const DialTable<std::string>& texts);
 // other dial.
 void EditReadingFields(DialTable<std::string>& texts);
 
+// A text field after the eight, at (row, column): Down from the last reading goes to it,
+// and on from it to the first reading.
+struct ExtraTextField {
+  std::string* text;
+  int row;
+  int column;
+  int width;
+};
+void EditReadingFields(DialTable<std::string>& texts, const ExtraTextField& extra);
+
 }  // namespace korva

@@ -42,6 +42,11 @@ struct AlignmentInputs {
   Decimal frontFootOffset;  // only under kGrowthAndSag
   Decimal rearFootOffset;
   SlopeScale slopeScale;
+  // Rim and face: the first dial of the tables is the rim dial, the second the face dial
+  // on the diameter faceDiameter; distances count from the rim dial's plane, which is the
+  // coupling centre too (d1CouplingSpan is then 0).
+  bool rimFace = false;
+  Decimal faceDiameter;
 };
 
 // What a plane's verdict is decided against: the number fields' values, taken as the

@@ -22,6 +22,8 @@ void AlignmentJob::ClearEntries() {
   bracketSagText.clear();
   frontFootOffsetText.clear();
   rearFootOffsetText.clear();
+  faceDiameterText.clear();
+  faceDiameter = 0;
   for (auto& dial : desiredReadingText)
     for (auto& text : dial) text.clear();
   for (auto& dial : actualReadingText)

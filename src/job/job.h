@@ -7,6 +7,7 @@
 #include <string>
 
 #include "job/alignment_values.h"
+#include "job/job_method.h"
 #include "job/result_value.h"
 #include "job/units.h"
 
@@ -29,6 +30,10 @@ struct AlignmentJob {
 
   // Chosen when the job is new and kept with it for good (the clear key keeps it too).
   JobUnits units = JobUnits::inch;
+  // The same for the method. In a rim-and-face job the first dial of each reading table
+  // ([stationary]) is the rim dial and the second ([moveable]) the face dial; D2 runs from
+  // the rim dial's plane to the front foot and D1 takes no part.
+  JobMethod method = JobMethod::reverse;
 
   int alignmentCriteria = 0;  // the Criterion's number (CriterionOf): 0 none, 1 desired readings, 2 growth and sag
 
@@ -47,6 +52,10 @@ struct AlignmentJob {
   double bracketSag = 0;
   double frontFootOffset = 0;
   double rearFootOffset = 0;
+
+  // Rim and face only: the diameter the face dial's tip traces, as typed and as a number.
+  std::string faceDiameterText;
+  double faceDiameter = 0;
 
   double offsetTolerance = 0;
   double angularTolerance = 0;  // mils per inch, or mm per 100 mm
@@ -133,6 +142,10 @@ struct AlignmentJob {
 // and the checks have stored it; a number kept without its text (a record built in code)
 // is taken as its own decimal (an infinity as a number beyond every range).
 AlignmentInputs InputsOf(const AlignmentJob& job);
+// The distance from the origin of the correction line to the plane whose dial reads the
+// moveable shaft: D1 in a reverse-indicator job, 0 in a rim-and-face job (both dials read
+// at the rim dial's plane). The tools and pages take the line's places from it.
+double DialSpan(const AlignmentJob& job);
 Tolerances TolerancesOf(const AlignmentJob& job);
 // The results the job keeps (of its last computation), without the lines, and storing a
 // computation's results in it.

@@ -43,8 +43,15 @@ AlignmentInputs InputsOf(const AlignmentJob& job) {
   inputs.frontFootOffset = Typed(job.frontFootOffsetText, job.frontFootOffset);
   inputs.rearFootOffset = Typed(job.rearFootOffsetText, job.rearFootOffset);
   inputs.slopeScale = UnitsOf(job.units).slopeScale;
+  if (job.method == JobMethod::rimFace) {
+    inputs.rimFace = true;
+    inputs.d1CouplingSpan = DoubleDecimal(0);
+    inputs.faceDiameter = Typed(job.faceDiameterText, job.faceDiameter);
+  }
   return inputs;
 }
+
+double DialSpan(const AlignmentJob& job) { return job.method == JobMethod::rimFace ? 0 : job.d1CouplingSpan; }
 
 Tolerances TolerancesOf(const AlignmentJob& job) {
   return {job.offsetTolerance, job.angularTolerance, UnitsOf(job.units).angularDivisor};

@@ -28,6 +28,7 @@ enum class HelpContext {
   kVerticalResults,
   kHorizontalResults,
   kToolWindow,  // a window of F6 TOOLS, which brings its own help (dialogs/help_window.h)
+  kRimFaceReadings,  // the readings of a rim-and-face job, in place of the actual readings
 };
 
 struct ProgramState {

@@ -113,10 +113,11 @@ void RewritePass(Database& db, std::int64_t passId, const PassRecord& pass) {
   }
 }
 
-// Whether the file at path holds a new job in units and nothing else (the last run typed
-// nothing: its units and the date a new job is given), with no log beside it; saved is
+// Whether the file at path holds a new job in units and method and nothing else (the last
+// run typed nothing: its units, method and the date a new job is given), with no log beside it; saved is
 // then what it holds. Starting it afresh would write only what it holds.
-bool HoldsBlankJob(const std::string& path, const std::string& name, int fd, JobUnits units, AlignmentJob& saved) {
+bool HoldsBlankJob(const std::string& path, const std::string& name, int fd, JobUnits units, JobMethod method,
+                   AlignmentJob& saved) {
   for (const char* side : {"-wal", "-journal"}) {
     struct stat st {};
     if (lstat((path + side).c_str(), &st) == 0) return false;
@@ -128,11 +129,12 @@ bool HoldsBlankJob(const std::string& path, const std::string& name, int fd, Job
     if (db.QueryInteger("PRAGMA user_version") != JobFile::kFormatVersion) return false;
     if (db.QueryInteger("SELECT count(*) FROM pass") != 0) return false;
     if (db.QueryInteger("SELECT count(*) FROM print_note") != 0) return false;
-    if (db.QueryInteger("SELECT count(*) FROM job_value WHERE name NOT IN ('units', 'date')") != 0) return false;
+    if (db.QueryInteger("SELECT count(*) FROM job_value WHERE name NOT IN ('units', 'method', 'date')") != 0)
+      return false;
     AlignmentJob held;
     Statement rows = db.Prepare("SELECT name, value FROM job_value");
     ReadJobValues(rows, held, name, "the value");
-    if (held.units != units) return false;
+    if (held.units != units || held.method != method) return false;
     saved = held;
     return true;
   } catch (const std::exception&) {
@@ -179,8 +181,10 @@ JobFile::JobFile(std::string name, Owner owner, std::optional<JobUnits> units, C
 JobFile::~JobFile() { ReleaseConnection(); }
 
 std::unique_ptr<JobFile> JobFile::Open(const std::string& path, Start start, Owner owner,
-                                       std::optional<JobUnits> units, Check check) {
+                                       std::optional<JobUnits> units, Check check,
+                                       std::optional<JobMethod> method) {
   std::unique_ptr<JobFile> file(new JobFile(path, owner, units, check));
+  file->method_ = method;
   file->path_ = owner == Owner::User ? ResolvedPath(path) : OwnPath(path);
   file->Connect(start == Start::Afresh);
   return file;
@@ -226,7 +230,8 @@ void JobFile::Connect(bool fresh) {
   bool isNew = true;
   bool deferred = false;
   std::string notice;
-  if (fresh && HoldsBlankJob(path_, name_, fd, units_.value_or(JobUnits::inch), saved)) {
+  if (fresh && HoldsBlankJob(path_, name_, fd, units_.value_or(JobUnits::inch),
+                             method_.value_or(JobMethod::reverse), saved)) {
     // Nothing to start afresh: the file is kept as it is, and nothing is written.
     fresh = false;
     isNew = false;
@@ -267,15 +272,22 @@ void JobFile::Connect(bool fresh) {
       Refuse(name_, std::string("the job in this file is in ") + UnitsOf(saved.units).name +
                         " (a job keeps its units): --units " + UnitsOf(*units_).name + " is refused");
     }
+    if (!isNew && method_ && *method_ != saved.method) {
+      Refuse(name_, std::string("the job in this file is a ") + MethodOf(saved.method).title +
+                        " job (a job keeps its method): --method " + MethodOf(*method_).name + " is refused");
+    }
     if (look.ForeignLog()) notice = look.SetForeignLogAside();
   }
-  if (isNew) saved.units = units_.value_or(JobUnits::inch);
+  if (isNew) {
+    saved.units = units_.value_or(JobUnits::inch);
+    saved.method = method_.value_or(JobMethod::reverse);
+  }
   if (fstat(fd, &st) != 0) Refuse(name_, std::strerror(errno));
   if (deferred && !isNew) {
     // Nothing is written until the passes are judged: a refusal leaves the file as it was.
     judgement_ = std::async(std::launch::async, JudgePasses, path_, name_);
   } else {
-    OpenWriter(isNew, saved.units, created, fresh);
+    OpenWriter(isNew, saved.units, created, fresh, saved.method);
   }
   saved_ = saved;
   if (!notice.empty()) notice_ = notice;
@@ -308,14 +320,14 @@ std::string JobFile::FinishOpening() {
 
 // The connection that writes: the file made or brought up to the present format, and its
 // write-ahead log.
-void JobFile::OpenWriter(bool isNew, JobUnits units, bool created, bool fresh) {
+void JobFile::OpenWriter(bool isNew, JobUnits units, bool created, bool fresh, JobMethod method) {
   try {
     auto db = std::make_unique<Database>(path_, Database::Access::Create);
     db->Exec("PRAGMA busy_timeout = 2000");
     // A new file gets its tables in a rollback journal, so that its header names KORVA
     // before any log exists: a run killed at any moment leaves a file that reads as a job.
     if (isNew) {
-      CreateSchema(*db, units);
+      CreateSchema(*db, units, method);
     } else {
       UpgradeSchema(*db, name_);
     }

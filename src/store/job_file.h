@@ -45,7 +45,9 @@ class JobFile : public JobStore {
   // written, and a refused file and its folder are left exactly as they were. A new job (a
   // new or empty file, or one started afresh) is in the given units, inch when none are
   // given; a job the file holds keeps its own, and units given that differ from them
-  // refuse the file. A file of an older format is brought up to the present one.
+  // refuse the file; the same holds for the method (reverse when none is given, and a
+  // file that names none holds a reverse-indicator job). A file of an older format is
+  // brought up to the present one.
   enum class Check {
     Passes,    // the header, the tables, the job and every pass, before Open returns
     Deferred,  // the same, but only the job and the last pass before Open returns: the
@@ -55,7 +57,8 @@ class JobFile : public JobStore {
   // Every page is read and checked also when a log of a killed run is found beside the
   // file; elsewhere damage is found where it is read, and said where it is.
   static std::unique_ptr<JobFile> Open(const std::string& path, Start start, Owner owner = Owner::User,
-                                       std::optional<JobUnits> units = std::nullopt, Check check = Check::Passes);
+                                       std::optional<JobUnits> units = std::nullopt, Check check = Check::Passes,
+                                       std::optional<JobMethod> method = std::nullopt);
   // After Open with Check::Deferred: waits for the judgement of the passes, then makes the
   // file ready for writing. Empty when the file is good; else why it is refused, in the
   // line Open would have thrown, and the file is left as it was and let go.
@@ -97,7 +100,7 @@ class JobFile : public JobStore {
 
  private:
   JobFile(std::string name, Owner owner, std::optional<JobUnits> units, Check check);
-  void OpenWriter(bool isNew, JobUnits units, bool created, bool fresh);
+  void OpenWriter(bool isNew, JobUnits units, bool created, bool fresh, JobMethod method = JobMethod::reverse);
   void Connect(bool fresh);
   void ReleaseConnection();
   void Disown();
@@ -110,6 +113,7 @@ class JobFile : public JobStore {
   std::optional<JobUnits> units_;  // as asked for by the caller
   Check check_;
   std::future<std::string> judgement_;  // of the passes, while Check::Deferred waits
+  std::optional<JobMethod> method_;
   std::string notice_;
   bool disowned_ = false;  // the log and index of the replaced file are gone
   int lockFd_ = -1;

@@ -159,11 +159,12 @@ std::string DamagedPlace(const std::string& check) {
 
 }  // namespace
 
-void CreateSchema(Database& db, JobUnits units) {
+void CreateSchema(Database& db, JobUnits units, JobMethod method) {
   db.Exec("BEGIN IMMEDIATE");
   try {
     db.Exec(kSchema);
     StoreUnits(db, units);
+    StoreMethod(db, method);
     db.Exec("PRAGMA application_id = " + std::to_string(JobFile::kApplicationId));
     db.Exec("PRAGMA user_version = " + std::to_string(JobFile::kFormatVersion));
     db.Exec("COMMIT");
@@ -323,6 +324,12 @@ void StoreUnits(Database& db, JobUnits units) {
   s.Step();
 }
 
+void StoreMethod(Database& db, JobMethod method) {
+  Statement s = db.Prepare("INSERT OR REPLACE INTO job_value (name, value) VALUES ('method', ?1)");
+  s.Bind(1, std::string(MethodOf(method).name));
+  s.Step();
+}
+
 void BindJobValue(Statement& s, int index, const JobValueRef& ref) {
   if (const auto* text = std::get_if<std::string*>(&ref.field)) {
     s.Bind(index, Cp437TextToUtf8(**text));
@@ -330,6 +337,8 @@ void BindJobValue(Statement& s, int index, const JobValueRef& ref) {
     s.Bind(index, **number);
   } else if (const auto* units = std::get_if<JobUnits*>(&ref.field)) {
     s.Bind(index, std::string(UnitsOf(**units).name));
+  } else if (const auto* method = std::get_if<JobMethod*>(&ref.field)) {
+    s.Bind(index, std::string(MethodOf(**method).name));
   } else {
     s.Bind(index, *std::get<int*>(ref.field));
   }
@@ -365,6 +374,11 @@ void ReadJobValues(Statement& rows, AlignmentJob& job, const std::string& path, 
       const std::optional<JobUnits> named = UnitsFromName(rows.Text(1));
       if (!named) bad();
       **units = *named;
+    } else if (const auto* method = std::get_if<JobMethod*>(&ref.field)) {
+      if (!rows.IsText(1)) bad();
+      const std::optional<JobMethod> named = MethodFromName(rows.Text(1));
+      if (!named) bad();
+      **method = *named;
     } else {
       if (!rows.IsInteger(1)) bad();
       const std::int64_t value = rows.Integer(1);

@@ -20,7 +20,7 @@ std::vector<PassRecord> ReadPasses(Database& db, const std::string& path);
 
 // A new, empty file becomes a job file of the present format.
 // Its tables, format and the job's units in one transaction.
-void CreateSchema(Database& db, JobUnits units);
+void CreateSchema(Database& db, JobUnits units, JobMethod method = JobMethod::reverse);
 // The file is a KORVA job of a format this program reads, and undamaged; else
 // JobFileError naming path. True when the file is still empty (a new job).
 // Without whole, the file's pages are not all read (no integrity check): what the
@@ -38,6 +38,8 @@ void UpgradeSchema(Database& db, const std::string& path);
 
 // The job's units, for a new job.
 void StoreUnits(Database& db, JobUnits units);
+// The job's method, for a new job.
+void StoreMethod(Database& db, JobMethod method);
 
 // Texts are kept as UTF-8, so that any SQLite tool reads them; the record holds them in
 // code page 437.

@@ -19,6 +19,7 @@ constexpr int kSpeedWidth = 5;
 constexpr int kToleranceSourceWidth = 80;
 constexpr int kThermalWidth = 7;  // the thermal growth window's fields
 constexpr int kMaterialCount = 6;  // the rows of the materials table
+constexpr int kFaceDiameterWidth = 7;
 constexpr const char* kDimensionMask = "####.##";
 constexpr const char* kToleranceMask = "##.##";
 
@@ -43,6 +44,7 @@ std::vector<JobValueRef> JobValueRefs(AlignmentJob& job) {
       {"moveableEquipment", &job.moveableEquipment, kProjectWidth},
       {"date", &job.date, kDateWidth},
       {"units", &job.units},
+      {"method", &job.method},
       {"alignmentCriteria", &job.alignmentCriteria, 0, nullptr, 2},
       {"d1CouplingSpan", &job.d1CouplingSpan, 0, kDimensionMask},
       {"d2HubToFrontFoot", &job.d2HubToFrontFoot, 0, kDimensionMask},
@@ -59,6 +61,8 @@ std::vector<JobValueRef> JobValueRefs(AlignmentJob& job) {
                               {"bracketSag", &job.bracketSag},
                               {"frontFootOffset", &job.frontFootOffset},
                               {"rearFootOffset", &job.rearFootOffset},
+                              {"faceDiameterText", &job.faceDiameterText, kFaceDiameterWidth},
+                              {"faceDiameter", &job.faceDiameter, 0, kDimensionMask},
                               {"offsetTolerance", &job.offsetTolerance, 0, kToleranceMask},
                               {"angularTolerance", &job.angularTolerance, 0, kToleranceMask},
                               {"stationaryToInboardFeet", &job.stationaryToInboardFeet, 0, kDimensionMask},

@@ -1,7 +1,8 @@
 #pragma once
 // The job record as named values, the form in which the job file holds it: one name per
 // field ("company", "d1CouplingSpan", "actualReadingText[moveable][left]"), each a text,
-// a number, an integer or the job's units (kept as their name, "inch" or "mm").
+// a number, an integer, or the job's units or method (kept as their names: "inch" or "mm",
+// "reverse" or "rim-face").
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -16,7 +17,7 @@ namespace korva {
 // number field fits its mask, an integer lies within its range.
 struct JobValueRef {
   std::string name;
-  std::variant<std::string*, double*, int*, JobUnits*> field;
+  std::variant<std::string*, double*, int*, JobUnits*, JobMethod*> field;
   int width = 0;
   const char* mask = nullptr;
   int largest = 0;

@@ -27,6 +27,8 @@ bool TablesWithin(const DialTable<Decimal>& readings, double limit) {
 // computation overflow, which would end in the run-time error window and lose the job. The
 // bound is the largest plain number their six-character fields can hold.
 constexpr double kGrowthAndSagLimit = 999999;
+// The face diameter: a dimension, at most what the dimensions screen's fields hold.
+constexpr double kFaceDiameterLimit = 9999.99;
 
 // Names the first entry of the growth and sag screen beyond that bound as the
 // not-a-number message names its box: the screen's title and "box: text is out of range".
@@ -55,8 +57,9 @@ bool GrowthAndSagWithin(const AlignmentJob& job, const AlignmentInputs& inputs) 
   return true;
 }
 
-constexpr std::array<const char*, 2> kShaftNames = {"STAT", "MOVE"};
 constexpr std::array<const char*, 4> kPositionNames = {"Top", "Right", "Bottom", "Left"};
+
+constexpr const char* kRimFaceTitle = "Rim and Face Readings";
 
 // Names the first text that is not wholly a number, in the order the screens take them:
 // the desired readings or the growth and sag entries, then the actual readings. The
@@ -69,11 +72,12 @@ bool AllTextsAreNumbers(const AlignmentJob& job) {
     inputErrorLines[1] = box + ": " + text + " is not a number";
     return false;
   };
-  const auto dialTexts = [&refuse](const char* screen, const DialTable<std::string>& texts) {
+  const MethodTable& method = MethodOf(job.method);
+  const auto dialTexts = [&refuse, &method](const char* screen, const DialTable<std::string>& texts) {
     for (std::size_t shaft = 0; shaft < 2; ++shaft)
       for (std::size_t position = 0; position < 4; ++position)
         if (!IsNumberText(texts[shaft][position]))
-          return refuse(screen, std::string(kShaftNames[shaft]) + " " + kPositionNames[position],
+          return refuse(screen, std::string(method.dialNames[shaft]) + " " + kPositionNames[position],
                         texts[shaft][position]);
     return true;
   };
@@ -86,7 +90,10 @@ bool AllTextsAreNumbers(const AlignmentJob& job) {
     if (!IsNumberText(job.rearFootOffsetText))
       return refuse(growthAndSag, "Rear Foot Vert Offset", job.rearFootOffsetText);
   }
-  return dialTexts("Actual Indicator Readings", job.actualReadingText);
+  if (job.method == JobMethod::rimFace && !IsNumberText(job.faceDiameterText))
+    return refuse(kRimFaceTitle, "Face Diameter", job.faceDiameterText);
+  return dialTexts(job.method == JobMethod::rimFace ? kRimFaceTitle : "Actual Indicator Readings",
+                   job.actualReadingText);
 }
 
 }  // namespace
@@ -104,8 +111,14 @@ ValidationOutcome CheckJob() {
     for (std::size_t position = 0; position < 4; ++position)
       job.actualReading[shaft][position] = TextToNumber(job.actualReadingText[shaft][position]);
 
-  if (!ValidDimension(job.d1CouplingSpan) || !ValidDimension(job.d2HubToFrontFoot) ||
-      !ValidDimension(job.d3FootToFoot)) {
+  // A rim-and-face job has no D1 (both dials read at the rim dial's plane) and needs the
+  // face diameter instead, more than 0 like a dimension.
+  const bool rimFace = job.method == JobMethod::rimFace;
+  if (rimFace) job.faceDiameter = TextToNumber(job.faceDiameterText);
+  if ((!rimFace && !ValidDimension(job.d1CouplingSpan)) || !ValidDimension(job.d2HubToFrontFoot) ||
+      !ValidDimension(job.d3FootToFoot) ||
+      (rimFace && IsNumberText(job.faceDiameterText) &&
+       (!MagnitudeWithin(TextDecimal(job.faceDiameterText), kFaceDiameterLimit) || !ValidDimension(job.faceDiameter)))) {
     inputErrorLines[0] = "Invalid Dimensions";
     inputErrorLines[1] = "Input values cannot be <= 0";
     return ValidationOutcome::dimensions;

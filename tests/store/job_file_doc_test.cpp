@@ -120,8 +120,9 @@ TEST_F(JobFileDoc, TablesAndColumnsAreThoseOfANewFile) {
 TEST_F(JobFileDoc, ValueNamesAndKindsAreThoseOfTheJobRecord) {
   std::map<std::string, std::string> kept;
   for (const JobValueRef& ref : JobValueRefs(AlignmentJob{})) {
-    // The units are kept as their name.
-    kept[ref.name] = std::holds_alternative<std::string*>(ref.field) || std::holds_alternative<JobUnits*>(ref.field)
+    // The units and the method are kept as their names.
+    kept[ref.name] = std::holds_alternative<std::string*>(ref.field) || std::holds_alternative<JobUnits*>(ref.field) ||
+                             std::holds_alternative<JobMethod*>(ref.field)
                          ? "text"
                      : std::holds_alternative<double*>(ref.field) ? "number"
                                                                   : "integer";

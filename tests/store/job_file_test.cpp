@@ -33,6 +33,9 @@ void SetDistinct(T& member, int& n) {
   } else if constexpr (std::is_same_v<T, JobUnits>) {
     member = JobUnits::mm;  // not the reset record's
     ++n;
+  } else if constexpr (std::is_same_v<T, JobMethod>) {
+    member = JobMethod::rimFace;
+    ++n;
   } else if constexpr (std::is_same_v<T, ResultValue>) {
     member.value = ++n + 0.25;
     member.exact = std::to_string(4 * n + 1) + "/4";
@@ -46,10 +49,10 @@ void SetDistinct(T& member, int& n) {
 // named here; the round trips below then fail until the job file keeps it.
 AlignmentJob EveryMemberSet() {
   AlignmentJob job;
-  auto& [company, engineer, projectTitle, stationaryEquipment, moveableEquipment, date, units, alignmentCriteria,
+  auto& [company, engineer, projectTitle, stationaryEquipment, moveableEquipment, date, units, method, alignmentCriteria,
          d1CouplingSpan, d2HubToFrontFoot, d3FootToFoot, actualReadingText, actualReading, desiredReadingText,
          desiredReading, bracketSagText, frontFootOffsetText, rearFootOffsetText, bracketSag, frontFootOffset,
-         rearFootOffset, offsetTolerance, angularTolerance, softFootReadingText, runningSpeedText, toleranceSource,
+         rearFootOffset, faceDiameterText, faceDiameter, offsetTolerance, angularTolerance, softFootReadingText, runningSpeedText, toleranceSource,
          softFootChecks, softFootFoundText, thermalHeightText, thermalMaterial, thermalCoefficientText,
          thermalAmbientText, thermalRunningText, thermalRearRunningText, couplingKind, spacerLength,
          spacerAngleTolerance, computedReadingPosition, computedReadingText,
@@ -60,10 +63,10 @@ AlignmentJob EveryMemberSet() {
          horizontalShaftEndOffset, horizontalSlope] = job;
   int n = 0;
   const auto set = [&n](auto&... members) { (SetDistinct(members, n), ...); };
-  set(company, engineer, projectTitle, stationaryEquipment, moveableEquipment, date, units, alignmentCriteria,
+  set(company, engineer, projectTitle, stationaryEquipment, moveableEquipment, date, units, method, alignmentCriteria,
       d1CouplingSpan, d2HubToFrontFoot, d3FootToFoot, actualReadingText, actualReading, desiredReadingText,
       desiredReading, bracketSagText, frontFootOffsetText, rearFootOffsetText, bracketSag, frontFootOffset,
-      rearFootOffset, offsetTolerance, angularTolerance, softFootReadingText, runningSpeedText, toleranceSource,
+      rearFootOffset, faceDiameterText, faceDiameter, offsetTolerance, angularTolerance, softFootReadingText, runningSpeedText, toleranceSource,
       softFootChecks, softFootFoundText, thermalHeightText, thermalMaterial, thermalCoefficientText,
       thermalAmbientText, thermalRunningText, thermalRearRunningText, couplingKind, spacerLength,
       spacerAngleTolerance, computedReadingPosition, computedReadingText,

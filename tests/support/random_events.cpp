@@ -202,6 +202,7 @@ std::vector<Step> PurposefulSteps(Rng& rng, HelpContext screen) {
       emptyFields();
       break;
     case HelpContext::kActualReadings:
+    case HelpContext::kRimFaceReadings:
       emptyFields();
       break;
     case HelpContext::kVerticalResults:

@@ -1,0 +1,56 @@
+#include "forms/rim_face_readings_screen.h"
+
+#include <string>
+
+#include "forms/dial_diagram.h"
+#include "forms/reading_fields.h"
+#include "input/function_keys.h"
+#include "job/job.h"
+#include "job/program_state.h"
+#include "job/units.h"
+#include "screen/screen.h"
+#include "screen/window.h"
+
+namespace korva {
+
+namespace {
+
+// The face diameter's field, on the notes window's first row (screen row 20).
+constexpr int kDiameterRow = 20;
+constexpr int kDiameterColumn = 24;
+constexpr int kDiameterWidth = 7;
+
+}  // namespace
+
+void RimFaceReadingsScreen() {
+  const WindowScope scope;  // closes our windows if a transfer or fault passes through
+  SetPrintColours(kLightGrey, kBlue, kBlue);
+  SetSoftKeyLine(true);
+  TheProgramState().helpContext = HelpContext::kRimFaceReadings;
+  AlignmentJob& job = TheJob();
+  const MethodTable& method = MethodOf(job.method);
+
+  OpenWindow(5, 1, 15, 80, kFormWindow);
+  WindowCaption(2, kFormCaption, " Rim and Face Readings ");
+  DrawDialDiagram(method.dialNames[0], method.dialNames[1]);
+  ShowReadingTexts(job.actualReadingText);
+
+  // D2 and D3 of the dimensions screen serve: they run from the rim dial's plane.
+  OpenWindow(19, 1, 6, 80, kFormWindow);
+  WindowCaption(2, kFormCaption, " Help Window ");
+  WindowCaption(5, kFormPrompt, " Press [ESC] to Continue ");
+  const UnitsTable& units = JobUnitsTable();
+  WindowText(1, 3, std::string("Face Diameter [") + units.distanceUnit + "]:");
+  WindowText(1, 32, "the circle the FACE dial's tip traces");
+  WindowText(2, 3, "D2 (Dimensions screen) runs from the RIM dial to the front foot, D3 from");
+  WindowText(3, 3, "the front foot to the rear foot; D1 takes no part.  Sag: RIM dial only.");
+  WindowText(4, 3, std::string("Readings in ") + units.amountUnit + ", + when the plunger goes in.  [F1]: the dials.");
+  PrintAt(kDiameterRow, kDiameterColumn, job.faceDiameterText);
+
+  EditReadingFields(job.actualReadingText, {&job.faceDiameterText, kDiameterRow, kDiameterColumn, kDiameterWidth});
+
+  CloseWindow();
+  CloseWindow();
+}
+
+}  // namespace korva

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace korva {
+
+// The readings of a rim-and-face job, in place of the actual readings screen: the RIM
+// and FACE dials' four readings each and the face diameter, until Esc.
+void RimFaceReadingsScreen();
+
+}  // namespace korva
