@@ -61,7 +61,7 @@ void AddValue(std::vector<HistoryCell>& row, const JobValueRef& ref) {
   } else if (const auto* integer = std::get_if<int*>(&ref.field)) {
     row.push_back({name, Kind::Integer, std::to_string(**integer)});
   }
-  // The units go with the unit columns (AddUnits).
+  // The units and the method go with the unit columns (AddUnits).
 }
 
 void AddResult(std::vector<HistoryCell>& row, const JobValueRef& value, const JobValueRef& exact) {
@@ -75,11 +75,12 @@ void AddResult(std::vector<HistoryCell>& row, const JobValueRef& value, const Jo
   row.push_back({name + "_rational", Kind::Text, text.rational});
 }
 
-// The job's units ("inch" or "mm"), and the unit of each kind of value: the lengths of the
+// The job's units ("inch" or "mm") and method ("reverse" or "rim-face"), and the unit of each kind of value: the lengths of the
 // machine; readings, sag, offsets and moves; slopes; the angular tolerance.
 void AddUnits(std::vector<HistoryCell>& row, const AlignmentJob& job) {
   const UnitsTable& units = UnitsOf(job.units);
   row.push_back({"units", Kind::Text, units.name});
+  row.push_back({"method", Kind::Text, MethodOf(job.method).name});
   row.push_back({"distance_unit", Kind::Text, units.distanceUnit});
   row.push_back({"reading_unit", Kind::Text, units.readingUnit});
   row.push_back({"slope_unit", Kind::Text, units.slopeUnit});

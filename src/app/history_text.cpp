@@ -142,6 +142,8 @@ std::string HistoryTableHead(const std::string& file, std::size_t count, const P
   std::string out = Printable(file) + ": " + std::to_string(count) + (count == 1 ? " pass" : " passes") +
                     units.historyUnitsNote + "\n";
   if (count == 0) return out;
+  // A reverse-indicator job, the usual one, is not named.
+  if (last.job.method == JobMethod::rimFace) out += std::string("a ") + MethodOf(last.job.method).title + " job\n";
   const std::string project = ProjectLine(last.job);
   if (!project.empty()) out += project + "\n";
   std::string header = "\n" + LeftAligned("date       time", 19);

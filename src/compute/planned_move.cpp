@@ -10,7 +10,7 @@ RemainingMove RemainingAfter(double d1, double d2, double d3, const ResultValue&
                              const ResultValue& rearMove, const ResultValue& plannedFront,
                              const ResultValue& plannedRear, SlopeScale scale) {
   const mpq_class span = ExactInput(d1), hub = ExactInput(d2), footToFoot = ExactInput(d3);
-  if (span == 0 || hub + span == 0) throw ProgramFault(kFaultDivisionByZero);
+  if (hub + span == 0) throw ProgramFault(kFaultDivisionByZero);
   const mpq_class front = ExactInput(frontMove) - ExactInput(plannedFront);
   const mpq_class rear = ExactInput(rearMove) - ExactInput(plannedRear);
   const ExactMisalignment left = MisalignmentOf(span, hub, footToFoot, front, rear, scale);

@@ -33,7 +33,7 @@ AlignmentGraph ReportGraph() {
   const AlignmentJob& job = JobInView();
   const AlignmentResults results = ReportResults(job);
   AlignmentGraph graph;
-  graph.d1 = job.d1CouplingSpan;
+  graph.d1 = DialSpan(job);
   graph.d2 = job.d2HubToFrontFoot;
   graph.d3 = job.d3FootToFoot;
   const char* moveMask = UnitsOf(job.units).moveMask;

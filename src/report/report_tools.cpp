@@ -25,7 +25,7 @@ bool LockPlane(const AlignmentJob& job, bool vertical, GraphPlane& plane) {
                             FootPair::kStationaryOutboard);
   const FootPair b = PairOf(vertical ? job.verticalLockedSecond : job.horizontalLockedSecond,
                             FootPair::kStationaryInboard);
-  const MachineDimensions dimensions{job.d1CouplingSpan, job.d2HubToFrontFoot, job.d3FootToFoot,
+  const MachineDimensions dimensions{DialSpan(job), job.d2HubToFrontFoot, job.d3FootToFoot,
                                      job.stationaryToInboardFeet, job.stationaryFootToFoot};
   const std::optional<LockedPlane> locked =
       LockFeet(dimensions, vertical ? job.verticalFrontFootMove : job.horizontalFrontFootMove,
@@ -52,7 +52,7 @@ std::string PlannedNote(const AlignmentJob& job, bool vertical) {
   const ResultValue& front = vertical ? job.plannedVerticalFrontMove : job.plannedHorizontalFrontMove;
   const ResultValue& rear = vertical ? job.plannedVerticalRearMove : job.plannedHorizontalRearMove;
   const RemainingMove left =
-      RemainingAfter(job.d1CouplingSpan, job.d2HubToFrontFoot, job.d3FootToFoot,
+      RemainingAfter(DialSpan(job), job.d2HubToFrontFoot, job.d3FootToFoot,
                      vertical ? job.verticalFrontFootMove : job.horizontalFrontFootMove,
                      vertical ? job.verticalRearFootMove : job.horizontalRearFootMove, front, rear,
                      units.slopeScale);
@@ -79,7 +79,8 @@ void AddToolsToGraph(const AlignmentJob& job, AlignmentGraph& graph) {
       graph.stationaryOutboard = -(job.stationaryToInboardFeet + job.stationaryFootToFoot);
     }
   }
-  if ((job.passTools & kToolPlannedMove) != 0 && job.d1CouplingSpan > 0 && job.d1CouplingSpan + job.d2HubToFrontFoot > 0 &&
+  if ((job.passTools & kToolPlannedMove) != 0 && (job.d1CouplingSpan > 0 || job.method == JobMethod::rimFace) &&
+      DialSpan(job) + job.d2HubToFrontFoot > 0 &&
       job.d3FootToFoot > 0) {
     graph.vertical.plannedNote = PlannedNote(job, true);
     graph.horizontal.plannedNote = PlannedNote(job, false);

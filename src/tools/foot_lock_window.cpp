@@ -101,7 +101,7 @@ PlaneAnswer Answer(AlignmentJob& job, Plane which) {
   if (a == b) return {Outcome::kRefused, std::nullopt};
   if (!IsUsualLock(a, b) && (job.stationaryToInboardFeet <= 0 || job.stationaryFootToFoot <= 0))
     return {Outcome::kNeedsDimensions, std::nullopt};
-  const MachineDimensions dimensions{job.d1CouplingSpan, job.d2HubToFrontFoot, job.d3FootToFoot,
+  const MachineDimensions dimensions{DialSpan(job), job.d2HubToFrontFoot, job.d3FootToFoot,
                                      job.stationaryToInboardFeet, job.stationaryFootToFoot};
   const bool vertical = which == kVertical;
   PlaneAnswer answer;

@@ -129,7 +129,7 @@ void DrawRemainder(const AlignmentJob& job, const std::array<PlannedField, 4>& f
   for (std::size_t plane = 0; plane < 2; ++plane) {
     const PlannedField& front = fields[plane * 2];
     const PlannedField& rear = fields[plane * 2 + 1];
-    const RemainingMove left = RemainingAfter(job.d1CouplingSpan, job.d2HubToFrontFoot, job.d3FootToFoot, *front.answer,
+    const RemainingMove left = RemainingAfter(DialSpan(job), job.d2HubToFrontFoot, job.d3FootToFoot, *front.answer,
                                               *rear.answer, PlannedValue(front), PlannedValue(rear), units.slopeScale);
     const int column = kPlaneColumn[plane];
     const bool vertical = plane == 0;
