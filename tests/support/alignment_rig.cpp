@@ -55,6 +55,33 @@ DialTable<mpq_class> RigReadings(const Rig& rig) {
   return readings;
 }
 
+DialTable<mpq_class> RimFaceRigReadings(const Rig& rig, const mpq_class& faceDiameter) {
+  const mpq_class zero = 0;
+  const auto rim = Dial(At(rig, rig.vertical, zero), At(rig, rig.horizontal, zero), rig.droop);
+  const mpq_class radius = faceDiameter / 2;
+  std::array<mpq_class, 4> gap;
+  for (std::size_t p = 0; p < 4; ++p) {
+    const Direction u = kPositions[p];
+    gap[p] = -radius * (rig.vertical.angle * u.up + rig.horizontal.angle * u.right);
+  }
+  DialTable<mpq_class> readings;
+  for (std::size_t p = 0; p < 4; ++p) {
+    readings[stationary][p] = rim[p];
+    readings[moveable][p] = gap[0] - gap[p];
+  }
+  return readings;
+}
+
+AlignmentInputs RimFaceRigInputs(const Rig& rig, const mpq_class& faceDiameter, SlopeScale scale) {
+  AlignmentInputs inputs = RigInputs(rig, scale);
+  const DialTable<mpq_class> readings = RimFaceRigReadings(rig, faceDiameter);
+  for (std::size_t dial = 0; dial < 2; ++dial)
+    for (std::size_t p = 0; p < 4; ++p) inputs.actualReading[dial][p] = DecimalOf(readings[dial][p]);
+  inputs.rimFace = true;
+  inputs.faceDiameter = DecimalOf(faceDiameter);
+  return inputs;
+}
+
 AlignmentInputs RigInputs(const Rig& rig, SlopeScale scale) {
   AlignmentInputs inputs;
   inputs.criterion = Criterion::kGrowthAndSag;

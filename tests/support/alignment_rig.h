@@ -57,6 +57,17 @@ struct RigCorrection {
 };
 RigCorrection RigExpected(const Rig& rig, bool vertical);
 
+// Rim and face, on a rig whose d1 is 0: one bracket clamped on the stationary shaft at
+// x = 0 carries the RIM dial, reading the moveable hub's rim there as the MOVE dial reads
+// it (the droop included), and the FACE dial, whose plunger points along the shafts at the
+// moveable hub's face and whose tip traces a circle of faceDiameter. The face stands
+// square to the moveable shaft, so where the tip touches it its gap shrinks by the
+// shaft's angle times the tip's distance from the centre in that direction; the droop of
+// the face dial's tip moves it along the face and changes no gap.
+// Readings [dial][DialPosition]: RIM, FACE.
+DialTable<mpq_class> RimFaceRigReadings(const Rig& rig, const mpq_class& faceDiameter);
+AlignmentInputs RimFaceRigInputs(const Rig& rig, const mpq_class& faceDiameter, SlopeScale scale);
+
 // A rational as a decimal text ("-2.35"); "" when it is no finite decimal.
 std::string DecimalText(const mpq_class& value);
 

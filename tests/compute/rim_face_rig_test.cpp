@@ -1,0 +1,96 @@
+// Rim and face against the model of the machines: the rig's geometry turned into the
+// RIM and FACE dials' readings (support/alignment_rig.h), and the computation must give
+// back exactly the moves, the offset at the rim dial's plane and the angularity.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+
+#include "compute/compute_alignment.h"
+#include "job/units.h"
+#include "support/alignment_rig.h"
+
+namespace korva {
+namespace {
+
+using test::Rig;
+using test::RigPlane;
+
+struct RimFaceCase {
+  const char* name;
+  JobUnits units;
+  const char *d2, *d3, *faceDiameter;
+  RigPlane vertical, horizontal;
+  const char* droop;
+  const char *stationaryRise, *frontRise, *rearRise;
+};
+
+mpq_class Q(const char* text) { return mpq_class(text); }
+RigPlane Line(const char* offset, const char* angle) { return {Q(offset), Q(angle)}; }
+
+TEST(RimFaceRig, TheComputationGivesTheGeometryBack) {
+  const RimFaceCase cases[] = {
+      {"pure offset", JobUnits::inch, "8", "20", "5", Line("10", "0"), Line("-4", "0"), "0", "0", "0", "0"},
+      {"pure angle", JobUnits::inch, "8", "20", "5", Line("0", "1/2"), Line("0", "-3/10"), "0", "0", "0", "0"},
+      {"offset and angle", JobUnits::inch, "8", "20", "5", Line("3", "1/5"), Line("-2", "1/10"), "0", "0", "0",
+       "0"},
+      {"large face, long D2", JobUnits::inch, "30", "24", "12", Line("-7", "1/8"), Line("5/2", "-1/20"), "0", "0",
+       "0", "0"},
+      {"bracket sag", JobUnits::inch, "8", "20", "5", Line("3", "1/5"), Line("-2", "1/10"), "3/2", "0", "0", "0"},
+      {"growth of either machine, with sag", JobUnits::inch, "8", "20", "6", Line("-2", "-1/10"), Line("1/2", "1/20"),
+       "1", "7", "3", "5"},
+      {"mm: offset and angle", JobUnits::mm, "200", "500", "150", Line("1/4", "1/2500"), Line("-1/10", "-1/5000"),
+       "0", "0", "0", "0"},
+      {"mm: sag and growth", JobUnits::mm, "200", "500", "100", Line("1/10", "1/5000"), Line("1/50", "0"), "1/50",
+       "1/10", "1/20", "2/25"},
+  };
+  for (const RimFaceCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Rig rig{0,          Q(c.d2),    Q(c.d3),           c.vertical,     c.horizontal,
+                  Q(c.droop), Q(c.stationaryRise), Q(c.frontRise), Q(c.rearRise)};
+    const UnitsTable& units = UnitsOf(c.units);
+    const DialTable<mpq_class> readings = test::RimFaceRigReadings(rig, Q(c.faceDiameter));
+    for (std::size_t dial = 0; dial < 2; ++dial)  // both dials obey the sum rule
+      EXPECT_EQ(readings[dial][top] - readings[dial][right] + readings[dial][bottom] - readings[dial][left], 0);
+
+    const AlignmentResults results =
+        ComputeAlignment(test::RimFaceRigInputs(rig, Q(c.faceDiameter), units.slopeScale));
+    for (const bool vertical : {true, false}) {
+      SCOPED_TRACE(vertical ? "vertical" : "horizontal");
+      const PlaneResults& plane = vertical ? results.vertical : results.horizontal;
+      const test::RigCorrection expected = test::RigExpected(rig, vertical);
+      const mpq_class slope = expected.angularity * units.slopeScale.numerator / units.slopeScale.denominator;
+      EXPECT_EQ(plane.frontFootMove.exact, expected.frontMove.get_str());
+      EXPECT_EQ(plane.rearFootMove.exact, expected.rearMove.get_str());
+      EXPECT_EQ(plane.shaftEndOffset.exact, expected.offset.get_str());
+      EXPECT_EQ(plane.slope.exact, slope.get_str());
+    }
+  }
+}
+
+// The readings screen's case in the README: the moveable shaft 3 mils high at the rim dial
+// and rising 0.2 mil/in, 2 mils to the Left and turning 0.1 mil/in to the Right, a face
+// diameter of 5 in: RIM 0 -5 -6 -1, FACE 0 -0.25 -1 -0.75, and the moves that take it back.
+TEST(RimFaceRig, ReadingsOfAKnownGeometry) {
+  const Rig rig{0, 8, 20, {3, mpq_class(1, 5)}, {-2, mpq_class(1, 10)}, 0, 0, 0, 0};
+  const DialTable<mpq_class> readings = test::RimFaceRigReadings(rig, 5);
+  const auto text = [&](Shaft dial) {
+    std::string all;
+    for (const mpq_class& r : readings[dial]) all += test::DecimalText(r) + " ";
+    return all;
+  };
+  EXPECT_EQ(text(stationary), "0 -5 -6 -1 ");
+  EXPECT_EQ(text(moveable), "0 -0.25 -1 -0.75 ");
+  const AlignmentResults results = ComputeAlignment(test::RimFaceRigInputs(rig, 5, UnitsOf(JobUnits::inch).slopeScale));
+  EXPECT_EQ(results.vertical.frontFootMove.exact, "-23/5");
+  EXPECT_EQ(results.vertical.rearFootMove.exact, "-43/5");
+  EXPECT_EQ(results.vertical.shaftEndOffset.exact, "-3");
+  EXPECT_EQ(results.vertical.slope.exact, "-1/5000");
+  EXPECT_EQ(results.horizontal.frontFootMove.exact, "6/5");
+  EXPECT_EQ(results.horizontal.rearFootMove.exact, "-4/5");
+  EXPECT_EQ(results.horizontal.shaftEndOffset.exact, "2");
+  EXPECT_EQ(results.horizontal.slope.exact, "-1/10000");
+}
+
+}  // namespace
+}  // namespace korva
