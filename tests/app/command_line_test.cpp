@@ -68,6 +68,12 @@ TEST(CommandLine, UnitsOfANewJob) {
   EXPECT_EQ(ParseCommandLine({"--units=inch", "--resume", "--units", "mm"}).options.units, JobUnits::mm);  // last wins
 }
 
+TEST(CommandLine, MethodOfANewJob) {
+  EXPECT_FALSE(ParseCommandLine({}).options.method.has_value());
+  EXPECT_EQ(ParseCommandLine({"--method", "rim-face"}).options.method, JobMethod::rimFace);
+  EXPECT_EQ(ParseCommandLine({"--job", "a.korva", "--method=reverse"}).options.method, JobMethod::reverse);
+}
+
 TEST(CommandLine, PrintAStoredPass) {
   const CommandLine last = ParseCommandLine({"--print", "pump7.korva", "--printer", "out.pdf", "--paper=a4"});
   EXPECT_EQ(last.action, Action::Print);
@@ -136,6 +142,9 @@ TEST(CommandLine, MistakesGiveOneLineErrors) {
       {{"--units", "cm"}, "'cm' (inch or mm)"},
       {{"--units=MM"}, "'MM'"},
       {{"--history", "a.korva", "--units", "mm"}, "--units"},
+      {{"--method"}, "'--method'"},
+      {{"--method", "rim"}, "'rim' (reverse or rim-face)"},
+      {{"--history", "a.korva", "--method", "rim-face"}, "--method"},
   };
   for (const Case& c : cases) {
     const CommandLine parsed = ParseCommandLine(c.args);

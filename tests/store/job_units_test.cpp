@@ -58,6 +58,36 @@ TEST(JobFileUnits, ANewJobTakesTheUnitsAskedForAndKeepsThem) {
   EXPECT_EQ(JobFile::Open(folder / "plain.korva", JobFile::Start::Keep)->Job().units, JobUnits::inch);
 }
 
+// The method is kept as the units are: a new job takes the one asked for, a differing one
+// refuses the file untouched, and a file that names none holds a reverse-indicator job.
+TEST(JobFileUnits, ANewJobTakesTheMethodAskedForAndKeepsIt) {
+  SetResultRule(RejudgeByTheProgram);
+  ScratchFolder folder;
+  const std::string path = folder / "pump.korva";
+  const auto open = [&](std::optional<JobMethod> method) {
+    return JobFile::Open(path, JobFile::Start::Keep, JobFile::Owner::User, std::nullopt, false, method);
+  };
+  EXPECT_EQ(open(JobMethod::rimFace)->Job().method, JobMethod::rimFace);
+  EXPECT_EQ(open(std::nullopt)->Job().method, JobMethod::rimFace);
+  EXPECT_EQ(open(JobMethod::rimFace)->Job().method, JobMethod::rimFace);
+  const std::string before = ReadWholeFile(path);
+  std::string refusal = "opened";
+  try {
+    open(JobMethod::reverse);
+  } catch (const JobFileError& e) {
+    refusal = e.what();
+  }
+  EXPECT_EQ(refusal, path + ": the job in this file is a rim-and-face job (a job keeps its method): --method "
+                            "reverse is refused");
+  EXPECT_EQ(ReadWholeFile(path), before);
+  ExpectNoLog(path);
+
+  const std::string old = folder / "old.korva";
+  std::filesystem::copy_file(std::string(KORVA_TEST_FIXTURES) + "/version1.korva", old);
+  EXPECT_EQ(JobFile::Open(old, JobFile::Start::Keep)->Job().method, JobMethod::reverse);
+  EXPECT_EQ(JobFile::Open(folder / "new.korva", JobFile::Start::Keep)->Job().method, JobMethod::reverse);
+}
+
 // version1.korva was made by the program of the first format: the example job typed
 // under "Desired Readings Known" with --job, one pass to the result screens.
 TEST(JobFileUnits, AFileOfTheFirstFormatOpensAsAnInchJob) {
