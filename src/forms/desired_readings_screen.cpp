@@ -21,7 +21,7 @@ void DesiredReadingsScreen() {
 
   OpenWindow(5, 1, 15, 80, kFormWindow);
   WindowCaption(2, kFormCaption, " Desired Indicator Readings ");
-  DrawDialDiagram();
+  DrawDialDiagram(MethodOf(TheJob().method).dialNames[0], MethodOf(TheJob().method).dialNames[1]);
   ShowReadingTexts(TheJob().desiredReadingText);
 
   // Its top frame line covers the bottom one of the readings window.

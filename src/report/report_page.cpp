@@ -79,7 +79,8 @@ void PrintBottomRule() { Rule('\xC0', '\xD9'); }  // └ ┘
 void PrintReportHeader() {
   const AlignmentJob& job = JobInView();
   PrintTopRule();
-  FramedLine({"          KORVA, Reverse Indicator Shaft Alignment"});
+  FramedLine({job.method == JobMethod::rimFace ? "          KORVA, Rim and Face Shaft Alignment"
+                                                : "          KORVA, Reverse Indicator Shaft Alignment"});
   FramedLine();
   FramedLine({"  COMP:  " + job.company, Item::Tab(45), "STAT:  " + job.stationaryEquipment});
   FramedLine({"  ENGR:  " + job.engineer, Item::Tab(45), "MOVE:  " + job.moveableEquipment});
@@ -100,14 +101,24 @@ void PrintReportBody() {
   const char* dimension = units.reportDimensionMask;
   FramedLine();
   FramedLine({units.reportDimensionsLine});
-  FramedLine({"      Hub-to-Hub, D1:       " + FormatNumber(dimension, job.d1CouplingSpan)});
-  FramedLine({"      Hub - Front Foot, D2: " + FormatNumber(dimension, job.d2HubToFrontFoot)});
+  // A rim-and-face job has no D1: its line gives the face diameter, and D2 runs from the
+  // rim dial. The page keeps its lines and columns.
+  const bool rimFace = job.method == JobMethod::rimFace;
+  if (rimFace) {
+    FramedLine({"      Face Diameter:        " + FormatNumber(dimension, job.faceDiameter)});
+    FramedLine({"      Rim - Front Foot, D2: " + FormatNumber(dimension, job.d2HubToFrontFoot)});
+  } else {
+    FramedLine({"      Hub-to-Hub, D1:       " + FormatNumber(dimension, job.d1CouplingSpan)});
+    FramedLine({"      Hub - Front Foot, D2: " + FormatNumber(dimension, job.d2HubToFrontFoot)});
+  }
+  const std::string dialsLine = rimFace ? "      Dial:" + std::string(16, ' ') + "Rim" + std::string(10, ' ') + "Face"
+                                  : "      Shaft:           Stationary     Moveable";
   FramedLine({"      Foot - Foot, D3:      " + FormatNumber(dimension, job.d3FootToFoot)});
   FramedLine();
 
   if (inputs.criterion == Criterion::kDesiredReadings) {
     FramedLine({"  Desired Alignment Readings:"});
-    FramedLine({"      Shaft:           Stationary     Moveable"});
+    FramedLine({dialsLine});
     ReadingLines(job.desiredReadingText);
     FramedLine();
   } else {
@@ -119,7 +130,7 @@ void PrintReportBody() {
   }
 
   FramedLine({"  Actual Alignment Readings:"});
-  FramedLine({"      Shaft:           Stationary     Moveable"});
+  FramedLine({dialsLine});
   ReadingLines(job.actualReadingText);
   FramedLine();
 
