@@ -65,7 +65,7 @@ TEST(JobFileUnits, ANewJobTakesTheMethodAskedForAndKeepsIt) {
   ScratchFolder folder;
   const std::string path = folder / "pump.korva";
   const auto open = [&](std::optional<JobMethod> method) {
-    return JobFile::Open(path, JobFile::Start::Keep, JobFile::Owner::User, std::nullopt, false, method);
+    return JobFile::Open(path, JobFile::Start::Keep, JobFile::Owner::User, std::nullopt, JobFile::Check::Passes, method);
   };
   EXPECT_EQ(open(JobMethod::rimFace)->Job().method, JobMethod::rimFace);
   EXPECT_EQ(open(std::nullopt)->Job().method, JobMethod::rimFace);
