@@ -55,7 +55,7 @@ bool IsResult(const std::vector<JobValueRef>& refs, std::size_t i) {
 void AddValue(std::vector<HistoryCell>& row, const JobValueRef& ref) {
   const std::string name = ColumnName(ref.name);
   if (const auto* text = std::get_if<std::string*>(&ref.field)) {
-    row.push_back({name, Kind::Text, Cp437TextToUtf8(**text)});
+    row.push_back({name, Kind::Typed, Cp437TextToUtf8(**text)});
   } else if (const auto* number = std::get_if<double*>(&ref.field)) {
     row.push_back({name, Kind::Number, NumberText(**number)});
   } else if (const auto* integer = std::get_if<int*>(&ref.field)) {

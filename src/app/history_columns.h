@@ -11,7 +11,10 @@ namespace korva {
 
 struct HistoryCell {
   enum class Kind {
-    Text,     // a text; also an exact decimal (a number when it ends, else ending "...")
+    Text,     // a text the program made: a time, a verdict, a unit, an exact decimal (a number
+              // when it ends, else ending "...") or fraction ("-7/400")
+    Typed,    // a text the user typed (company, machines, readings as typed), which the CSV
+              // keeps from being taken as a formula
     Number,   // a double as its shortest text that reads back the same; empty when not finite
     Integer,  // a whole number
     Prints,   // the pass's prints: text in CSV, a list of objects in JSON

@@ -3,25 +3,27 @@
 #include <cstdio>
 
 #include "app/history_columns.h"
+#include "job/cp437.h"
 
 namespace korva {
 
 namespace {
 
-// A JSON string of a UTF-8 text: quotes, backslashes and control characters escaped.
+// A JSON string that is valid UTF-8 whatever the text holds: quotes and backslashes
+// escaped, and so every control character, C1 (U+0080 to U+009F) included, which a
+// terminal that shows the JSON would take as a command.
 std::string JsonString(const std::string& text) {
   std::string out = "\"";
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
+  for (const char32_t cp : StoredCodePoints(text)) {
+    if (cp == '"' || cp == '\\') {
       out += '\\';
-      out += c;
-    } else if (byte < 0x20 || byte == 0x7F) {
+      out += static_cast<char>(cp);
+    } else if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) {
       char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(cp));
       out += escaped;
     } else {
-      out += c;
+      out += Utf8Encode(cp);
     }
   }
   return out + "\"";
@@ -43,7 +45,8 @@ std::string JsonValue(const HistoryCell& cell, const PassRecord& pass) {
     case HistoryCell::Kind::Number: return cell.text.empty() ? "null" : cell.text;
     case HistoryCell::Kind::Integer: return cell.text;
     case HistoryCell::Kind::Prints: return JsonPrints(pass.prints);
-    case HistoryCell::Kind::Text: break;
+    case HistoryCell::Kind::Text:
+    case HistoryCell::Kind::Typed: break;
   }
   return JsonString(cell.text);
 }

@@ -210,7 +210,9 @@ std::string HistoryCsvHead() { return CsvLine(HistoryColumnNames()); }
 std::string HistoryCsvRow(const PassRecord& pass, std::size_t i, std::size_t count) {
   std::vector<std::string> fields;
   for (const HistoryCell& cell : HistoryRow(pass, i, count)) {
-    fields.push_back(cell.kind == HistoryCell::Kind::Text || cell.kind == HistoryCell::Kind::Prints
+    // Only what came from the user is guarded: the program's own columns (times, exact
+    // decimals and fractions, numbers) are written as they are, for scripts to read.
+    fields.push_back(cell.kind == HistoryCell::Kind::Typed || cell.kind == HistoryCell::Kind::Prints
                          ? CsvText(cell.text)
                          : cell.text);
   }

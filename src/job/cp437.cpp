@@ -114,4 +114,48 @@ std::string Cp437Text(std::string_view utf8) {
   return bytes;
 }
 
+std::u32string StoredCodePoints(std::string_view stored) {
+  std::u32string out;
+  std::size_t i = 0;
+  while (i < stored.size()) {
+    const auto lead = static_cast<std::uint8_t>(stored[i]);
+    std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                                       : lead >= 0xF0 && lead <= 0xF4                  ? 4
+                                                                                       : 0;
+    char32_t cp = length == 1 ? lead : length == 2 ? lead & 0x1Fu : length == 3 ? lead & 0x0Fu : lead & 0x07u;
+    for (std::size_t k = 1; k < length; ++k) {
+      const std::uint8_t next = i + k < stored.size() ? static_cast<std::uint8_t>(stored[i + k]) : std::uint8_t{0};
+      if ((next & 0xC0) != 0x80) {
+        length = 0;
+        break;
+      }
+      cp = (cp << 6) | (static_cast<char32_t>(next) & 0x3Fu);
+    }
+    // Overlong forms, surrogates and code points past U+10FFFF are not UTF-8 either.
+    if ((length == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+        (length == 4 && (cp < 0x10000 || cp > 0x10FFFF))) {
+      length = 0;
+    }
+    if (length == 0) {
+      out += Cp437ToUnicode(lead);
+      ++i;
+    } else {
+      out += cp;
+      i += length;
+    }
+  }
+  return out;
+}
+
+std::string StoredTextToUtf8(std::string_view stored, std::size_t maxChars) {
+  std::string out;
+  std::size_t chars = 0;
+  for (const char32_t cp : StoredCodePoints(stored)) {
+    if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) continue;
+    if (chars++ == maxChars) break;
+    out += Utf8Encode(cp);
+  }
+  return out;
+}
+
 }  // namespace korva

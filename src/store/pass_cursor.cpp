@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "job/cp437.h"
 #include "store/job_file.h"
 #include "store/job_file_checks.h"
 #include "store/job_file_schema.h"
@@ -10,6 +11,11 @@
 namespace korva {
 
 namespace {
+
+// The times and destinations the program writes are short; a file may hold anything in
+// their place, which reaches the exports and the terminal only as text of this length.
+constexpr std::size_t kStoredTimeChars = 32;
+constexpr std::size_t kStoredDestinationChars = 256;
 
 // The id of the pass numbered from, or one past the last id when there is no such pass.
 std::int64_t IdOf(Database& db, std::size_t from) {
@@ -58,7 +64,7 @@ bool PassCursor::Next(PassRecord& pass) {
   }
   pass = PassRecord{};
   const std::int64_t id = passes_.Integer(0);
-  pass.recordedAt = passes_.Text(1);
+  pass.recordedAt = StoredTextToUtf8(passes_.Text(1), kStoredTimeChars);
   pass.verticalAcceptable = passes_.Integer(2) != 0;
   pass.horizontalAcceptable = passes_.Integer(3) != 0;
   values_.Reset();
@@ -71,7 +77,9 @@ bool PassCursor::Next(PassRecord& pass) {
     if (!notes_.IsText(1)) bad(notes_, 1, at, "printed_at");
     if (!notes_.IsText(2)) bad(notes_, 2, at, "destination");
     if (!notes_.IsInteger(3) || notes_.Integer(3) < 0 || notes_.Integer(3) > 255) bad(notes_, 3, at, "fault_number");
-    pass.prints.push_back({notes_.Text(1), notes_.Text(2), static_cast<int>(notes_.Integer(3))});
+    pass.prints.push_back({StoredTextToUtf8(notes_.Text(1), kStoredTimeChars),
+                           StoredTextToUtf8(notes_.Text(2), kStoredDestinationChars),
+                           static_cast<int>(notes_.Integer(3))});
     notePending_ = notes_.Step();
   }
   // A file of an older rule is read as the present rule gives it, as its upgrade will

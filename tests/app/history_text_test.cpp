@@ -146,8 +146,9 @@ TEST(HistoryText, CsvWithAHeaderLineExactNumbersAndQuotedTexts) {
       {"horizontal_rear_foot_move", "-1.25"},
       {"horizontal_rear_foot_move_exact", "-1.25"},
       {"vertical_slope", "-0.0003333333333333333"},
-      {"vertical_slope_exact", "'-0.000333333333333333333333333333333..."},
-      {"vertical_slope_rational", "'-1/3000"},
+      // The program's own columns are written plainly, for scripts to read.
+      {"vertical_slope_exact", "-0.000333333333333333333333333333333..."},
+      {"vertical_slope_rational", "-1/3000"},
       {"horizontal_slope", "0"},
       {"vertical_verdict", "NOT ACCEPTABLE"},
       {"distance_unit", "in"},

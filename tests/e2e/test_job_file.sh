@@ -147,6 +147,23 @@ for p, row in zip(passes, rows):
         else:
             assert float(text) == value, (name, value, text)
 assert passes[0]["record"] == "as found" and passes[-1]["record"] == "as left"
+# A script rebuilds every exact value from either export: the fraction the verdicts are
+# decided on, the exact decimal where it ends, and the number beside them.
+from fractions import Fraction
+rationals = [name for name in header if name.endswith("_rational")]
+assert len(rationals) >= 8, rationals
+negative = 0
+for p, row in zip(passes, rows):
+    cells = dict(zip(header, row))
+    for name in rationals:
+        base = name[: -len("_rational")]
+        exact = Fraction(cells[name])
+        assert Fraction(p[name]) == exact, (name, p[name], cells[name])
+        if not cells[base + "_exact"].endswith("..."):
+            assert Fraction(cells[base + "_exact"]) == exact == Fraction(p[base + "_exact"]), (name, cells)
+        assert abs(float(cells[base]) - float(exact)) <= 1e-12 * max(1, abs(exact)), (name, cells[base], exact)
+        negative += exact < 0
+assert negative > 0, "no negative exact value to read back"
 assert passes[0]["vertical_front_foot_move"] == 8.6 and passes[0]["prints"][0]["fault_number"] == 0, passes[0]
 PY
 e2e_pass
