@@ -48,6 +48,9 @@ offered "korva --printer cups:o"
 offered "korva --printer=cups:pl"
 offered "korva --printer pdf"
 offered "korva --print p"
+offered "korva --u"
+offered "korva --units "
+offered "korva --units=m"
 SH
   e2e_fail "the completion script failed: $(cat "$E2E_DIR/cases")"
 
@@ -68,6 +71,10 @@ expect "korva --printer cups:o" "office_laser|"
 expect "korva --printer=cups:pl" "plant-floor|"
 expect "korva --printer pdf" "pdf-report.pdf|"
 expect "korva --print p" "pump7.korva|pump8.korva|"
+expect "korva --u" "--units|"
+expect "korva --units " "inch|mm|"
+expect "korva --units=m" "mm|"
+"$E2E_KORVA" --help | grep -qE -- "--units.*inch.*mm" || e2e_fail "--help does not name both units: $("$E2E_KORVA" --help)"
 printers=$(grep -A1 -xF -- "korva --printer " "$E2E_DIR/cases" | sed -n 2p)
 for offer in "cups|" "cups:|" "notes.txt|" "pump7.korva|"; do
   case $printers in *"$offer"*) ;; *) e2e_fail "--printer offers $printers: no $offer" ;; esac
@@ -89,4 +96,40 @@ e2e_send C-u
 e2e_type "korva --job pump7"
 e2e_send Tab
 e2e_wait_for "korva --job pump7.korva"
+e2e_tmux kill-session -t "$E2E_TARGET"
+
+# ---- CUPS names that the shell would read as commands or patterns ----------------------
+# A queue name is anyone's to choose: each candidate is inserted quoted, so Enter runs
+# nothing of it and globs nothing. Here korva is a function that shows its arguments.
+mkdir -p "$E2E_DIR/hostile"
+cat >"$E2E_DIR/hostile/lpstat" <<'SH'
+#!/bin/sh
+[ "$1" = -e ] && printf '%s\n' 'semi;touch${IFS}FILE' '*' 'two words'
+SH
+chmod +x "$E2E_DIR/hostile/lpstat"
+PATH="$E2E_DIR/hostile:$PATH" bash --norc --noprofile -s "$script" "$E2E_DIR/work" >"$E2E_DIR/hostile-cases" 2>&1 <<'SH' ||
+. "$1"
+cd "$2"
+COMP_LINE="korva --printer cups:" COMP_POINT=21 COMP_WORDS=(korva --printer cups :) COMP_CWORD=3 COMPREPLY=()
+_korva korva "" ":"
+printf '%s\n' "${COMPREPLY[@]}" | sort
+SH
+  e2e_fail "the completion script failed: $(cat "$E2E_DIR/hostile-cases")"
+[ "$(tr '\n' '|' <"$E2E_DIR/hostile-cases")" = '\*|semi\;touch\$\{IFS\}FILE|two\ words|' ] ||
+  e2e_fail "hostile CUPS names are offered as $(tr '\n' '|' <"$E2E_DIR/hostile-cases")"
+cat >"$E2E_DIR/hostile-bashrc" <<SH
+PS1='\$ '
+PATH=$(printf '%q' "$E2E_DIR/hostile"):\$PATH
+. $(printf '%q' "$script")
+cd $(printf '%q' "$E2E_DIR/work")
+korva() { printf '<%s>' "\$@"; echo; }
+SH
+e2e_tmux new-session -d -s "$E2E_TARGET" -x 80 -y 25 "bash --noprofile --rcfile $(printf '%q' "$E2E_DIR/hostile-bashrc") -i"
+e2e_wait_for '$'
+e2e_type "korva --printer cups:se"
+e2e_send Tab
+e2e_wait_for 'cups:semi\;touch\$\{IFS\}FILE'
+e2e_send Enter
+e2e_wait_for '<--printer><cups:semi;touch${IFS}FILE>'
+[ ! -e "$E2E_DIR/work/FILE" ] || e2e_fail "Enter after completing a CUPS name ran touch"
 e2e_pass
