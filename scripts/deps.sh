@@ -1,10 +1,13 @@
 # Sourced by run.sh and test.sh: installs what a fresh Debian machine lacks.
 # shellcheck shell=bash
 KORVA_PACKAGES="cmake g++ ninja-build pkg-config libncurses-dev libgtest-dev libcairo2-dev libqpdf-dev qpdf fonts-dejavu-core tmux poppler-utils groff-base libgmp-dev libsqlite3-dev libcups2-dev cups cups-client cups-bsd printer-driver-cups-pdf dpkg-dev file python3 clang"
+# What only the tests need: lintian checks the Debian package.
+KORVA_TEST_PACKAGES="lintian"
 
+# The packages of $KORVA_PACKAGES and of the arguments that are not installed.
 korva_missing_packages() {
   local missing="" p
-  for p in $KORVA_PACKAGES; do
+  for p in $KORVA_PACKAGES "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
   done
   echo "$missing"
@@ -12,7 +15,7 @@ korva_missing_packages() {
 
 korva_install_deps() {
   local missing
-  missing=$(korva_missing_packages)
+  missing=$(korva_missing_packages "$@")
   [ -z "$missing" ] && return 0
   if [ "$(id -u)" -ne 0 ]; then
     echo "KORVA needs these packages:$missing" >&2

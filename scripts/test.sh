@@ -6,7 +6,8 @@ set -euo pipefail
 KORVA_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=scripts/deps.sh
 . "$KORVA_ROOT/scripts/deps.sh"
-korva_install_deps
+# shellcheck disable=SC2086
+korva_install_deps $KORVA_TEST_PACKAGES
 jobs=$(nproc)
 
 # The unit tests in parallel; the end-to-end tests, which drive real terminals, one at a

@@ -17,8 +17,8 @@ if [ -f "$build/cmake_install.cmake" ]; then
   cmake --install "$build" --prefix "$prefix" >"$E2E_DIR/install.log" 2>&1 ||
     e2e_fail "cmake --install failed: $(cat "$E2E_DIR/install.log")"
   [ -x "$prefix/bin/korva" ] || e2e_fail "cmake --install put no executable korva in bin/"
-  [ -f "$prefix/share/man/man1/korva.1" ] || e2e_fail "cmake --install put no korva.1 in share/man/man1/"
-  cmp -s "$page" "$prefix/share/man/man1/korva.1" || e2e_fail "the installed manual page is not doc/korva.1"
+  [ -f "$prefix/share/man/man1/korva.1.gz" ] || e2e_fail "cmake --install put no korva.1.gz in share/man/man1/"
+  zcmp -s "$prefix/share/man/man1/korva.1.gz" "$page" || e2e_fail "the installed manual page is not doc/korva.1"
   cmp -s "$(dirname "$page")/../completion/korva" "$prefix/share/bash-completion/completions/korva" ||
     e2e_fail "cmake --install put no bash completion in share/bash-completion/completions/"
   "$prefix/bin/korva" --version >/dev/null || e2e_fail "the installed korva does not run"
