@@ -95,6 +95,11 @@ int PrintStoredPass(const CommandLine& commandLine) {
     TheJob() = excerpt.passes.back().second.job;
     history = HistoryPage(excerpt);
   }
+  if (printer->Destination() == DestinationKind::NotSetUp) {
+    std::fprintf(stderr, "korva: pass %zu of %s not printed: no printer is set up: use --printer DEST\n", number,
+                 path.c_str());
+    return kExitNotPrinted;
+  }
   int status = kExitPrinted;
   try {
     PrintJobReport(*printer, history);

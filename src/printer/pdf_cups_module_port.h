@@ -32,6 +32,9 @@ class PdfCupsModulePort : public PrinterPort {
   PrinterStatus Close() override;
   std::string EndOfRunNote() const override;
   std::string Name() const override;
+  DestinationKind Destination() override {
+    return kind_ == ModulePrinter::Cups ? DestinationKind::Spooler : DestinationKind::File;
+  }
 
   // Whether CUPS names a default destination; false when the module cannot be loaded.
   bool CupsHasDefault();

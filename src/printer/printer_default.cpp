@@ -44,6 +44,11 @@ void DefaultPrinterPort::Abandon() {
   if (chosen_ != nullptr) chosen_->Abandon();
 }
 
+DestinationKind DefaultPrinterPort::Destination() {
+  if (IsCharacterDevice(devicePath_)) return DestinationKind::Forms;
+  return hasCupsDefault_() ? DestinationKind::Spooler : DestinationKind::NotSetUp;
+}
+
 // The device has nothing to say at the end; CUPS only once it was used.
 std::string DefaultPrinterPort::EndOfRunNote() const { return usedCups_ ? cups_->EndOfRunNote() : device_->EndOfRunNote(); }
 

@@ -25,6 +25,8 @@ class DefaultPrinterPort : public PrinterPort {
   void Abandon() override;
   std::string EndOfRunNote() const override;
   std::string Name() const override { return "(default)"; }
+  // The device when it is there, else CUPS when it has a default, else none at all.
+  DestinationKind Destination() override;
 
   // The destination of the print under way or the last one, null before the first.
   const PrinterPort* Chosen() const { return chosen_; }

@@ -30,6 +30,7 @@ class FilePrinterPort : public PrinterPort {
   PrinterStatus Close() override;
   void Abandon() override;
   std::string Name() const override { return path_; }
+  DestinationKind Destination() override { return DestinationKind::File; }
 
  private:
   // Opens the file that is not there yet at Open, and takes its lock.

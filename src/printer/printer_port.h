@@ -12,6 +12,14 @@ namespace korva {
 
 enum class PrinterStatus { Ok, OutOfPaper, IOError, TimeOut };
 
+// What the print window tells the user about a destination.
+enum class DestinationKind {
+  Forms,     // a printer of ESC/P bytes on paper set to its top of form (a device, a spooler command)
+  Spooler,   // CUPS, which sets its pages itself
+  File,      // a plain file or a PDF, which the window names once the print is in it
+  NotSetUp,  // none: --printer names none and the system has neither a device nor CUPS
+};
+
 class PrinterPort {
  public:
   virtual ~PrinterPort() = default;
@@ -36,6 +44,8 @@ class PrinterPort {
   virtual void Abandon() { (void)Close(); }
   // One line for stderr once the run is over and the terminal given back, or empty.
   virtual std::string EndOfRunNote() const { return {}; }
+  // Asked again at each print: the default destination may appear or go away.
+  virtual DestinationKind Destination() { return DestinationKind::Forms; }
   // The destination as the print notes of a job file name it: the path, "|COMMAND",
   // "cups" or "cups:NAME", "(default)".
   virtual std::string Name() const = 0;

@@ -16,13 +16,22 @@ namespace korva {
 void PrintReport(PrinterPort& printer) {
   const bool cursorVisible = Screen().cursorVisible;
   const WindowScope scope;
+  const DestinationKind destination = printer.Destination();
+  if (destination == DestinationKind::NotSetUp) {
+    // Nothing to print to: no print is tried, so none is noted.
+    ShowNoPrinter();
+    CloseWindow();
+    ShowCursor(cursorVisible);
+    return;
+  }
   PrinterJob job(printer);  // left by anything but its end, the print is abandoned
   try {
-    PrintWindow();
+    PrintWindow(destination);
     if (TheProgramState().printConfirmed == 1) {
       SendReportPage(KeptHistoryPages());
       job.Finish();
       NotePrintEnded(0);
+      if (destination == DestinationKind::File) ShowPrintedTo(printer.Name());
     }
   } catch (const PrinterFault& fault) {
     job.Abandon();

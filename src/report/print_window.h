@@ -3,9 +3,20 @@
 // and sends the printer's set-up lines to the print under way (a PrinterJob). It leaves
 // its window open; PrintReport closes it.
 // The reply is kept in TheProgramState().printConfirmed.
+#include <string>
+
+#include "printer/printer_port.h"
 
 namespace korva {
 
-void PrintWindow();
+// The advice to set the paper to the top of the form is for printers of forms only.
+void PrintWindow(DestinationKind destination);
+
+// In the open print window once a print to a file or PDF is in it: its last line names
+// the file, shown for a moment before PrintReport closes the window.
+void ShowPrintedTo(const std::string& destination);
+
+// With no destination at all: the print window says so, and how to name one, until a key.
+void ShowNoPrinter();
 
 }  // namespace korva
