@@ -82,11 +82,12 @@ const UnitsTable kInch{
 };
 
 // The millimetre job: D1 to D3 with one decimal (0.1 mm is as close as a tape reads),
-// moves and offsets with two (0.01 mm, the graduation of a metric dial). The reading
-// limits are round figures just inside the inch job's 99 and 999 mils (2.5 mm is 98.4
-// mils, 25 mm 984 mils); the sum rule's 0.05 mm is the inch job's 2 mils (0.0508 mm) as
-// a metric dial reads it. A foot is soft above 0.06 mm, the figure commonly published for
-// metric machines (the inch job's 2 mils is 0.0508 mm).
+// moves and offsets with two (0.01 mm, the graduation of a metric dial). The desired
+// readings' limit is a round figure just inside the inch job's 99 mils (2.5 mm is 98.4
+// mils); the actual readings' is what their 5-character box holds with two decimals
+// (-9.99), more than a dial indicator's travel; the sum rule's 0.05 mm is the inch job's
+// 2 mils (0.0508 mm) as a metric dial reads it. A foot is soft above 0.06 mm, the figure
+// commonly published for metric machines (the inch job's 2 mils is 0.0508 mm).
 const UnitsTable kMillimetre{
     JobUnits::mm,
     "mm",
@@ -143,7 +144,7 @@ const UnitsTable kMillimetre{
     " (moves and offsets in mm, slopes in mm/100mm)",
 
     2.5,
-    25,
+    9.99,
     0.05,
     0.06,
 

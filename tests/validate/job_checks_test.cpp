@@ -216,7 +216,11 @@ TEST_F(CheckJobTest, MillimetreLimitsAndSumRule) {
       {"sum off by exactly -0.05 passes", {}, {"0.1", "0", "0", "0.15"}, ValidationOutcome::none},
       {"sum off by 0.06 is refused", {}, {"0", "0.06", "0", "0"}, ValidationOutcome::sums},
       {"sum off by -0.051 is refused", {}, {"0", "0", "0", "0.051"}, ValidationOutcome::sums},
-      {"range bounds pass", {"2.5", "2.5", "-2.5", "-2.5"}, {"25", "25", "-25", "-25"}, ValidationOutcome::none},
+      // The actual readings' limit is what the 5-character box holds.
+      {"range bounds pass", {"2.5", "2.5", "-2.5", "-2.5"}, {"9.99", "9.99", "-9.99", "-9.99"},
+       ValidationOutcome::none},
+      {"actual -10.0", {}, {"", "-10.0", "", "-10.0"}, ValidationOutcome::ranges},
+      {"actual 9.991", {}, {"9.991", "", "9.991", ""}, ValidationOutcome::ranges},
       {"desired 2.51", {"2.51", "", "2.51", ""}, {}, ValidationOutcome::ranges},
       {"actual -25.01", {}, {"", "-25.01", "", "-25.01"}, ValidationOutcome::ranges},
       // 3 mils would be refused in an inch job; here 3 mm is out of range.
