@@ -10,6 +10,7 @@
 #include "input/field_editor.h"
 #include "input/function_keys.h"
 #include "input/key_codes.h"
+#include "job/units.h"
 #include "job/job.h"
 #include "job/job_keeper.h"
 #include "job/program_state.h"
@@ -58,7 +59,14 @@ void ShowHelp(int field) {
     const int first = notRequiredFirstRow[static_cast<std::size_t>(field - 1)];
     for (int i = 0; i < 3; ++i) WindowText(first + i, 2, notRequired[static_cast<std::size_t>(i)]);
   } else if (field == 6) {
-    for (int i = 0; i < 7; ++i) WindowText(2 + i, 2, dateHelp[static_cast<std::size_t>(i)]);
+    // A job whose date of the day is YYYY-MM-DD names that form too: the lines start a
+    // row higher, to make room for it after "following formats:".
+    const bool iso = JobUnitsTable().isoDate;
+    int row = iso ? 1 : 2;
+    for (std::size_t i = 0; i < dateHelp.size(); ++i) {
+      WindowText(row++, 2, dateHelp[i]);
+      if (iso && i == 1) WindowText(row++, 2, "YYYY-MM-DD");
+    }
   } else {
     WindowCenterText(1, "Alignment Criteria");
     for (int i = 0; i < 7; ++i) WindowText(2 + i, 2, criterionHelp[static_cast<std::size_t>(i)]);
@@ -104,7 +112,11 @@ void ChooseCriterion() {
 std::string SystemDateText() {
   const CalendarDate today = ThePlatform().clock->Today();
   char text[40];
-  std::snprintf(text, sizeof text, "%02d-%02d-%04d", today.month, today.day, today.year);
+  if (JobUnitsTable().isoDate) {
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", today.year, today.month, today.day);
+  } else {
+    std::snprintf(text, sizeof text, "%02d-%02d-%04d", today.month, today.day, today.year);
+  }
   return text;
 }
 

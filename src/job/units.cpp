@@ -79,6 +79,8 @@ const UnitsTable kInch{
     false,
 
     "                    Per inch of spacer [mil/in]",
+
+    false,
 };
 
 // The millimetre job: D1 to D3 with one decimal (0.1 mm is as close as a tape reads),
@@ -163,6 +165,8 @@ const UnitsTable kMillimetre{
     true,
 
     "                    Per 100 mm of spacer [mm/100mm]",
+
+    true,
 };
 
 }  // namespace

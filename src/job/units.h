@@ -113,6 +113,11 @@ struct UnitsTable {
 
   // ---- Tolerances by speed, spacer couplings ----
   const char* spacerTableHeader;  // the column of the spacer figures
+
+  // ---- Dates ----
+  // The date of the day, as the project screen fills it in and the report prints it:
+  // YYYY-MM-DD (ISO 8601, as a metric plant writes it), else the system's MM-DD-YYYY.
+  bool isoDate;
 };
 
 const UnitsTable& UnitsOf(JobUnits units);

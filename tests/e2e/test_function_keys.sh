@@ -30,7 +30,8 @@ dimensions() {
   e2e_wait_for " Actual Indicator Readings "
 }
 
-e2e_start_job
+# A printer of forms, so that F7 opens the print window with its question.
+e2e_start_job --printer /dev/null
 e2e_send Escape
 dimensions
 

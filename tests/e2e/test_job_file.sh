@@ -164,6 +164,13 @@ for p, row in zip(passes, rows):
         assert abs(float(cells[base]) - float(exact)) <= 1e-12 * max(1, abs(exact)), (name, cells[base], exact)
         negative += exact < 0
 assert negative > 0, "no negative exact value to read back"
+# Times in ISO 8601 with the offset from UTC, in both exports.
+import re
+iso = re.compile(r"^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}[+-]\d{2}:\d{2}$")
+for p, row in zip(passes, rows):
+    cells = dict(zip(header, row))
+    assert iso.match(p["recorded_at"]) and cells["recorded_at"] == p["recorded_at"], (p["recorded_at"], cells["recorded_at"])
+    assert all(iso.match(n["printed_at"]) for n in p["prints"]), p["prints"]
 assert passes[0]["vertical_front_foot_move"] == 8.6 and passes[0]["prints"][0]["fault_number"] == 0, passes[0]
 PY
 e2e_pass

@@ -28,7 +28,8 @@ resized() {
   e2e_poll 5 "the cursor back at $cursor on $what" e2e_cursor_is "$cursor"
 }
 
-e2e_start
+# A printer of forms, so that F7 opens the print window with its question.
+e2e_start --printer /dev/null
 e2e_wait_running
 e2e_wait_for "Press Any Key to Continue"
 resized "the title banner"

@@ -101,6 +101,36 @@ TEST_F(ProjectInfoScreenTest, DateIsTodaysOnEveryCallAndAgainWhenLeftEmpty) {
   }
 }
 
+// A millimetre job's date of the day is YYYY-MM-DD, and its help names that form beside
+// the system's; what the user types stays as typed.
+TEST_F(ProjectInfoScreenTest, AMillimetreJobsDateIsYearMonthDay) {
+  TheJob().units = JobUnits::mm;
+  std::string shownDate;
+  std::string help;
+  Run(ProjectInfoScreen, {[&] {
+                            shownDate = Span(11, 24, 10);
+                            Down(5);
+                          },
+                          [&] { help = Picture(6, 52, 8, 28); }});
+  EXPECT_EQ(shownDate, "1990-03-15");
+  EXPECT_EQ(TheJob().date, "1990-03-15");
+  EXPECT_EQ(help, R"( Enter date in one of the
+ following formats:
+ YYYY-MM-DD
+ MM-DD-YY
+ MM/DD/YY
+ MM-DD-YYYY
+ MM/DD/YYYY
+ Default = Computer Date)");
+  TheJob().date = "";
+  Run(ProjectInfoScreen, {[&] {
+    Down(5);
+    Backspace(10);
+    Type("03/15/1990");
+  }});
+  EXPECT_EQ(TheJob().date, "03/15/1990");
+}
+
 TEST_F(ProjectInfoScreenTest, TextFieldsInOrderTakeTwentyFiveCharacters) {
   Type(std::string(26, 'x'));  // the 26th beeps and is refused
   Down();
