@@ -130,7 +130,9 @@ void PutText(PrintedPage& page, int row, int col, const std::string& cp437, int 
 // title under the program name.
 void DrawHeading(cairo_t* cr, const AlignmentGraph& g, double pageWidthPt) {
   PrintedPage page;
-  constexpr int kFirst = 2, kLast = 9, kLeft = 9, kRight = 78, kMiddle = 44;
+  // The right-hand texts one column right of the report's, so that a 25-character project
+  // keeps a blank before "DATE:"; each text is cut before it would reach the next.
+  constexpr int kFirst = 2, kLast = 9, kLeft = 9, kRight = 78, kMiddle = 45;
   PutText(page, kFirst, kLeft, "\xDA" + std::string(68, '\xC4') + "\xBF");
   for (int row = kFirst + 1; row < kLast; ++row) {
     PutText(page, row, kLeft, "\xB3");
@@ -144,7 +146,7 @@ void DrawHeading(cairo_t* cr, const AlignmentGraph& g, double pageWidthPt) {
                                                        {"PROJ:  " + g.project, "DATE:  " + g.date}};
   int row = 6;
   for (const auto& [leftText, rightText] : lines) {
-    PutText(page, row, 12, leftText, kMiddle - 1);
+    PutText(page, row, 12, leftText, kMiddle - 2);
     PutText(page, row++, kMiddle, rightText, kRight - 1);
   }
   DrawPrintedPage(cr, page, pageWidthPt);
@@ -245,16 +247,33 @@ void DrawPlane(cairo_t* cr, const AlignmentGraph& g, const GraphPlane& plane, co
 
   SetColour(cr, kInk);
   Font(cr, 10, true);
-  Text(cr, plot.left - kTickLabelWidth, plot.top - 2 * kStationRowHeight - 6, title, Align::Left);
+  const double titleRight =
+      Text(cr, plot.left - kTickLabelWidth, plot.top - 2 * kStationRowHeight - 6, title, Align::Left).second;
   std::vector<Station> stations{{0, "STAT dial"}, {g.d1, "MOVE dial"}, {front, "Front foot"}, {rear, "Rear foot"}};
   if (g.footLocked) {
     stations.insert(stations.begin(), {{g.stationaryOutboard, "Outboard feet"}, {g.stationaryInboard, "Inboard feet"}});
   }
   DrawStationLabels(cr, plot, stations);
   if (!plane.plannedNote.empty()) {
-    Font(cr, 7.5);
+    // Right of the title, never over it: smaller type where it is long, cut where even
+    // that leaves no room.
+    constexpr double kGap = 12, kSmallest = 5.5;
+    const double room = plot.left + plot.width - titleRight - kGap;
+    double size = 7.5;
+    Font(cr, size);
+    while (size > kSmallest && TextWidth(cr, plane.plannedNote) > room) Font(cr, size -= 0.5);
+    std::string note = plane.plannedNote;
+    if (TextWidth(cr, note) > room) {
+      // Whole UTF-8 characters only.
+      while (!note.empty() && TextWidth(cr, note + "...") > room) {
+        do note.pop_back();
+        while (!note.empty() && (static_cast<unsigned char>(note.back()) & 0xC0) == 0x80);
+        if (!note.empty() && static_cast<unsigned char>(note.back()) >= 0xC0) note.pop_back();
+      }
+      note += "...";
+    }
     SetColour(cr, kInk);
-    Text(cr, plot.left + plot.width, plot.top - 2 * kStationRowHeight - 6, plane.plannedNote, Align::Right);
+    Text(cr, plot.left + plot.width, plot.top - 2 * kStationRowHeight - 6, note, Align::Right);
   }
 
   cairo_save(cr);

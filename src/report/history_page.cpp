@@ -29,6 +29,9 @@ std::string Rule(char left, char right) {
   return line;
 }
 
+// A header text of the left half, cut to end before the blank that parts it from the right.
+std::string LeftHalf(const std::string& text) { return text.substr(0, 46 - 13 - 1); }
+
 // A framed line: the items at their columns, cut where the right border stands.
 std::string Framed(std::initializer_list<std::pair<std::size_t, std::string>> items = {}) {
   std::string line;
@@ -175,9 +178,11 @@ std::vector<std::string> Header(const AlignmentJob& job, bool continued) {
       Framed({{21, "KORVA, Reverse Indicator Shaft Alignment"}}),
       Framed({{21, continued ? "Alignment History (continued)" : "Alignment History"}}),
       Framed(),
-      Framed({{13, "COMP:  " + job.company}, {45, "STAT:  " + job.stationaryEquipment}}),
-      Framed({{13, "ENGR:  " + job.engineer}, {45, "MOVE:  " + job.moveableEquipment}}),
-      Framed({{13, "PROJ:  " + job.projectTitle}, {45, "DATE:  " + job.date}}),
+      // As the graph page's header: the right-hand texts a column right of the report's,
+      // so that a 25-character text on the left keeps a blank before them.
+      Framed({{13, LeftHalf("COMP:  " + job.company)}, {46, "STAT:  " + job.stationaryEquipment}}),
+      Framed({{13, LeftHalf("ENGR:  " + job.engineer)}, {46, "MOVE:  " + job.moveableEquipment}}),
+      Framed({{13, LeftHalf("PROJ:  " + job.projectTitle)}, {46, "DATE:  " + job.date}}),
       Rule('\xC0', '\xD9'),
       Rule('\xDA', '\xBF'),
       Framed(),
