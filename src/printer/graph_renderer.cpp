@@ -158,7 +158,8 @@ void DrawNotes(cairo_t* cr, const AlignmentGraph& g, double pageWidthPt, double 
   if (g.notes.empty()) return;
   PrintedPage page;
   int row = NotesFirstRow(g, pageHeightPt);
-  for (const std::string& line : NoteLines(g)) PutText(page, row++, 10, line, 78);
+  // Inside the heading's frame (its borders in columns 9 and 78).
+  for (const std::string& line : NoteLines(g)) PutText(page, row++, 10, line, 77);
   DrawPrintedPage(cr, page, pageWidthPt);
 }
 

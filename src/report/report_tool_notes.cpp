@@ -11,11 +11,19 @@ namespace korva {
 
 namespace {
 
-// Right-aligned in columns of 13, after a label column of 17.
+// Right-aligned in columns of 14 after a label column of 11: 67 characters, the width
+// inside the page's frame, and at least two blanks between the widest cells (12,
+// "NOT A NUMBER"), so that neighbouring verdicts never read as one.
+constexpr std::size_t kLabelWidth = 11;
+constexpr std::size_t kCellWidth = 14;
+
 std::string Row(const std::string& label, const std::array<std::string, 4>& cells) {
   std::string line = label;
-  line.resize(17, ' ');
-  for (const std::string& cell : cells) line += std::string(cell.size() < 13 ? 13 - cell.size() : 1, ' ') + cell;
+  line.resize(kLabelWidth, ' ');
+  for (const std::string& cell : cells) {
+    const std::string shown = cell.substr(0, kCellWidth - 2);
+    line += std::string(kCellWidth - shown.size(), ' ') + shown;
+  }
   return line;
 }
 
@@ -46,7 +54,8 @@ std::string SoftFootTable(const std::array<std::string, 4>& texts, const UnitsTa
   }
   if (!read) return "";
   std::string notes = title.empty() ? "" : title + "\n";
-  notes += Row(std::string("Soft foot [") + units.amountUnit + "]", names) + "\n";
+  notes += std::string("Soft foot [") + units.amountUnit + "]:\n";
+  notes += Row("", names) + "\n";
   notes += Row("  Reading", readings) + "\n";
   notes += Row("  Verdict", verdicts) + "\n";
   notes += Row("  Shim", shims) + "\n";

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The PDF's graph and history pages read cleanly with texts that fill their fields and a
-# planned move: no two words of a page overlap (pdftotext -bbox), and a 25-character
-# project keeps a blank before "DATE:".
+# planned move and a soft-foot check: no two words of a page overlap (pdftotext -bbox), a
+# 25-character project keeps a blank before "DATE:", and the soft-foot table stands inside
+# the page's frame.
 . "$(dirname "$0")/lib.sh" "$@"
 . "$(dirname "$0")/print_helpers.sh"
 
@@ -24,6 +25,18 @@ e2e_enter_tolerances 2 .5
 e2e_wait_for " Actual Indicator Readings "
 e2e_send Escape
 e2e_wait_for " Vertical Adjustments "
+# A soft-foot check whose table fills its columns, under the graphs.
+e2e_send F6
+e2e_wait_for "Soft Foot Check"
+e2e_send Enter
+e2e_wait_for " Soft Foot Check "
+for reading in 12.75 -3.5 x2 999.9; do
+  e2e_type "$reading"
+  e2e_send Enter
+done
+e2e_wait_for "Worst foot:"
+e2e_send Escape
+e2e_wait_gone " Soft Foot Check "
 # A planned move of part of the answer, whose note goes beside the plane titles.
 e2e_send F6
 e2e_wait_for "Tools"
@@ -51,6 +64,7 @@ print_quit
 pages=$(pdfinfo "$pdf" | sed -n 's/^Pages: *//p')
 [ "$pages" -ge 5 ] || e2e_fail "the PDF has $pages pages"
 pdftotext -bbox "$pdf" "$E2E_DIR/boxes.html"
+[ -z "${KORVA_KEEP_PDF:-}" ] || cp "$pdf" "$KORVA_KEEP_PDF"
 python3 - "$E2E_DIR/boxes.html" <<'PY' || e2e_fail "overprinted text in the PDF"
 import re, sys
 from html import unescape
@@ -65,6 +79,19 @@ for number, page in enumerate(pages, 1):
     if "Graphs" not in texts and "History" not in texts:
         continue
     checked += 1
+    # The soft-foot table stands inside the heading's frame.
+    frame = [b for b in boxes if b[4].startswith("\u250c")]
+    soft = [b for b in boxes if b[4] == "Soft"]
+    worst = [b for b in boxes if b[4] == "Worst"]
+    if frame and soft and worst:
+        # Between the borders: the frame's rule is 70 characters, its borders the first and last.
+        cell = (frame[0][2] - frame[0][0]) / 70
+        left, right = frame[0][0] + cell * 0.9, frame[0][2] - cell * 0.9
+        for (x0, y0, x1, y1, t) in boxes:
+            if soft[0][1] - 0.5 <= y0 and y1 <= worst[0][3] + 0.5 and not (left <= x0 and x1 <= right):
+                bad.append(f"page {number}: '{t}' of the soft-foot table is outside the frame")
+    elif "Graphs" in texts:
+        bad.append(f"page {number}: no soft-foot table in its frame")
     # The frame's lines are drawn through the type's line height: words only.
     boxes = [b for b in boxes if not any(0x2500 <= ord(c) <= 0x257F for c in b[4])]
     for i, (x0, y0, x1, y1, t) in enumerate(boxes):
