@@ -52,11 +52,13 @@ std::string LeftAligned(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
 }
 
-// "2026-12-22T05:18:46+01:00" as "2026-12-22 05:18:46".
+// The time of a pass as the file keeps it, ISO 8601 with the offset from UTC
+// ("2026-12-22T05:18:46+01:00"), so that passes recorded in other time zones (or either
+// side of a change to summer time) read right.
+constexpr std::size_t kTimeWidth = 25;
+
 std::string DateAndTime(const std::string& stored) {
-  const std::string iso = Printable(stored);
-  if (iso.size() < 19) return LeftAligned(iso, 19);
-  return iso.substr(0, 10) + " " + iso.substr(11, 8);
+  return LeftAligned(Printable(stored), kTimeWidth);
 }
 
 // A whole text that is a decimal number ("-3.5", "+2", "1.5E2"): a spreadsheet reads it
@@ -146,7 +148,7 @@ std::string HistoryTableHead(const std::string& file, std::size_t count, const P
   if (last.job.method == JobMethod::rimFace) out += std::string("a ") + MethodOf(last.job.method).title + " job\n";
   const std::string project = ProjectLine(last.job);
   if (!project.empty()) out += project + "\n";
-  std::string header = "\n" + LeftAligned("date       time", 19);
+  std::string header = "\n" + LeftAligned("date       time", kTimeWidth);
   for (const char* name : {"V front", "V rear", "H front", "H rear"}) header += RightAligned(name, 8);
   for (const char* name : {"V offset", "V slope", "H offset", "H slope"}) header += RightAligned(name, 9);
   out += header + "  " + LeftAligned("vertical", 16) + LeftAligned("horizontal", 16) + "record\n";

@@ -51,13 +51,13 @@ TEST(HistoryText, ATableLineForEachPassTheFirstAsFoundTheLastAsLeft) {
   EXPECT_EQ(lines[0], "pump7.korva: 3 passes (moves and offsets in mils, slopes in in/in)");
   EXPECT_EQ(lines[1], "Company: Acme Mill   Engineer: J. Smith");
   EXPECT_EQ(lines[2], "");
-  EXPECT_EQ(lines[3], "date       time     V front  V rear H front  H rear V offset  V slope H offset  H slope"
+  EXPECT_EQ(lines[3], "date       time           V front  V rear H front  H rear V offset  V slope H offset  H slope"
                       "  vertical        horizontal      record");
-  EXPECT_EQ(lines[4], "2026-12-22 05:18:46       9      13      -1      -1        5  0.00048        0  0.00000"
+  EXPECT_EQ(lines[4], "2026-12-22T05:18:46+01:00       9      13      -1      -1        5  0.00048        0  0.00000"
                       "  NOT ACCEPTABLE  ACCEPTABLE      as found, printed, print error 27");
-  EXPECT_EQ(lines[5], "2026-12-22 05:30:00       2      -3      -1      -1        5  0.00048        0  0.00000"
+  EXPECT_EQ(lines[5], "2026-12-22T05:30:00+01:00       2      -3      -1      -1        5  0.00048        0  0.00000"
                       "  NOT ACCEPTABLE  ACCEPTABLE");
-  EXPECT_EQ(lines[6].substr(0, 19), "2026-12-22 05:41:09");
+  EXPECT_EQ(lines[6].substr(0, 25), "2026-12-22T05:41:09+01:00");
   EXPECT_TRUE(lines[6].ends_with("  ACCEPTABLE      ACCEPTABLE      as left")) << lines[6];
 
   const std::vector<std::string> one = Lines(HistoryTable("pump7.korva", {passes[2]}));
@@ -109,9 +109,9 @@ TEST(HistoryText, APassWithSoftFootReadingsHasThemOnALineUnderIt) {
   passes[0].job.softFootReadingText = {"0.5", "", "3", "2"};
   const std::vector<std::string> lines = Lines(HistoryTable("pump7.korva", passes));
   ASSERT_EQ(lines.size(), 7u);
-  EXPECT_TRUE(lines[4].starts_with("2026-12-22 05:18:46"));
+  EXPECT_TRUE(lines[4].starts_with("2026-12-22T05:18:46+01:00"));
   EXPECT_EQ(lines[5], "    soft foot [mils]: Front Left 0.5, Rear Left 3 SOFT FOOT (shim 3.00), Rear Right 2; worst Rear Left");
-  EXPECT_TRUE(lines[6].starts_with("2026-12-22 05:30:00"));  // none read: no line
+  EXPECT_TRUE(lines[6].starts_with("2026-12-22T05:30:00+01:00"));  // none read: no line
   const std::string csv = HistoryCsv(passes);
   EXPECT_NE(csv.find("soft_foot_reading_text_rear_left"), std::string::npos);
   EXPECT_NE(csv.find("running_speed_text"), std::string::npos);
@@ -261,7 +261,7 @@ TEST(HistoryText, AMillimetreJobInItsOwnUnits) {
   const std::vector<std::string> lines = Lines(HistoryTable("pump7.korva", {pass}));
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0], "pump7.korva: 1 pass (moves and offsets in mm, slopes in mm/100mm)");
-  EXPECT_EQ(lines[4], "2026-12-22 05:18:46    0.22   -1.50   -1.00   -1.25    -0.03  0.00048     0.00  0.00000"
+  EXPECT_EQ(lines[4], "2026-12-22T05:18:46+01:00    0.22   -1.50   -1.00   -1.25    -0.03  0.00048     0.00  0.00000"
                       "  NOT ACCEPTABLE  ACCEPTABLE      as found and left");
   const std::map<std::string, std::string> row = CsvRows(HistoryCsv({pass})).at(0);
   const std::pair<const char*, const char*> expected[] = {

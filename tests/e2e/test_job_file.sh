@@ -97,7 +97,8 @@ print_quit
 
 "$E2E_KORVA" --history "$history" >"$E2E_DIR/table" 2>"$E2E_DIR/table.err" ||
   e2e_fail "--history failed: $(cat "$E2E_DIR/table.err")"
-lines=$(grep -cE '^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2} ' "$E2E_DIR/table")
+# Each pass's time in ISO 8601 with its offset from UTC.
+lines=$(grep -cE '^[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}[+-][0-9]{2}:[0-9]{2} ' "$E2E_DIR/table")
 [ "$lines" = 5 ] || e2e_fail "--history printed $lines pass lines: $(cat "$E2E_DIR/table")"
 passes=$(grep -E '^[0-9]{4}-' "$E2E_DIR/table")
 head -1 <<<"$passes" | grep -qE '9 +13 +-1 +-1 +6 +0.00020 +-1 +0.00000  NOT ACCEPTABLE  ACCEPTABLE +as found, printed$' ||
