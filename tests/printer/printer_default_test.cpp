@@ -73,5 +73,16 @@ TEST(PrinterDefaultTest, TheDeviceWhenItIsThereOtherwiseCupsWhenItHasADefault) {
   EXPECT_EQ(file.port->Close(), PrinterStatus::Ok);
 }
 
+// What the print window is told: a printer of forms, CUPS, or none set up at all.
+TEST(PrinterDefaultTest, TheDestinationKindIsAskedAgainAtEachPrint) {
+  Destinations there("/dev/null");
+  EXPECT_EQ(there.port->Destination(), DestinationKind::Forms);
+  ScratchFolder folder;
+  Destinations missing(folder / "lp0");
+  EXPECT_EQ(missing.port->Destination(), DestinationKind::Spooler);
+  missing.cupsHasDefault = false;
+  EXPECT_EQ(missing.port->Destination(), DestinationKind::NotSetUp);
+}
+
 }  // namespace
 }  // namespace korva::test

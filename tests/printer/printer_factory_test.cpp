@@ -61,6 +61,14 @@ TEST(PrinterFactoryTest, DestinationKinds) {
     const std::unique_ptr<PrinterPort> port = MakePrinterPort(c.dest, PaperSize::Letter);
     EXPECT_EQ(KindOf(*port), c.kind) << c.dest;
     EXPECT_EQ(port->Name(), c.name) << c.dest;
+    // What the print window says of it: the top of the form for printers of bytes, the
+    // file's name after a print to a file or PDF.
+    if (c.kind != Kind::Default) {
+      const DestinationKind expected = c.kind == Kind::Cups                            ? DestinationKind::Spooler
+                                       : c.kind == Kind::File || c.kind == Kind::Pdf ? DestinationKind::File
+                                                                                       : DestinationKind::Forms;
+      EXPECT_EQ(port->Destination(), expected) << c.dest;
+    }
   }
   unlink(shm.c_str());
 }

@@ -51,6 +51,73 @@ TEST_F(PrintReportTest, WindowAsksAtRow11Column35) {
 ╙──────────────────────────────────────╜)");
 }
 
+// Only a printer of forms is asked to be set to the top of the form; a print to a file or
+// PDF ends with the window naming it; with no printer set up the window says so, and how
+// to name one, and nothing is tried.
+TEST_F(PrintReportTest, TheWindowSaysWhereThePrintGoes) {
+  const auto window = [&] { return Picture(5, 1, 11, 40); };
+  std::string spooler, file, printed, none;
+  printer.destination = DestinationKind::Spooler;
+  AtFirstWait([&] { spooler = window(); }, "n\r");
+  PrintReport(printer);
+  printer.destination = DestinationKind::File;
+  AtFirstWait([&] { file = window(); }, "y\r");
+  PrintReport(printer);
+  EXPECT_EQ(printer.pages.size(), 1u);
+  EXPECT_GE(console.pausedMs, 1000);  // long enough to read
+  Screen() = console.lastShown;       // the window as the print ended
+  printed = window();
+  printer.destination = DestinationKind::NotSetUp;
+  AtFirstWait([&] { none = window(); }, "x");
+  PrintReport(printer);
+  EXPECT_EQ(printer.opens, 1);  // the file's print only
+  EXPECT_EQ(WindowLevel(), 0);
+  EXPECT_EQ(spooler, R"(╓───────────[ PRINT WINDOW ]───────────╖
+║                                      ║
+║   Check that the printer is on.      ║
+║                                      ║
+║                                      ║
+║                                      ║
+║   Continue with printing (Y/N)  ?    ║
+║                                      ║
+║   Press 'Y' to begin printing.       ║
+║                                      ║
+╙──────────────────────────────────────╜)");
+  EXPECT_EQ(file, R"(╓───────────[ PRINT WINDOW ]───────────╖
+║                                      ║
+║                                      ║
+║                                      ║
+║                                      ║
+║                                      ║
+║   Continue with printing (Y/N)  ?    ║
+║                                      ║
+║   Press 'Y' to begin printing.       ║
+║                                      ║
+╙──────────────────────────────────────╜)");
+  EXPECT_EQ(printed, R"(╓───────────[ PRINT WINDOW ]───────────╖
+║                                      ║
+║                PRINTED               ║
+║                                      ║
+║                                      ║
+║                                      ║
+║                                      ║
+║                                      ║
+║            to test printer           ║
+║                                      ║
+╙──────────────────────────────────────╜)");
+  EXPECT_EQ(none, R"(╓───────────[ PRINT WINDOW ]───────────╖
+║                                      ║
+║   no printer is set up:              ║
+║   use --printer DEST                 ║
+║                                      ║
+║                                      ║
+║   Press any key to continue.         ║
+║                                      ║
+║                                      ║
+║                                      ║
+╙──────────────────────────────────────╜)");
+}
+
 TEST_F(PrintReportTest, OnlyYOrLowerYPrints) {
   const std::pair<std::string, bool> replies[] = {
       {"Y", true},     {"y", true},    {"  \ty", true}, {"y,anything", true}, {"\"y\"", true},

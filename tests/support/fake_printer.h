@@ -48,6 +48,8 @@ class FakePrinter : public PrinterPort {
   }
 
   std::string Name() const override { return "test printer"; }
+  DestinationKind Destination() override { return destination; }
+  DestinationKind destination = DestinationKind::Forms;
 
   // Accepts this many bytes of the run, then refuses every further one with failWith.
   void FailAfter(std::size_t accepted, PrinterStatus status) {
