@@ -252,7 +252,8 @@ e2e_enter_project_info() {
   e2e_type "Motor"; e2e_send Enter
   e2e_type "Feed pump"; e2e_send Enter
   e2e_wait_row 10 "Moveable Equip      Feed pump"
-  e2e_wait_row 11 "Date                $(date +%m-%d-%Y)"
+  # The date of the day: MM-DD-YYYY in an inch job, YYYY-MM-DD in a millimetre job.
+  e2e_wait_row 11 "Date                $(date "+${E2E_DATE_FORMAT:-%m-%d-%Y}")"
   e2e_send Enter                                   # past the date: the criterion choice
   if [ "$1" = 1 ]; then
     e2e_wait_for "Desired Readings Known"

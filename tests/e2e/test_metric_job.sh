@@ -57,6 +57,7 @@ expect_horizontal_screen() {
 
 # ---- Criterion 1, with a dial sum 0.06 off first ------------------------------------
 e2e_start_job --units mm --job "$job" --printer "$prn"
+E2E_DATE_FORMAT=%Y-%m-%d  # a millimetre job's date of the day
 e2e_enter_project_info 1
 type_dimensions
 e2e_wait_for " Desired Indicator Readings "
