@@ -250,7 +250,7 @@ TEST(HistoryText, AValueThatFillsItsColumnKeepsItsBlank) {
   pass.job.verticalSlope = -123.456789;
   const std::vector<std::string> lines = Lines(HistoryTable("pump7.korva", {pass}));
   ASSERT_EQ(lines.size(), 5u);
-  EXPECT_EQ(lines[4], "2026-12-22 02:46:52 -100.00 -200.00  123456   -1.25 -1234.50 -123.457     0.00  0.00000"
+  EXPECT_EQ(lines[4], "2026-12-22T02:46:52+01:00 -100.00 -200.00  123456   -1.25 -1234.50 -123.457     0.00  0.00000"
                       "  NOT ACCEPTABLE  ACCEPTABLE      as found and left");
 }
 
