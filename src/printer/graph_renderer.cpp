@@ -51,11 +51,24 @@ double PlanesTop() { return kEscpTopMarginPt + kHeadingRows * kEscpLineHeightPt 
 
 constexpr double kAboveNotes = 6;
 
+// The notes stand under the heading's frame (its borders in columns 9 and 78), from the
+// column after its left border to its right edge: a longer line is wrapped at a blank,
+// its rest indented.
+constexpr int kNotesColumn = 10;
+constexpr std::size_t kNotesWidth = 69;
+
 std::vector<std::string> NoteLines(const AlignmentGraph& g) {
   std::vector<std::string> lines;
   for (std::size_t start = 0; start < g.notes.size();) {
     const std::size_t end = std::min(g.notes.find('\n', start), g.notes.size());
-    lines.push_back(g.notes.substr(start, end - start));
+    std::string line = g.notes.substr(start, end - start);
+    while (line.size() > kNotesWidth) {
+      std::size_t cut = line.rfind(' ', kNotesWidth);
+      if (cut == std::string::npos || cut <= 2) cut = kNotesWidth;  // one word too long: cut it
+      lines.push_back(line.substr(0, cut));
+      line = "  " + line.substr(line[cut] == ' ' ? cut + 1 : cut);
+    }
+    lines.push_back(line);
     start = end + 1;
   }
   return lines;
@@ -158,8 +171,9 @@ void DrawNotes(cairo_t* cr, const AlignmentGraph& g, double pageWidthPt, double 
   if (g.notes.empty()) return;
   PrintedPage page;
   int row = NotesFirstRow(g, pageHeightPt);
-  // Inside the heading's frame (its borders in columns 9 and 78).
-  for (const std::string& line : NoteLines(g)) PutText(page, row++, 10, line, 77);
+  for (const std::string& line : NoteLines(g)) {
+    PutText(page, row++, kNotesColumn, line, kNotesColumn + static_cast<int>(kNotesWidth) - 1);
+  }
   DrawPrintedPage(cr, page, pageWidthPt);
 }
 
