@@ -2,12 +2,13 @@
 # Prints every figure of the bench beside its target, "met" or "missed": the time of one
 # field's commit to a job file, of prints into one PDF early and late in a run, then
 # korva's terminal figures side by side with dialog's and whiptail's (installs dialog,
-# whiptail and the pyte terminal emulator when missing).
+# whiptail, GNU time and the pyte terminal emulator when missing).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 need=""
 command -v dialog >/dev/null 2>&1 || need="$need dialog"
 command -v whiptail >/dev/null 2>&1 || need="$need whiptail"
+[ -x /usr/bin/time ] || need="$need time"
 # The first python3 that has pyte: the one on PATH, else Debian's own.
 python=""
 for candidate in python3 /usr/bin/python3; do

@@ -364,13 +364,20 @@ def alternate(starts, rounds, settle=0.0):
                 p.stop()
 
 
-def peak_of(argv, env=None, stdout=subprocess.DEVNULL):
-    """(seconds, peak RSS in MiB, exit status) of one run of argv."""
-    start = time.monotonic()
-    proc = subprocess.Popen(argv, stdout=stdout, stderr=subprocess.DEVNULL, env=env)
-    _, status, usage = os.wait4(proc.pid, 0)
-    proc.returncode = os.waitstatus_to_exitcode(status)
-    return time.monotonic() - start, usage.ru_maxrss / 1024, proc.returncode
+def peak_of(argv):
+    """(seconds, peak RSS in MiB, exit status) of one run of argv, its output to /dev/null,
+    as GNU time counts it: a child forked or spawned from this Python would count this
+    Python's own pages in its peak."""
+    with tempfile.NamedTemporaryFile(mode="r") as report:
+        start = time.monotonic()
+        status = subprocess.call([GNU_TIME, "-f", "%M", "-o", report.name] + argv,
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        seconds = time.monotonic() - start
+        kib = int(report.read().split()[-1])
+    return seconds, kib / 1024, status
+
+
+GNU_TIME = "/usr/bin/time"
 
 
 def main():
@@ -379,6 +386,8 @@ def main():
     if sys.argv[1:] == ["--esc"]:
         print_esc_figures(korva)
         return 0
+    if not os.access(GNU_TIME, os.X_OK):
+        sys.exit("terminal_bench.py needs GNU time at /usr/bin/time (Debian time; bench/run.sh installs it)")
     maker = os.environ.get("KORVA_BENCH_JOB", os.path.join(root, "build", "bench", "korva_bench_job"))
     # The job files in a scratch folder on the disk of the build (not a tmpfs /tmp).
     scratch = tempfile.mkdtemp(prefix="korva-bench-", dir=os.environ.get("KORVA_BENCH_DIR", root))

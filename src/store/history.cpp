@@ -53,6 +53,15 @@ std::vector<PassRecord> ReadPasses(Database& db, const std::string& path) {
   return passes;
 }
 
+void JudgeJobAndPasses(Database& db, const std::string& path, AlignmentJob* job) {
+  AlignmentJob ignored;
+  Statement rows = db.Prepare("SELECT name, value FROM job_value");
+  ReadJobValues(rows, job != nullptr ? *job : ignored, path, "the value");
+  PassCursor cursor(db, path);
+  for (PassRecord pass; cursor.Next(pass);) {
+  }
+}
+
 std::vector<PassRecord> ReadJobAndPasses(Database& db, const std::string& path, AlignmentJob* job) {
   AlignmentJob ignored;
   Statement rows = db.Prepare("SELECT name, value FROM job_value");

@@ -1,6 +1,7 @@
 #include "store/job_file.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -152,7 +153,7 @@ std::string JudgePasses(const std::string& path, const std::string& name) {
     try {
       db = std::make_unique<Database>(path, Database::Access::Look);
       db->Exec("BEGIN");
-      (void)ReadJobAndPasses(*db, name, nullptr);
+      JudgeJobAndPasses(*db, name, nullptr);
     } catch (const StoreError& e) {
       if (db && IsDamage(e)) RefuseDamaged(*db, name);
       Refuse(name, UserWords(e));
@@ -261,7 +262,7 @@ void JobFile::Connect(bool fresh) {
         }
         db->Exec("COMMIT");
       } else if (!isNew) {
-        (void)ReadJobAndPasses(*db, name_, &saved);
+        JudgeJobAndPasses(*db, name_, &saved);
       }
     } catch (const StoreError& e) {
       if (db && IsDamage(e)) RefuseDamaged(*db, name_);
@@ -300,6 +301,7 @@ void JobFile::Connect(bool fresh) {
 std::string JobFile::FinishOpening() {
   if (!judgement_.valid()) return {};
   std::string why = judgement_.get();
+  malloc_trim(0);  // what the judgement's thread read is given back, not kept resident
   if (why.empty()) {
     // A refusal now leaves the folder as Open's would: no log or index made beside the file.
     const char* const sides[] = {"-wal", "-shm", "-journal"};

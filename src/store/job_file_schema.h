@@ -56,6 +56,8 @@ std::string StoredValueText(const Statement& rows, int column);
 // that the three judge a file alike: the job in hand into job (when given), and the
 // passes.
 std::vector<PassRecord> ReadJobAndPasses(Database& db, const std::string& path, AlignmentJob* job);
+// The same judgement, the passes read one at a time and none kept.
+void JudgeJobAndPasses(Database& db, const std::string& path, AlignmentJob* job);
 
 // A job or a pass of a file of an older rule: its results (and a pass's verdicts) worked
 // out again from its stored inputs by TheResultRule(); one whose inputs do not compute is
