@@ -53,10 +53,16 @@ std::vector<PassRecord> ReadPasses(Database& db, const std::string& path) {
   return passes;
 }
 
+void ReadJobInHand(Database& db, const std::string& path, AlignmentJob& job) {
+  Statement rows = db.Prepare("SELECT name, value FROM job_value");
+  ReadJobValues(rows, job, path, "the value");
+  // A job in hand of an older rule is given the present rule's results, as its passes are.
+  if (db.QueryInteger("PRAGMA user_version") < JobFile::kFirstFormatOfTheRule) (void)RejudgeStored(job);
+}
+
 void JudgeJobAndPasses(Database& db, const std::string& path, AlignmentJob* job) {
   AlignmentJob ignored;
-  Statement rows = db.Prepare("SELECT name, value FROM job_value");
-  ReadJobValues(rows, job != nullptr ? *job : ignored, path, "the value");
+  ReadJobInHand(db, path, job != nullptr ? *job : ignored);
   PassCursor cursor(db, path);
   for (PassRecord pass; cursor.Next(pass);) {
   }

@@ -252,8 +252,7 @@ void JobFile::Connect(bool fresh) {
       isNew = CheckSchema(*db, name_, look.Recovered() || check == Check::Whole);
       if (!isNew && deferred) {
         db->Exec("BEGIN");
-        Statement rows = db->Prepare("SELECT name, value FROM job_value");
-        ReadJobValues(rows, saved, name_, "the value");
+        ReadJobInHand(*db, name_, saved);
         // The last pass is the one a pass of this run follows.
         const std::size_t passes = PassCount(*db);
         if (passes > 0) {

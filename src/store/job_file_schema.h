@@ -56,7 +56,9 @@ std::string StoredValueText(const Statement& rows, int column);
 // that the three judge a file alike: the job in hand into job (when given), and the
 // passes.
 std::vector<PassRecord> ReadJobAndPasses(Database& db, const std::string& path, AlignmentJob* job);
-// The same judgement, the passes read one at a time and none kept.
+// The job in hand into job (of an older rule, with the present rule's results).
+void ReadJobInHand(Database& db, const std::string& path, AlignmentJob& job);
+// The same judgement as ReadJobAndPasses, the passes read one at a time and none kept.
 void JudgeJobAndPasses(Database& db, const std::string& path, AlignmentJob* job);
 
 // A job or a pass of a file of an older rule: its results (and a pass's verdicts) worked
