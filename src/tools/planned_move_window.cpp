@@ -45,7 +45,7 @@ constexpr int kMessageRow = 20;
 constexpr const char* kHelpLines[] = {
     "Enter the moves you will make at the moveable machine's front and rear",
     "feet: vertical, Up = (+), and horizontal, Right = (+).  The fields start",
-    "with the result screens' moves.",
+    "with the result screens' moves, or with the plan kept with the pass.",
     "",
     "The window shows what would remain after those moves: the moves still to",
     "make, the shaft end misalignment and slope they leave, and whether that",
@@ -57,12 +57,15 @@ constexpr const char* kHelpLines[] = {
 };
 constexpr HelpPage kHelp{" Planned Move Help ", kHelpLines};
 
-// One planned move: the text in its field and the result screens' move it starts from.
+// One planned move: the text in its field, the text it started with and the move that
+// text stands for (the plan kept with the pass, else the result screens' move), and the
+// result screens' move.
 struct PlannedField {
   std::string text;
   std::string prefill;
   const ResultValue* answer;
   ResultValue* kept;
+  ResultValue start;
 };
 
 // The answer as the field shows it first, in the field's width: two decimals at most (as
@@ -84,14 +87,14 @@ bool IsMoveText(const std::string& text) {
   return std::isfinite(value) && std::fabs(value) < 1e9;
 }
 
-// Whether a field holds a move: the prefilled text stands for the answer itself, whatever
-// its size.
+// Whether a field holds a move: the prefilled text stands for the move it started with,
+// whatever its size.
 bool HoldsMove(const PlannedField& field) { return field.text == field.prefill || IsMoveText(field.text); }
 
-// The planned move of a field: the answer itself while the prefilled text stands, else
-// the number typed.
+// The planned move of a field: the move it started with while the prefilled text stands,
+// else the number typed.
 ResultValue PlannedValue(const PlannedField& field) {
-  if (field.text == field.prefill) return *field.answer;
+  if (field.text == field.prefill) return field.start;
   return ResultValue(TextToNumber(field.text));
 }
 
@@ -165,12 +168,17 @@ void PlannedMoveWindow(const ProgramContext& context) {
     return;
   }
   std::array<PlannedField, 4> fields{{
-      {"", "", &job.verticalFrontFootMove, &job.plannedVerticalFrontMove},
-      {"", "", &job.verticalRearFootMove, &job.plannedVerticalRearMove},
-      {"", "", &job.horizontalFrontFootMove, &job.plannedHorizontalFrontMove},
-      {"", "", &job.horizontalRearFootMove, &job.plannedHorizontalRearMove},
+      {"", "", &job.verticalFrontFootMove, &job.plannedVerticalFrontMove, {}},
+      {"", "", &job.verticalRearFootMove, &job.plannedVerticalRearMove, {}},
+      {"", "", &job.horizontalFrontFootMove, &job.plannedHorizontalFrontMove, {}},
+      {"", "", &job.horizontalRearFootMove, &job.plannedHorizontalRearMove, {}},
   }};
-  for (PlannedField& field : fields) field.text = field.prefill = PrefillText(*field.answer);
+  // A plan kept with the pass is shown again as it was left, so that looking at it keeps it.
+  const bool kept = (job.passTools & kToolPlannedMove) != 0;
+  for (PlannedField& field : fields) {
+    field.start = kept ? *field.kept : *field.answer;
+    field.text = field.prefill = PrefillText(field.start);
+  }
   DrawFrame(UnitsOf(job.units));
   for (std::size_t i = 0; i < fields.size(); ++i) ShowText(fields[i], static_cast<int>(i));
   DrawRemainder(job, fields);
@@ -198,7 +206,8 @@ void PlannedMoveWindow(const ProgramContext& context) {
   bool numbers = true, answer = true;
   for (const PlannedField& field : fields) {
     numbers = numbers && HoldsMove(field);
-    answer = answer && field.text == field.prefill;
+    answer = answer && (field.text == field.prefill ? field.start == *field.answer
+                                                    : field.text == PrefillText(*field.answer));
   }
   const bool planned = numbers && !answer;
   if (planned)

@@ -159,6 +159,14 @@ TEST_F(ToolWindowTest, PlannedMoveShowsWhatWouldRemain) {
   EXPECT_EQ(TheJob().plannedVerticalFrontMove.value, 4.3);
   EXPECT_EQ(TheJob().plannedHorizontalRearMove.exact, "-1");
 
+  // Opened again to look at it, the plan kept with the pass is what the fields start
+  // with, and leaving them as they are keeps it.
+  const std::string again = Run(PlannedMoveWindow);
+  EXPECT_NE(again.find("Vertical, Up = (+)                4.3           6.3 "), std::string::npos) << again;
+  EXPECT_EQ(TheJob().passTools, kToolPlannedMove);
+  EXPECT_EQ(TheJob().plannedVerticalFrontMove.value, 4.3);
+  EXPECT_EQ(TheJob().plannedVerticalRearMove.value, 6.3);
+
   // A text that is not a number shows no remainder and plans nothing.
   console.Type("\b\b\b\b\b\b\b4x");
   console.PressExtended(kUp);
