@@ -58,6 +58,9 @@ struct AlignmentGraph {
   double stationaryInboard = 0;
   double stationaryOutboard = 0;
   JobUnits units = JobUnits::inch;  // the axis titles, the legend and the moves' format
+  // A rim-and-face job: both dials read at x = 0 (the rim dial's plane, d1 0), which is
+  // drawn as one station.
+  bool rimFace = false;
 };
 
 }  // namespace korva

@@ -77,7 +77,8 @@ GraphAxis RoundAxis(double low, double high, double margin, int maxTicks) {
 }
 
 std::string GraphProblem(const AlignmentGraph& g) {
-  if (!(g.d1 > 0) || !(g.d2 > 0) || !(g.d3 > 0)) return "D1, D2 and D3 must each be more than 0";
+  if (g.rimFace && (!(g.d2 > 0) || !(g.d3 > 0))) return "D2 and D3 must each be more than 0";
+  if (!g.rimFace && (!(g.d1 > 0) || !(g.d2 > 0) || !(g.d3 > 0))) return "D1, D2 and D3 must each be more than 0";
   bool drawable = Drawable(RearX(g));
   for (const GraphPlane* plane : {&g.vertical, &g.horizontal}) {
     for (const GraphLine* line : {&plane->measured, &plane->target}) {

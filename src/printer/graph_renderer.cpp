@@ -152,7 +152,7 @@ void DrawHeading(cairo_t* cr, const AlignmentGraph& g, double pageWidthPt) {
     PutText(page, row, kRight, "\xB3");
   }
   PutText(page, kLast, kLeft, "\xC0" + std::string(68, '\xC4') + "\xD9");
-  PutText(page, 3, 20, "KORVA, Reverse Indicator Shaft Alignment");
+  PutText(page, 3, 20, g.rimFace ? "KORVA, Rim and Face Shaft Alignment" : "KORVA, Reverse Indicator Shaft Alignment");
   PutText(page, 4, 20, "Alignment Graphs");
   const std::pair<std::string, std::string> lines[] = {{"COMP:  " + g.company, "STAT:  " + g.stationary},
                                                        {"ENGR:  " + g.engineer, "MOVE:  " + g.moveable},
@@ -265,6 +265,7 @@ void DrawPlane(cairo_t* cr, const AlignmentGraph& g, const GraphPlane& plane, co
   const double titleRight =
       Text(cr, plot.left - kTickLabelWidth, plot.top - 2 * kStationRowHeight - 6, title, Align::Left).second;
   std::vector<Station> stations{{0, "STAT dial"}, {g.d1, "MOVE dial"}, {front, "Front foot"}, {rear, "Rear foot"}};
+  if (g.rimFace) stations = {{0, "RIM and FACE dials"}, {front, "Front foot"}, {rear, "Rear foot"}};
   if (g.footLocked) {
     stations.insert(stations.begin(), {{g.stationaryOutboard, "Outboard feet"}, {g.stationaryInboard, "Inboard feet"}});
   }
@@ -307,7 +308,7 @@ void DrawPlane(cairo_t* cr, const AlignmentGraph& g, const GraphPlane& plane, co
   Stroke(cr, kStation, 0.7, kStationDashes);
   Font(cr, 7.5);
   SetColour(cr, kStation);
-  Text(cr, (plot.X(0) + plot.X(g.d1)) / 2, bottom - 4, "Coupling", Align::Centre);
+  if (!g.rimFace) Text(cr, (plot.X(0) + plot.X(g.d1)) / 2, bottom - 4, "Coupling", Align::Centre);
   // The feet, standing on the bottom of the plot.
   std::vector<double> feet{front, rear};
   if (g.footLocked) feet.insert(feet.begin(), {g.stationaryOutboard, g.stationaryInboard});

@@ -51,6 +51,7 @@ struct KorvaPdfGraph {
   double stationaryInboard;
   double stationaryOutboard;
   int millimetres;  // 1 for a millimetre job, 0 for an inch job
+  int rimFace;      // 1 for a rim-and-face job (both dials at x = 0, d1 0), 0 otherwise
 };
 
 struct KorvaPdfCupsModule {

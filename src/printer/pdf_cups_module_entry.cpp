@@ -106,7 +106,8 @@ static int Graph(KorvaPdfPrinter* printer, const KorvaPdfGraph* graph) {
                                graph->footLocked != 0,
                                graph->stationaryInboard,
                                graph->stationaryOutboard,
-                               graph->millimetres == 1 ? korva::JobUnits::mm : korva::JobUnits::inch};
+                               graph->millimetres == 1 ? korva::JobUnits::mm : korva::JobUnits::inch,
+                               graph->rimFace == 1};
     return printer->port->Graph(copy);
   });
 }

@@ -120,7 +120,8 @@ PrinterStatus PdfCupsModulePort::Graph(const AlignmentGraph& graph) {
                         graph.footLocked ? 1 : 0,
                         graph.stationaryInboard,
                         graph.stationaryOutboard,
-                        graph.units == JobUnits::mm ? 1 : 0};
+                        graph.units == JobUnits::mm ? 1 : 0,
+                        graph.rimFace ? 1 : 0};
   return Answer(module_->graph(printer_, &c));
 }
 

@@ -175,7 +175,8 @@ std::vector<std::string> Header(const AlignmentJob& job, bool continued) {
       "",
       "",
       Rule('\xDA', '\xBF'),
-      Framed({{21, "KORVA, Reverse Indicator Shaft Alignment"}}),
+      Framed({{21, job.method == JobMethod::rimFace ? "KORVA, Rim and Face Shaft Alignment"
+                                                    : "KORVA, Reverse Indicator Shaft Alignment"}}),
       Framed({{21, continued ? "Alignment History (continued)" : "Alignment History"}}),
       Framed(),
       // As the graph page's header: the right-hand texts a column right of the report's,

@@ -34,6 +34,7 @@ AlignmentGraph ReportGraph() {
   const AlignmentResults results = ReportResults(job);
   AlignmentGraph graph;
   graph.d1 = DialSpan(job);
+  graph.rimFace = job.method == JobMethod::rimFace;
   graph.d2 = job.d2HubToFrontFoot;
   graph.d3 = job.d3FootToFoot;
   const char* moveMask = UnitsOf(job.units).moveMask;

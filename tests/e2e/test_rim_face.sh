@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Rim-and-face jobs (--method rim-face): the readings screen of the RIM and FACE dials and
 # the face diameter; the moves, offsets and slopes that the rig model gives for a pure
-# offset, a pure angle and both (D2 8, D3 20, no D1, no sag); the printed page's dials;
+# offset, a pure angle and both (D2 8, D3 20, no D1, no sag); the printed page's dials and
+# the graph page's stations;
 # the history naming the method; and a job file that keeps its method, refusing another
 # with one line, exit status 2 and the file as it was.
 #
@@ -90,6 +91,15 @@ rows = json.load(sys.stdin)
 assert rows[-1]["method"] == "rim-face" and rows[-1]["vertical_front_foot_move_rational"] == "-23/5", rows[-1]
 ' || e2e_fail "--history --json of the rim-and-face job"
 "$E2E_KORVA" --history "$job" | grep -qx "a rim-and-face job" || e2e_fail "--history does not name the method"
+
+# The graph page draws both dials at the rim dial's plane and the feet at D2 and D2 + D3.
+pdf="$E2E_DIR/both.pdf"
+"$E2E_KORVA" --print "$job" --printer "$pdf" || e2e_fail "--print of the rim-and-face job into a PDF"
+pdftotext -f 2 -l 2 "$pdf" - | sed 's/^ *//; s/ *$//' | grep -v '^$' >"$E2E_DIR/graph.txt"
+for line in "KORVA, Rim and Face Shaft Alignment" "RIM and FACE dials" "Front foot" "Rear foot"; do
+  grep -qxF -- "$line" "$E2E_DIR/graph.txt" || e2e_fail "the graph page lacks '$line'"
+done
+! grep -qF "must each be more than 0" "$E2E_DIR/graph.txt" || e2e_fail "the graph page was not drawn"
 
 # A differing --method refuses the file with one line, untouched.
 before=$(sha256sum "$job")
