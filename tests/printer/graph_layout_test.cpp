@@ -56,6 +56,12 @@ TEST(GraphLayoutTest, JobsThatCannotBeDrawnSayWhy) {
   nanMove.horizontal.rearMove = nan;
   for (const AlignmentGraph* g : {&noD1, &noD3, &nanD2}) EXPECT_EQ(GraphProblem(*g), "D1, D2 and D3 must each be more than 0");
   for (const AlignmentGraph* g : {&huge, &nanMove}) EXPECT_EQ(GraphProblem(*g), "the values are too large to draw");
+  // A rim-and-face job has no D1: both dials read at x = 0.
+  AlignmentGraph rimFace = noD1, rimFaceNoD2 = noD1;
+  rimFace.rimFace = rimFaceNoD2.rimFace = true;
+  rimFaceNoD2.d2 = 0;
+  EXPECT_EQ(GraphProblem(rimFace), "");
+  EXPECT_EQ(GraphProblem(rimFaceNoD2), "D2 and D3 must each be more than 0");
 }
 
 TEST(GraphLayoutTest, OneMilsAxisHoldsBothPlanesAndEveryArrow) {
