@@ -55,6 +55,7 @@ const char* ScreenCaption(HelpContext context) {
     case HelpContext::kGrowthAndSag: return " Sag and Offset Input Help ";
     case HelpContext::kActualReadings: return " Actual Readings Input Help ";
     case HelpContext::kRimFaceReadings: return " Rim and Face Readings Help ";
+    case HelpContext::kRimFaceDesiredReadings: return " Desired Readings Input Help ";
     case HelpContext::kVerticalResults: return " Vertical Results Screen Help ";
     case HelpContext::kHorizontalResults: return " Horizontal Results Screen Help ";
     case HelpContext::kNone:

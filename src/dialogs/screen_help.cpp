@@ -104,6 +104,28 @@ std::vector<std::string> RimFaceReadingsHelp(const UnitsTable& units) {
   });
 }
 
+std::vector<std::string> RimFaceDesiredReadingsHelp(const UnitsTable& units) {
+  const std::string unit = units.amountUnit;
+  return Flowed({
+      {0, 0, "The readings the RIM and FACE dials should show when the machines stand as they must when cold, so "
+             "that growth brings the shafts in line when hot.  The moves put the moveable machine where the dials "
+             "would read them."},
+      kGap,
+      {0, 0, "Take them as the rim and face readings: zeroed at Top, + when the plunger goes in, Left and Right seen "
+             "from behind the moveable machine.  Leave the bracket sag out: it is taken off the actual RIM readings "
+             "only."},
+      kGap,
+      {0, 0, "For a moveable shaft that must sit h higher than the stationary one at the RIM dial, RIM Top~-~Bottom "
+             "is +2h; for one h to the Right, RIM Right~-~Left is +2h.  For one that must rise by a per unit of "
+             "length towards its feet, FACE Top~-~Bottom is a times the Face Diameter; turned to the Right, FACE "
+             "Right~-~Left is the same."},
+      kGap,
+      {0, 0, "On each dial Top + Bottom must equal Left + Right within " + Figure(units.dialSumLimit) + " " + unit +
+                 ", and each reading lie between -" + Figure(units.desiredReadingLimit) + " and " +
+                 Figure(units.desiredReadingLimit) + " " + unit + "."},
+  });
+}
+
 std::vector<std::string> DesiredReadingsHelp(const UnitsTable& units) {
   const std::string unit = units.amountUnit;
   return Flowed({
@@ -197,6 +219,7 @@ std::vector<std::string> ScreenHelpLines(HelpContext context, const UnitsTable& 
     case HelpContext::kGrowthAndSag: return GrowthAndSagHelp(units);
     case HelpContext::kActualReadings: return ActualReadingsHelp(units);
     case HelpContext::kRimFaceReadings: return RimFaceReadingsHelp(units);
+    case HelpContext::kRimFaceDesiredReadings: return RimFaceDesiredReadingsHelp(units);
     case HelpContext::kVerticalResults: return VerticalResultsHelp(units);
     case HelpContext::kHorizontalResults: return HorizontalResultsHelp(units);
     default: return {};

@@ -16,7 +16,8 @@ namespace korva {
 void DesiredReadingsScreen() {
   const WindowScope scope;  // closes our windows if a transfer or fault passes through
   SetPrintColours(kLightGrey, kBlue, kBlue);
-  TheProgramState().helpContext = HelpContext::kDesiredReadings;
+  TheProgramState().helpContext =
+      TheJob().method == JobMethod::rimFace ? HelpContext::kRimFaceDesiredReadings : HelpContext::kDesiredReadings;
   SetSoftKeyLine(true);
 
   OpenWindow(5, 1, 15, 80, kFormWindow);

@@ -29,6 +29,7 @@ enum class HelpContext {
   kHorizontalResults,
   kToolWindow,  // a window of F6 TOOLS, which brings its own help (dialogs/help_window.h)
   kRimFaceReadings,  // the readings of a rim-and-face job, in place of the actual readings
+  kRimFaceDesiredReadings,  // the desired readings screen of a rim-and-face job
 };
 
 struct ProgramState {

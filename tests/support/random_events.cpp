@@ -196,6 +196,7 @@ std::vector<Step> PurposefulSteps(Rng& rng, HelpContext screen) {
       }
       break;
     case HelpContext::kDesiredReadings:
+    case HelpContext::kRimFaceDesiredReadings:
     case HelpContext::kGrowthAndSag:  // then the actual readings as well
       emptyFields();
       steps.push_back(KeyStep(27));
