@@ -51,6 +51,9 @@ offered "korva --print p"
 offered "korva --u"
 offered "korva --units "
 offered "korva --units=m"
+offered "korva --m"
+offered "korva --method "
+offered "korva --method=r"
 SH
   e2e_fail "the completion script failed: $(cat "$E2E_DIR/cases")"
 
@@ -74,6 +77,15 @@ expect "korva --print p" "pump7.korva|pump8.korva|"
 expect "korva --u" "--units|"
 expect "korva --units " "inch|mm|"
 expect "korva --units=m" "mm|"
+expect "korva --m" "--method|"
+expect "korva --method " "reverse|rim-face|"
+expect "korva --method=r" "reverse|rim-face|"
+# Every option --help names is offered.
+options=$("$E2E_KORVA" --help | grep -oE -- '^  --[a-z-]+' | tr -d ' ' | sort -u)
+for option in $options; do
+  grep -qxF -- "$option" <(PATH="$E2E_DIR/bin:$PATH" bash --norc --noprofile -c '. "$1"; COMP_LINE="korva --" COMP_POINT=8 COMPREPLY=(); _korva korva -- korva; printf "%s\n" "${COMPREPLY[@]}"' _ "$script") ||
+    e2e_fail "completion does not offer $option"
+done
 "$E2E_KORVA" --help | grep -qE -- "--units.*inch.*mm" || e2e_fail "--help does not name both units: $("$E2E_KORVA" --help)"
 printers=$(grep -A1 -xF -- "korva --printer " "$E2E_DIR/cases" | sed -n 2p)
 for offer in "cups|" "cups:|" "notes.txt|" "pump7.korva|"; do
