@@ -47,13 +47,13 @@ void ShowReadingTexts(const DialTable<std::string>& texts) {
 
 void EditReadingFields(DialTable<std::string>& texts, const ExtraTextField& extra) {
   const std::string exitKeys = KeyUp + KeyDown + KeyEnter + KeyEsc + KeyRight + KeyLeft;
-  const int readings = static_cast<int>(kFields.size());
+  constexpr int readings = static_cast<int>(kFields.size());
   const auto edit = [&](int current) {
     if (current > readings) return EditTextField(exitKeys, extra.width, extra.column, extra.row, "#", *extra.text, false);
     const ReadingField& field = kFields[static_cast<std::size_t>(current - 1)];
     return EditTextField(exitKeys, kFieldWidth, field.column, field.row, "#", TextOf(texts, field), false);
   };
-  const auto next = [readings](int current, int count, const KeyCode& key) {
+  const auto next = [](int current, int count, const KeyCode& key) {
     if (KeyInSet(key, KeyRight + KeyLeft)) {
       if (current > readings) return current;
       return current <= readings / 2 ? current + readings / 2 : current - readings / 2;
