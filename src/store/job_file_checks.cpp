@@ -78,13 +78,7 @@ std::string ResolvedPath(const std::string& name) {
   struct stat st {};
   if (lstat(name.c_str(), &st) == 0) Refuse(name, "a symbolic link to a file that does not exist");
   // A new file: its folder resolved, its own name kept.
-  const std::string folder = FolderOf(name);
-  char* real = realpath(folder.c_str(), nullptr);
-  if (real == nullptr) Refuse(name, std::string("folder ") + folder + ": " + std::strerror(errno));
-  std::string path(real);
-  free(real);
-  const std::size_t slash = name.find_last_of('/');
-  return (path == "/" ? "" : path) + "/" + (slash == std::string::npos ? name : name.substr(slash + 1));
+  return OwnPath(name);
 }
 
 std::string OwnPath(const std::string& name) {
