@@ -347,6 +347,8 @@ void BindJobValue(Statement& s, int index, const JobValueRef& ref) {
 void ReadJobValues(Statement& rows, AlignmentJob& job, const std::string& path, const std::string& where) {
   std::map<std::string, JobValueRef> byName;
   for (JobValueRef& ref : JobValueRefs(job)) byName.emplace(ref.name, std::move(ref));
+  // Masks of the units are checked once every row is read, the units among them.
+  std::vector<std::pair<const JobValueRef*, std::string>> byUnits;
   while (rows.Step()) {
     const auto found = byName.find(rows.Text(0));
     if (found == byName.end()) continue;
@@ -369,6 +371,7 @@ void ReadJobValues(Statement& rows, AlignmentJob& job, const std::string& path, 
       if (!rows.IsNumber(1)) bad();
       **number = rows.Real(1);
       if (!FitsMask(**number, ref.mask)) bad();
+      if (ref.unitsMask != nullptr) byUnits.emplace_back(&ref, StoredValueText(rows, 1));
     } else if (const auto* units = std::get_if<JobUnits*>(&ref.field)) {
       if (!rows.IsText(1)) bad();
       const std::optional<JobUnits> named = UnitsFromName(rows.Text(1));
@@ -385,6 +388,12 @@ void ReadJobValues(Statement& rows, AlignmentJob& job, const std::string& path, 
       if (value < 0 || value > ref.largest) bad();
       *std::get<int*>(ref.field) = static_cast<int>(value);
     }
+  }
+  const UnitsTable& units = UnitsOf(job.units);
+  for (const auto& [ref, stored] : byUnits) {
+    if (!FitsMask(*std::get<double*>(ref->field), units.*(ref->unitsMask)))
+      Refuse(path, "the file is damaged at " + where + " " + ref->name + " (" + stored + " is not a value it can hold in " +
+                       units.name + ")");
   }
 }
 

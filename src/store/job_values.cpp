@@ -22,6 +22,8 @@ constexpr int kMaterialCount = 6;  // the rows of the materials table
 constexpr int kFaceDiameterWidth = 7;
 constexpr const char* kDimensionMask = "####.##";
 constexpr const char* kToleranceMask = "##.##";
+// The fields edited with the units' dimension digits (a face diameter is a typed text).
+constexpr const char* UnitsTable::*kUnitsDimension = &UnitsTable::dimensionMask;
 
 template <typename T>
 void AddTable(std::vector<JobValueRef>& refs, const char* name, DialTable<T>& table, int width) {
@@ -46,9 +48,9 @@ std::vector<JobValueRef> JobValueRefs(AlignmentJob& job) {
       {"units", &job.units},
       {"method", &job.method},
       {"alignmentCriteria", &job.alignmentCriteria, 0, nullptr, 2},
-      {"d1CouplingSpan", &job.d1CouplingSpan, 0, kDimensionMask},
-      {"d2HubToFrontFoot", &job.d2HubToFrontFoot, 0, kDimensionMask},
-      {"d3FootToFoot", &job.d3FootToFoot, 0, kDimensionMask},
+      {"d1CouplingSpan", &job.d1CouplingSpan, 0, kDimensionMask, 0, kUnitsDimension},
+      {"d2HubToFrontFoot", &job.d2HubToFrontFoot, 0, kDimensionMask, 0, kUnitsDimension},
+      {"d3FootToFoot", &job.d3FootToFoot, 0, kDimensionMask, 0, kUnitsDimension},
   };
   AddTable(refs, "actualReadingText", job.actualReadingText, kReadingWidth);
   AddTable(refs, "actualReading", job.actualReading, 0);
@@ -65,8 +67,8 @@ std::vector<JobValueRef> JobValueRefs(AlignmentJob& job) {
                               {"faceDiameter", &job.faceDiameter, 0, kDimensionMask},
                               {"offsetTolerance", &job.offsetTolerance, 0, kToleranceMask},
                               {"angularTolerance", &job.angularTolerance, 0, kToleranceMask},
-                              {"stationaryToInboardFeet", &job.stationaryToInboardFeet, 0, kDimensionMask},
-                              {"stationaryFootToFoot", &job.stationaryFootToFoot, 0, kDimensionMask},
+                              {"stationaryToInboardFeet", &job.stationaryToInboardFeet, 0, kDimensionMask, 0, kUnitsDimension},
+                              {"stationaryFootToFoot", &job.stationaryFootToFoot, 0, kDimensionMask, 0, kUnitsDimension},
                               {"passTools", &job.passTools, 0, nullptr, kToolFootLock + kToolPlannedMove},
                               {"verticalLockedFirst", &job.verticalLockedFirst, 0, nullptr, 3},
                               {"verticalLockedSecond", &job.verticalLockedSecond, 0, nullptr, 3},
@@ -93,7 +95,7 @@ std::vector<JobValueRef> JobValueRefs(AlignmentJob& job) {
   }
   refs.push_back({"thermalRearRunningText", &job.thermalRearRunningText, kThermalWidth});
   refs.push_back({"couplingKind", &job.couplingKind, 0, nullptr, 1});
-  refs.push_back({"spacerLength", &job.spacerLength, 0, kDimensionMask});
+  refs.push_back({"spacerLength", &job.spacerLength, 0, kDimensionMask, 0, kUnitsDimension});
   refs.push_back({"spacerAngleTolerance", &job.spacerAngleTolerance, 0, kToleranceMask});
   for (std::size_t s = 0; s < 2; ++s) {
     const std::string shaft = std::string("[") + kShaftNames[s] + "]";

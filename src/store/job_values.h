@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "job/job.h"
+#include "job/units.h"
 
 namespace korva {
 
@@ -21,6 +22,10 @@ struct JobValueRef {
   int width = 0;
   const char* mask = nullptr;
   int largest = 0;
+  // A number field whose digits depend on the job's units (D1 takes two decimals in an
+  // inch job, one in a millimetre job): its mask is this member of the job's units table,
+  // and takes the place of mask once the units are known.
+  const char* UnitsTable::*unitsMask = nullptr;
 };
 
 // Every field of the record, in the record's order.

@@ -181,6 +181,16 @@ TEST(JobFileContent, ValuesOfTheWrongKindAreRefusedAlike) {
        "the file is damaged at pass 1, the column vertical_acceptable (\"yes\" is not a value it can hold)"},
       {"UPDATE print_note SET fault_number = 'none' WHERE pass_id = 4",
        "the file is damaged at pass 4, a print's column fault_number (\"none\" is not a value it can hold)"},
+      // A millimetre job's dimensions take one decimal: 10.25 would show as 10.3 and count
+      // as 10.25. The units come after D1 in the file's order.
+      {"UPDATE job_value SET value = 'mm' WHERE name = 'units';"
+       "UPDATE pass_value SET value = 'mm' WHERE name = 'units';"
+       "UPDATE job_value SET value = 10.25 WHERE name = 'd1CouplingSpan'",
+       "the file is damaged at the value d1CouplingSpan (10.25 is not a value it can hold in mm)"},
+      {"UPDATE job_value SET value = 'mm' WHERE name = 'units';"
+       "UPDATE pass_value SET value = 'mm' WHERE name = 'units';"
+       "UPDATE pass_value SET value = 10.25 WHERE name = 'd1CouplingSpan' AND pass_id = 2",
+       "the file is damaged at pass 2, the value d1CouplingSpan (10.25 is not a value it can hold in mm)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sql);
@@ -190,6 +200,14 @@ TEST(JobFileContent, ValuesOfTheWrongKindAreRefusedAlike) {
     Database(path, Database::Access::Existing).Exec(c.sql);
     ExpectRefusedAlike(folder, path, c.why);
   }
+}
+
+TEST(JobFileContent, AnInchJobsDimensionKeepsItsTwoDecimals) {
+  ScratchFolder folder;
+  const std::string path = folder / "job.korva";
+  MakeJob(path);
+  Database(path, Database::Access::Existing).Exec("UPDATE job_value SET value = 10.25 WHERE name = 'd1CouplingSpan'");
+  EXPECT_EQ(JobFile::Open(path, JobFile::Start::Keep)->Job().d1CouplingSpan, 10.25);
 }
 
 }  // namespace

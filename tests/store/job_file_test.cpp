@@ -27,7 +27,7 @@ void SetDistinct(T& member, int& n) {
   if constexpr (std::is_same_v<T, std::string>) {
     member = "v" + std::to_string(++n);
   } else if constexpr (std::is_same_v<T, double>) {
-    member = ++n + 0.25;
+    member = ++n + 0.5;  // one decimal: what every number field holds in either units
   } else if constexpr (std::is_same_v<T, int>) {
     member = 1 + (++n % 2);
   } else if constexpr (std::is_same_v<T, JobUnits>) {
