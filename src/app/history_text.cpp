@@ -146,6 +146,12 @@ std::string HistoryTableHead(const std::string& file, std::size_t count, const P
   if (count == 0) return out;
   // A reverse-indicator job, the usual one, is not named.
   if (last.job.method == JobMethod::rimFace) out += std::string("a ") + MethodOf(last.job.method).title + " job\n";
+  if (HasSecondFaceDial(last.job)) {
+    out += "second FACE dial, last pass:";
+    const char* const names[] = {" Top ", ", Right ", ", Bottom ", ", Left "};
+    for (std::size_t p = 0; p < 4; ++p) out += names[p] + Printable(Cp437TextToUtf8(last.job.secondFaceText[p]));
+    out += "\n";
+  }
   const std::string project = ProjectLine(last.job);
   if (!project.empty()) out += project + "\n";
   std::string header = "\n" + LeftAligned("date       time", kTimeWidth);

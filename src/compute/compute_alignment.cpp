@@ -71,10 +71,16 @@ AlignmentResults RimFaceAlignment(const AlignmentInputs& inputs) {
       a[dial][position] = Input(inputs.actualReading[dial][position]);
       if (!growthAndSag) d[dial][position] = Input(inputs.desiredReading[dial][position]);
     }
+  const Shaft rim = stationary, face = moveable;
+  // A second face dial reads the opposite side of the face: the tilt gives it the first
+  // dial's reading with the sign turned, the axial float the same reading; half the
+  // difference keeps the tilt and drops the float.
+  if (inputs.secondFace)
+    for (DialPosition position : {top, right, bottom, left})
+      a[face][position] = (a[face][position] - Input(inputs.secondFaceReading[position])) / 2;
   const mpq_class sag = Input(inputs.bracketSag);
   const mpq_class frontOffset = growthAndSag ? Input(inputs.frontFootOffset) : mpq_class(0);
   const mpq_class rearOffset = growthAndSag ? Input(inputs.rearFootOffset) : mpq_class(0);
-  const Shaft rim = stationary, face = moveable;
   const auto line = [&](const DialTable<mpq_class>& r, DialPosition first, DialPosition second,
                         const mpq_class& rimSag) {
     ExactLine l;

@@ -45,11 +45,14 @@ void ShowReadingTexts(const DialTable<std::string>& texts) {
   }
 }
 
-void EditReadingFields(DialTable<std::string>& texts, const ExtraTextField& extra) {
+void EditReadingFields(DialTable<std::string>& texts, const std::vector<ExtraTextField>& extras) {
   const std::string exitKeys = KeyUp + KeyDown + KeyEnter + KeyEsc + KeyRight + KeyLeft;
   constexpr int readings = static_cast<int>(kFields.size());
   const auto edit = [&](int current) {
-    if (current > readings) return EditTextField(exitKeys, extra.width, extra.column, extra.row, "#", *extra.text, false);
+    if (current > readings) {
+      const ExtraTextField& extra = extras[static_cast<std::size_t>(current - readings - 1)];
+      return EditTextField(exitKeys, extra.width, extra.column, extra.row, "#", *extra.text, false);
+    }
     const ReadingField& field = kFields[static_cast<std::size_t>(current - 1)];
     return EditTextField(exitKeys, kFieldWidth, field.column, field.row, "#", TextOf(texts, field), false);
   };
@@ -60,7 +63,7 @@ void EditReadingFields(DialTable<std::string>& texts, const ExtraTextField& extr
     }
     return NextField(current, count, key);
   };
-  EditFieldsUntilEsc(readings + 1, edit, next);
+  EditFieldsUntilEsc(readings + static_cast<int>(extras.size()), edit, next);
 }
 
 void EditReadingFields(DialTable<std::string>& texts) {

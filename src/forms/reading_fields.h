@@ -2,6 +2,7 @@
 // The eight reading fields shared by the desired and the actual readings screens: one
 // five-character text per dial position, each in its box of the dial diagram.
 #include <string>
+#include <vector>
 
 #include "job/job.h"
 
@@ -15,14 +16,15 @@ void ShowReadingTexts(const DialTable<std::string>& texts);
 // other dial.
 void EditReadingFields(DialTable<std::string>& texts);
 
-// A text field after the eight, at (row, column): Down from the last reading goes to it,
-// and on from it to the first reading.
+// Text fields after the eight, each at (row, column): Down from the last reading goes to
+// the first of them, and on from the last of them to the first reading. Right and Left
+// leave the cursor in such a field.
 struct ExtraTextField {
   std::string* text;
   int row;
   int column;
   int width;
 };
-void EditReadingFields(DialTable<std::string>& texts, const ExtraTextField& extra);
+void EditReadingFields(DialTable<std::string>& texts, const std::vector<ExtraTextField>& extras);
 
 }  // namespace korva

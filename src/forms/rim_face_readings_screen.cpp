@@ -1,6 +1,8 @@
 #include "forms/rim_face_readings_screen.h"
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "forms/dial_diagram.h"
 #include "forms/reading_fields.h"
@@ -20,6 +22,14 @@ constexpr int kDiameterRow = 20;
 constexpr int kDiameterColumn = 24;
 constexpr int kDiameterWidth = 7;
 
+// The optional second FACE dial, beside the first one's Top box: T and R on screen row 7,
+// B and L on row 8, each a reading's five characters.
+constexpr int kSecondFaceLabelColumn = 62;
+constexpr int kSecondFaceRows[4] = {7, 7, 8, 8};
+constexpr int kSecondFaceColumns[4] = {65, 73, 65, 73};
+constexpr const char* kSecondFaceLabels[4] = {"T", "R", "B", "L"};
+constexpr int kReadingWidth = 5;
+
 }  // namespace
 
 void RimFaceReadingsScreen() {
@@ -34,6 +44,10 @@ void RimFaceReadingsScreen() {
   WindowCaption(2, kFormCaption, " Rim and Face Readings ");
   DrawDialDiagram(method.dialNames[0], method.dialNames[1]);
   ShowReadingTexts(job.actualReadingText);
+  WindowText(1, kSecondFaceLabelColumn, "2nd FACE (opt.)");
+  for (std::size_t p = 0; p < 4; ++p)
+    WindowText(kSecondFaceRows[p] - 5, kSecondFaceColumns[p] - 3, kSecondFaceLabels[p]);
+  for (std::size_t p = 0; p < 4; ++p) PrintAt(kSecondFaceRows[p], kSecondFaceColumns[p], job.secondFaceText[p]);
 
   // D2 and D3 of the dimensions screen serve: they run from the rim dial's plane.
   OpenWindow(19, 1, 6, 80, kFormWindow);
@@ -47,7 +61,10 @@ void RimFaceReadingsScreen() {
   WindowText(4, 3, std::string("Readings in ") + units.amountUnit + ", + when the plunger goes in.  [F1]: the dials.");
   PrintAt(kDiameterRow, kDiameterColumn, job.faceDiameterText);
 
-  EditReadingFields(job.actualReadingText, {&job.faceDiameterText, kDiameterRow, kDiameterColumn, kDiameterWidth});
+  std::vector<ExtraTextField> extras{{&job.faceDiameterText, kDiameterRow, kDiameterColumn, kDiameterWidth}};
+  for (std::size_t p = 0; p < 4; ++p)
+    extras.push_back({&job.secondFaceText[p], kSecondFaceRows[p], kSecondFaceColumns[p], kReadingWidth});
+  EditReadingFields(job.actualReadingText, extras);
 
   CloseWindow();
   CloseWindow();

@@ -47,6 +47,10 @@ struct AlignmentInputs {
   // coupling centre too (d1CouplingSpan is then 0).
   bool rimFace = false;
   Decimal faceDiameter;
+  // With a second FACE dial 180 degrees from the first (secondFace), the face reading at
+  // each position is (FACE - second) / 2, which cancels the shaft's axial float.
+  bool secondFace = false;
+  std::array<Decimal, 4> secondFaceReading{};
 };
 
 // What a plane's verdict is decided against: the number fields' values, taken as the

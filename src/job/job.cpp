@@ -24,6 +24,7 @@ void AlignmentJob::ClearEntries() {
   rearFootOffsetText.clear();
   faceDiameterText.clear();
   faceDiameter = 0;
+  for (auto& text : secondFaceText) text.clear();
   for (auto& dial : desiredReadingText)
     for (auto& text : dial) text.clear();
   for (auto& dial : actualReadingText)

@@ -56,6 +56,10 @@ struct AlignmentJob {
   // Rim and face only: the diameter the face dial's tip traces, as typed and as a number.
   std::string faceDiameterText;
   double faceDiameter = 0;
+  // Rim and face only, optional: a second FACE dial 180 degrees from the first, its reading
+  // in each box taken with the first FACE dial at that position (top, right, bottom, left).
+  // All four empty: no second dial.
+  std::array<std::string, 4> secondFaceText{};
 
   double offsetTolerance = 0;
   double angularTolerance = 0;  // mils per inch, or mm per 100 mm
@@ -146,6 +150,9 @@ AlignmentInputs InputsOf(const AlignmentJob& job);
 // moveable shaft: D1 in a reverse-indicator job, 0 in a rim-and-face job (both dials read
 // at the rim dial's plane). The tools and pages take the line's places from it.
 double DialSpan(const AlignmentJob& job);
+
+// Whether a rim-and-face job has the second FACE dial: any of its four boxes filled.
+bool HasSecondFaceDial(const AlignmentJob& job);
 Tolerances TolerancesOf(const AlignmentJob& job);
 // The results the job keeps (of its last computation), without the lines, and storing a
 // computation's results in it.

@@ -47,8 +47,17 @@ AlignmentInputs InputsOf(const AlignmentJob& job) {
     inputs.rimFace = true;
     inputs.d1CouplingSpan = DoubleDecimal(0);
     inputs.faceDiameter = Typed(job.faceDiameterText, job.faceDiameter);
+    inputs.secondFace = HasSecondFaceDial(job);
+    for (std::size_t p = 0; p < 4; ++p) inputs.secondFaceReading[p] = TextDecimal(job.secondFaceText[p]);
   }
   return inputs;
+}
+
+bool HasSecondFaceDial(const AlignmentJob& job) {
+  if (job.method != JobMethod::rimFace) return false;
+  for (const std::string& text : job.secondFaceText)
+    if (!text.empty()) return true;
+  return false;
 }
 
 double DialSpan(const AlignmentJob& job) { return job.method == JobMethod::rimFace ? 0 : job.d1CouplingSpan; }

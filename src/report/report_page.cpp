@@ -57,11 +57,17 @@ std::string Verdict(const PlaneResults& plane, const Tolerances& tolerances) {
 
 // The four lines of a dial table: the label, then the stationary and moveable texts in
 // columns 39 and 52.
-void ReadingLines(const DialTable<std::string>& texts) {
+// A rim-and-face job's second FACE dial, when it has one, stands in column 65.
+void ReadingLines(const DialTable<std::string>& texts, const std::array<std::string, 4>* secondFace = nullptr) {
   constexpr std::pair<DialPosition, const char*> kRows[] = {
       {top, "          Top:"}, {right, "          Right:"}, {bottom, "          Bottom:"}, {left, "          Left:"}};
   for (const auto& [position, label] : kRows) {
-    FramedLine({label, Item::Tab(39), texts[stationary][position], Item::Tab(52), texts[moveable][position]});
+    if (secondFace != nullptr) {
+      FramedLine({label, Item::Tab(39), texts[stationary][position], Item::Tab(52), texts[moveable][position],
+                  Item::Tab(65), (*secondFace)[position]});
+    } else {
+      FramedLine({label, Item::Tab(39), texts[stationary][position], Item::Tab(52), texts[moveable][position]});
+    }
   }
 }
 
@@ -130,8 +136,13 @@ void PrintReportBody() {
   }
 
   FramedLine({"  Actual Alignment Readings:"});
-  FramedLine({dialsLine});
-  ReadingLines(job.actualReadingText);
+  if (HasSecondFaceDial(job)) {
+    FramedLine({dialsLine + std::string(9, ' ') + "2nd Face"});
+    ReadingLines(job.actualReadingText, &job.secondFaceText);
+  } else {
+    FramedLine({dialsLine});
+    ReadingLines(job.actualReadingText);
+  }
   FramedLine();
 
   FramedLine({"  Alignment Tolerances:"});

@@ -65,6 +65,10 @@ std::vector<JobValueRef> JobValueRefs(AlignmentJob& job) {
                               {"rearFootOffset", &job.rearFootOffset},
                               {"faceDiameterText", &job.faceDiameterText, kFaceDiameterWidth},
                               {"faceDiameter", &job.faceDiameter, 0, kDimensionMask},
+                          });
+  for (std::size_t p = 0; p < 4; ++p)
+    refs.push_back({std::string("secondFaceText[") + kPositionNames[p] + "]", &job.secondFaceText[p], kReadingWidth});
+  refs.insert(refs.end(), {
                               {"offsetTolerance", &job.offsetTolerance, 0, kToleranceMask},
                               {"angularTolerance", &job.angularTolerance, 0, kToleranceMask},
                               {"stationaryToInboardFeet", &job.stationaryToInboardFeet, 0, kDimensionMask, 0, kUnitsDimension},

@@ -92,8 +92,14 @@ bool AllTextsAreNumbers(const AlignmentJob& job) {
   }
   if (job.method == JobMethod::rimFace && !IsNumberText(job.faceDiameterText))
     return refuse(kRimFaceTitle, "Face Diameter", job.faceDiameterText);
-  return dialTexts(job.method == JobMethod::rimFace ? kRimFaceTitle : "Actual Indicator Readings",
-                   job.actualReadingText);
+  if (!dialTexts(job.method == JobMethod::rimFace ? kRimFaceTitle : "Actual Indicator Readings",
+                 job.actualReadingText))
+    return false;
+  if (HasSecondFaceDial(job))
+    for (std::size_t position = 0; position < 4; ++position)
+      if (!IsNumberText(job.secondFaceText[position]))
+        return refuse(kRimFaceTitle, std::string("2nd FACE ") + kPositionNames[position], job.secondFaceText[position]);
+  return true;
 }
 
 }  // namespace
@@ -131,7 +137,8 @@ ValidationOutcome CheckJob() {
   const AlignmentInputs inputs = InputsOf(job);
   const UnitsTable& units = JobUnitsTable();
   if (!TablesWithin(inputs.desiredReading, units.desiredReadingLimit) ||
-      !TablesWithin(inputs.actualReading, units.actualReadingLimit)) {
+      !TablesWithin(inputs.actualReading, units.actualReadingLimit) ||
+      (inputs.secondFace && !TablesWithin({inputs.secondFaceReading, inputs.secondFaceReading}, units.actualReadingLimit))) {
     inputErrorLines[0] = "Readings out of Range";
     return ValidationOutcome::ranges;
   }
@@ -141,7 +148,8 @@ ValidationOutcome CheckJob() {
   if (!DialSumWithinLimit(inputs.desiredReading[stationary], sumLimit) ||
       !DialSumWithinLimit(inputs.desiredReading[moveable], sumLimit) ||
       !DialSumWithinLimit(inputs.actualReading[stationary], sumLimit) ||
-      !DialSumWithinLimit(inputs.actualReading[moveable], sumLimit)) {
+      !DialSumWithinLimit(inputs.actualReading[moveable], sumLimit) ||
+      (inputs.secondFace && !DialSumWithinLimit(inputs.secondFaceReading, sumLimit))) {
     inputErrorLines[0] = "Error with Indicator Readings";
     inputErrorLines[1] = "Sum of side readings must equal";
     inputErrorLines[2] = "sum of vertical readings.";
@@ -152,6 +160,9 @@ ValidationOutcome CheckJob() {
     for (auto& dial : *texts)
       for (auto& text : dial)
         if (text.empty()) text = "0";
+  if (HasSecondFaceDial(job))
+    for (auto& text : job.secondFaceText)
+      if (text.empty()) text = "0";
   return ValidationOutcome::none;
 }
 

@@ -82,6 +82,31 @@ AlignmentInputs RimFaceRigInputs(const Rig& rig, const mpq_class& faceDiameter, 
   return inputs;
 }
 
+RimFaceRigDials RimFaceRigReadingsWithFloat(const Rig& rig, const mpq_class& faceDiameter,
+                                            const std::array<mpq_class, 4>& endFloat) {
+  RimFaceRigDials dials;
+  dials.readings = RimFaceRigReadings(rig, faceDiameter);
+  for (std::size_t p = 0; p < 4; ++p) {
+    const mpq_class tilt = dials.readings[moveable][p];  // gap[top] - gap[p] under the first tip
+    const mpq_class slide = endFloat[p] - endFloat[0];
+    dials.readings[moveable][p] = tilt + slide;
+    dials.secondFace[p] = -tilt + slide;  // the gap under the opposite tip is -gap[p]
+  }
+  return dials;
+}
+
+AlignmentInputs RimFaceRigFloatInputs(const Rig& rig, const mpq_class& faceDiameter, SlopeScale scale,
+                                      const std::array<mpq_class, 4>& endFloat, bool secondDial) {
+  AlignmentInputs inputs = RimFaceRigInputs(rig, faceDiameter, scale);
+  const RimFaceRigDials dials = RimFaceRigReadingsWithFloat(rig, faceDiameter, endFloat);
+  for (std::size_t p = 0; p < 4; ++p) {
+    inputs.actualReading[moveable][p] = DecimalOf(dials.readings[moveable][p]);
+    inputs.secondFaceReading[p] = DecimalOf(dials.secondFace[p]);
+  }
+  inputs.secondFace = secondDial;
+  return inputs;
+}
+
 AlignmentInputs RigInputs(const Rig& rig, SlopeScale scale) {
   AlignmentInputs inputs;
   inputs.criterion = Criterion::kGrowthAndSag;

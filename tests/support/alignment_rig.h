@@ -19,6 +19,7 @@
 //   at that foot.
 #include <gmpxx.h>
 
+#include <array>
 #include <string>
 
 #include "job/alignment_values.h"
@@ -67,6 +68,23 @@ RigCorrection RigExpected(const Rig& rig, bool vertical);
 // Readings [dial][DialPosition]: RIM, FACE.
 DialTable<mpq_class> RimFaceRigReadings(const Rig& rig, const mpq_class& faceDiameter);
 AlignmentInputs RimFaceRigInputs(const Rig& rig, const mpq_class& faceDiameter, SlopeScale scale);
+
+// The same rig with end float and a second FACE dial on the bracket 180 degrees from the
+// first, on the same circle. Before the readings at position p the moveable shaft has
+// slid along its axis by endFloat[p] towards the stationary machine: that narrows the gap
+// under both tips alike, so both face dials read it, + (plunger in), less the float at
+// Top where they were zeroed. With the FACE dial at p the second dial's tip is at the
+// opposite side, where the shaft's angle opens the gap as much as it narrows it under the
+// first: secondFace[p] = float - tilt, FACE[p] = float + tilt.
+struct RimFaceRigDials {
+  DialTable<mpq_class> readings;  // RIM, FACE
+  std::array<mpq_class, 4> secondFace;
+};
+RimFaceRigDials RimFaceRigReadingsWithFloat(const Rig& rig, const mpq_class& faceDiameter,
+                                            const std::array<mpq_class, 4>& endFloat);
+// Inputs of those readings: with the second dial's or without it (the float then uncancelled).
+AlignmentInputs RimFaceRigFloatInputs(const Rig& rig, const mpq_class& faceDiameter, SlopeScale scale,
+                                      const std::array<mpq_class, 4>& endFloat, bool secondDial);
 
 // A rational as a decimal text ("-2.35"); "" when it is no finite decimal.
 std::string DecimalText(const mpq_class& value);
