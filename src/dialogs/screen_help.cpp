@@ -93,18 +93,14 @@ std::vector<std::string> RimFaceReadingsHelp(const UnitsTable& units) {
       {2, 8, "FACE~~its plunger on the moveable hub's face, pointing along the shafts at the moveable machine, its "
              "tip tracing a circle of the Face Diameter: it reads the angle between the shafts."},
       {0, 0, "Zero both dials at Top, turn both shafts together, read Right, Bottom and Left in [" + unit +
-                 "]: + when the plunger goes in.  RIM Top~-~Bottom + : the moveable shaft sits high (by half of it); "
-                 "FACE Top~-~Bottom + : it rises towards its feet.  Right~-~Left + on either: to the Right, Left and "
-                 "Right seen from behind the moveable machine."},
-      {0, 0, "The bracket sag of the growth and sag screen is taken off the RIM dial's Top~-~Bottom only.  D2 runs "
-             "from the RIM dial's plane, where the offset is judged, to the front foot; D3 from there to the rear "
-             "foot; D1 takes no part."},
-      {0, 0, "2nd FACE (optional): a second face dial on the bracket 180 degrees from the FACE dial, on the same "
-             "circle.  Zero it with the FACE dial at Top; in each box (T, R, B, L) type what it reads when the FACE "
-             "dial is at that position, its own tip then on the opposite side.  The face reading used at each "
-             "position is (FACE~-~2nd~FACE) / 2: the angle moves the two dials opposite ways, end float of the "
-             "moveable shaft moves both alike and cancels.  All four boxes empty: no second dial; an empty box "
-             "among filled ones counts as 0."},
+                 "]: + when the plunger goes in.  RIM Top~-~Bottom +: the moveable shaft sits high (by half); "
+                 "FACE Top~-~Bottom +: it rises to its feet.  Right~-~Left +: to the Right (from behind "
+                 "the moveable machine)."},
+      {0, 0, "The bracket sag (growth and sag screen) comes off the RIM dial's Top~-~Bottom only.  D2 runs from "
+             "the RIM dial's plane, where the offset is judged, to the front foot; D3 on to the rear foot."},
+      {0, 0, "2nd FACE (optional): a face dial 180 degrees from FACE, zeroed with it at Top; each box: its "
+             "reading with FACE at that position.  Used: (FACE~-~2nd~FACE) / 2, which cancels end float.  "
+             "All empty: none."},
       {0, 0, "On each dial Top + Bottom must equal Left + Right within " + Figure(units.dialSumLimit) + " " + unit +
                  ", or the pass stops with an Input Error."},
   });

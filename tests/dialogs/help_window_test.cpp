@@ -131,6 +131,27 @@ TEST_P(HelpPictureTest, ShowsTheProcedureInTheJobsUnits) {
 INSTANTIATE_TEST_SUITE_P(
     Screens, HelpPictureTest,
     ::testing::Values(
+        // Full to its last row: the second FACE dial's paragraph took the spare lines.
+        HelpPicture{HelpContext::kRimFaceReadings, JobUnits::inch, R"(╔═════════════════════════ Rim and Face Readings Help ═════════════════════════╗
+║  One bracket clamped to the stationary shaft carries both dials:             ║
+║    RIM   its plunger on the moveable hub's rim: it reads the moveable        ║
+║          shaft's height and side offset at its plane.                        ║
+║    FACE  its plunger on the moveable hub's face, pointing along the shafts   ║
+║          at the moveable machine, its tip tracing a circle of the Face       ║
+║          Diameter: it reads the angle between the shafts.                    ║
+║  Zero both dials at Top, turn both shafts together, read Right, Bottom and   ║
+║  Left in [mils]: + when the plunger goes in.  RIM Top - Bottom +: the        ║
+║  moveable shaft sits high (by half); FACE Top - Bottom +: it rises to its    ║
+║  feet.  Right - Left +: to the Right (from behind the moveable machine).     ║
+║  The bracket sag (growth and sag screen) comes off the RIM dial's            ║
+║  Top - Bottom only.  D2 runs from the RIM dial's plane, where the offset is  ║
+║  judged, to the front foot; D3 on to the rear foot.                          ║
+║  2nd FACE (optional): a face dial 180 degrees from FACE, zeroed with it at   ║
+║  Top; each box: its reading with FACE at that position.  Used:               ║
+║  (FACE - 2nd FACE) / 2, which cancels end float.  All empty: none.           ║
+║  On each dial Top + Bottom must equal Left + Right within 2 mils, or the     ║
+║  pass stops with an Input Error.                                             ║
+╚══════════════════════════ Press Any Key to Continue ═════════════════════════╝)"},
         HelpPicture{HelpContext::kDesiredReadings, JobUnits::inch, R"(╔═════════════════════════ Desired Readings Input Help ════════════════════════╗
 ║  The readings the dials should show when the machines stand as they must     ║
 ║  when cold, so that growth brings the shafts in line when hot.  The moves    ║

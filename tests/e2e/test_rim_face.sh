@@ -101,6 +101,37 @@ for line in "KORVA, Rim and Face Shaft Alignment" "RIM and FACE dials" "Front fo
 done
 ! grep -qF "must each be more than 0" "$E2E_DIR/graph.txt" || e2e_fail "the graph page was not drawn"
 
+# End float with the second FACE dial: the "both" geometry, the shaft sliding 1 mil towards
+# the stationary machine by Bottom and staying there for Left. FACE 0 -0.25 0 0.25, the
+# second dial 0 0.25 2 1.75: half the difference is the float-free FACE 0 -0.25 -1 -0.75,
+# so the moves are those of "both" (the FACE dial alone would give a level shaft).
+float_job="$E2E_DIR/float.korva"
+float_prn="$E2E_DIR/float.prn"
+one_pass "$float_job" "$float_prn" 0 -5 -6 -1 0 -0.25 0 0.25 5 0 0.25 2 1.75
+expect_vertical "-5          -9" "║           -3 " "║        -0.00020 "
+e2e_send F7; e2e_wait_for "(Y/N)"; e2e_type "y"; e2e_send Enter
+e2e_wait_gone "(Y/N)"
+expect_horizontal "1          -1" "║            2 " "║        -0.00010 "
+quit_korva
+page=$(iconv -f cp437 -t utf-8 "$float_prn")
+for line in "Dial:                Rim          Face         2nd Face" "Bottom:           -6           0            2"; do
+  grep -qF -- "$line" <<<"$page" || e2e_fail "the printed page lacks '$line'"
+done
+"$E2E_KORVA" --history "$float_job" | grep -qx "second FACE dial, last pass: Top 0, Right 0.25, Bottom 2, Left 1.75" ||
+  e2e_fail "--history does not show the second FACE dial"
+"$E2E_KORVA" --history "$float_job" --json | python3 -c '
+import json, sys
+row = json.load(sys.stdin)[-1]
+assert row["second_face_text_bottom"] == "2" and row["vertical_rear_foot_move_rational"] == "-43/5", row
+' || e2e_fail "--history --json of the second FACE dial"
+# A reopened job shows the second dial in its boxes; a second dial whose sum fails is refused.
+e2e_start_job --job "$float_job" --printer "$float_prn"
+e2e_send Escape Escape Escape
+e2e_wait_for " Rim and Face Readings "
+e2e_wait_row 7 "T 0     R 0.25"
+e2e_wait_row 8 "B 2     L 1.75"
+quit_korva
+
 # A differing --method refuses the file with one line, untouched.
 before=$(sha256sum "$job")
 set +e

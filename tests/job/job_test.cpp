@@ -34,6 +34,7 @@ AlignmentJob FilledJob() {
   job.horizontalSlope = -0.00005;
   job.softFootReadingText = {"1", "2", "3", "4"};
   job.runningSpeedText = "1800";
+  job.secondFaceText = {"1", "-1", "2", "0"};
   return job;
 }
 
@@ -65,6 +66,7 @@ TEST(AlignmentJob, ClearEntriesResetsDimensionsAndTextsOnly) {
   EXPECT_TRUE(job.frontFootOffsetText.empty());
   EXPECT_TRUE(job.rearFootOffsetText.empty());
   EXPECT_EQ(job.softFootReadingText, (std::array<std::string, 4>{}));
+  EXPECT_EQ(job.secondFaceText, (std::array<std::string, 4>{}));
   // Kept: project texts, criterion, numbers converted earlier, tolerances, results.
   EXPECT_EQ(job.company, "ACME");
   EXPECT_EQ(job.date, "12-22-2026");

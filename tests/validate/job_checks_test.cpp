@@ -202,6 +202,48 @@ TEST_F(CheckJobTest, FirstFailedCheckWinsWithItsMessage) {
   }
 }
 
+// The second FACE dial of a rim-and-face job is checked as the first one is: its texts
+// named by box, its range and its sum; it counts only when one of its boxes is filled.
+TEST_F(CheckJobTest, SecondFaceDialIsCheckedAsTheFirst) {
+  struct SecondDialCase {
+    const char* name;
+    JobMethod method;
+    DialTexts second;
+    ValidationOutcome outcome;
+    std::array<std::string, 4> lines;
+  };
+  const SecondDialCase cases[] = {
+      {"no second dial", JobMethod::rimFace, {"", "", "", ""}, ValidationOutcome::none, kNoMessage},
+      {"sum off by 2 passes", JobMethod::rimFace, {"0", "1", "3", ""}, ValidationOutcome::none, kNoMessage},
+      {"sum off by 3", JobMethod::rimFace, {"0", "", "3", ""}, ValidationOutcome::sums, kSumMessage},
+      {"out of range", JobMethod::rimFace, {"1000", "", "-1000", ""}, ValidationOutcome::ranges, kRangeMessage},
+      {"not a number", JobMethod::rimFace, {"", "", "2-", ""}, ValidationOutcome::notANumber,
+       {"Rim and Face Readings", "2nd FACE Bottom: 2- is not a number", "", ""}},
+      {"a reverse-indicator job has none", JobMethod::reverse, {"x", "", "9", ""}, ValidationOutcome::none,
+       kNoMessage},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadValidJob();
+    AlignmentJob& job = TheJob();
+    job.method = c.method;
+    job.faceDiameterText = "5";
+    job.actualReadingText[moveable] = DialTexts{"0", "-0.25", "-1", "-0.75"};
+    job.secondFaceText = c.second;
+    TheProgramState().inputErrorLines = {"left", "over", "from", "before"};
+    EXPECT_EQ(CheckJob(), c.outcome);
+    EXPECT_EQ(TheProgramState().inputErrorLines, c.lines);
+  }
+  // Passed, a second dial's empty boxes read 0 as the others do; no second dial stays empty.
+  EXPECT_EQ(TheJob().secondFaceText, (DialTexts{"x", "", "9", ""}));
+  LoadValidJob();
+  TheJob().method = JobMethod::rimFace;
+  TheJob().faceDiameterText = "5";
+  TheJob().secondFaceText = DialTexts{"", "1", "", "-1"};
+  ASSERT_EQ(CheckJob(), ValidationOutcome::none);
+  EXPECT_EQ(TheJob().secondFaceText, (DialTexts{"0", "1", "0", "-1"}));
+}
+
 // A millimetre job: the readings in mm, each limit and the sum rule taken exactly on the
 // typed decimals (0.15 - 0.1 is 0.04999999999999999 in doubles, 0.06 - 0.01 is 0.05).
 TEST_F(CheckJobTest, MillimetreLimitsAndSumRule) {
