@@ -18,12 +18,7 @@ int main(int argc, char** argv) {
   try {
     korva::AlignmentJob& job = korva::TheJob();
     korva::test::SetExampleJob(job);
-    job.company = "Northfield Paper Mill";
-    job.engineer = "J. Ostrander";
-    job.projectTitle = "Boiler feed line 3";
-    job.stationaryEquipment = "Feed Pump P-301";
-    job.moveableEquipment = "Motor M-301";
-    job.date = "03-14-2024";
+    korva::test::SetExampleProject(job);
     job.offsetTolerance = 2;
     job.angularTolerance = 0.5;
     (void)korva::ComputeJob();

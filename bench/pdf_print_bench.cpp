@@ -17,6 +17,7 @@
 #include "printer/printer_pdf.h"
 #include "report/print_page.h"
 #include "validate/compute_job.h"
+#include "../tests/support/example_job.h"
 
 namespace {
 
@@ -25,12 +26,7 @@ using korva::AlignmentJob;
 void LoadJob() {
   AlignmentJob& job = korva::TheJob();
   job = AlignmentJob{};
-  job.company = "Northfield Paper Mill";
-  job.engineer = "J. Ostrander";
-  job.projectTitle = "Boiler feed line 3";
-  job.stationaryEquipment = "Feed Pump P-301";
-  job.moveableEquipment = "Motor M-301";
-  job.date = "03-14-2024";
+  korva::test::SetExampleProject(job);
   job.alignmentCriteria = 2;
   job.d1CouplingSpan = 10;
   job.d2HubToFrontFoot = 8;

@@ -9,6 +9,7 @@
 #include "report/print_report.h"
 #include "report/print_window.h"
 #include "report/printer_output.h"
+#include "support/example_job.h"
 #include "support/fake_printer.h"
 #include "support/screen_fixture.h"
 
@@ -28,12 +29,7 @@ class ReportTest : public ScreenTest {
   // A job with every field set, results as a computation would leave them.
   static void KnownJob(int criterion) {
     AlignmentJob& job = TheJob();
-    job.company = "Northfield Paper Mill";
-    job.engineer = "J. Ostrander";
-    job.projectTitle = "Boiler feed line 3";
-    job.stationaryEquipment = "Feed Pump P-301";
-    job.moveableEquipment = "Motor M-301";
-    job.date = "03-14-2024";
+    SetExampleProject(job);
     job.alignmentCriteria = criterion;
     job.d1CouplingSpan = 10;
     job.d2HubToFrontFoot = 8;

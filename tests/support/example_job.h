@@ -15,4 +15,14 @@ inline void SetExampleJob(AlignmentJob& job) {
   job.actualReading[moveable] = {0, 8, 14, 6};
 }
 
+// The project texts of the example report: a header that fills its fields.
+inline void SetExampleProject(AlignmentJob& job) {
+  job.company = "Northfield Paper Mill";
+  job.engineer = "J. Ostrander";
+  job.projectTitle = "Boiler feed line 3";
+  job.stationaryEquipment = "Feed Pump P-301";
+  job.moveableEquipment = "Motor M-301";
+  job.date = "03-14-2024";
+}
+
 }  // namespace korva::test
