@@ -28,11 +28,7 @@ PassRecord ExamplePass(JobUnits units) {
   SetExampleJob(job);
   job.units = units;
   if (units == JobUnits::mm) {
-    job.d1CouplingSpan = 100;
-    job.d2HubToFrontFoot = 80;
-    job.d3FootToFoot = 200;
-    job.actualReading[stationary] = {0, -0.06, -0.1, -0.04};
-    job.actualReading[moveable] = {0, 0.08, 0.14, 0.06};
+    SetMetricExampleGeometry(job);
   }
   KeepResults(job, ComputeAlignment(InputsOf(job)));
   return pass;

@@ -90,12 +90,7 @@ TEST_F(ReportToolsPdfTest, APlannedMoveIsNamedWithWhatItWouldLeave) {
 // plan's note and the locked feet's moves in mm with two decimals, the slope in mm per 100 mm.
 TEST_F(ReportToolsPdfTest, AMillimetreJobsPlanAndLockInMillimetres) {
   AlignmentJob& job = TheJob();
-  job.units = JobUnits::mm;
-  job.d1CouplingSpan = 100;
-  job.d2HubToFrontFoot = 80;
-  job.d3FootToFoot = 200;
-  job.actualReading[stationary] = {0, -0.06, -0.1, -0.04};
-  job.actualReading[moveable] = {0, 0.08, 0.14, 0.06};
+  SetMetricExampleGeometry(job);
   job.offsetTolerance = 0.05;
   job.angularTolerance = 0.02;
   ComputeJob();

@@ -218,12 +218,7 @@ class MillimetreToolWindowTest : public ToolWindowTest {
   void SetUp() override {
     ToolWindowTest::SetUp();
     AlignmentJob& job = TheJob();
-    job.units = JobUnits::mm;
-    job.d1CouplingSpan = 100;
-    job.d2HubToFrontFoot = 80;
-    job.d3FootToFoot = 200;
-    job.actualReading[stationary] = {0, -0.06, -0.1, -0.04};
-    job.actualReading[moveable] = {0, 0.08, 0.14, 0.06};
+    SetMetricExampleGeometry(job);
     job.offsetTolerance = 0.05;
     job.angularTolerance = 0.02;  // mm per 100 mm, as the slope row
     ComputeJob();

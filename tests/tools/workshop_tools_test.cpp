@@ -259,12 +259,7 @@ TEST_F(WorkshopToolTest, ASpacerCouplingIsJudgedAtItsFlexPlanes) {
 TEST_F(WorkshopToolTest, ASpacerCouplingInAMillimetreJob) {
   AlignmentJob& job = TheJob();
   SetExampleJob(job);
-  job.units = JobUnits::mm;
-  job.d1CouplingSpan = 100;
-  job.d2HubToFrontFoot = 80;
-  job.d3FootToFoot = 200;
-  job.actualReading[stationary] = {0, -0.06, -0.1, -0.04};
-  job.actualReading[moveable] = {0, 0.08, 0.14, 0.06};
+  SetMetricExampleGeometry(job);
   job.couplingKind = 1;
   job.spacerLength = 200;
   ComputeJob();
