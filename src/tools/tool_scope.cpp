@@ -22,7 +22,9 @@ ToolScope::ToolScope(const ProgramContext& context, const HelpPage& help) : help
 bool OnResultScreen() { return FunctionKeyTrapped(7); }
 
 bool DimensionsUsable(const AlignmentJob& job) {
-  return job.d1CouplingSpan > 0 && job.d2HubToFrontFoot > 0 && job.d3FootToFoot > 0;
+  // A rim-and-face job has no span between dials: D1 takes no part there.
+  const bool spanUsable = job.method == JobMethod::rimFace || job.d1CouplingSpan > 0;
+  return spanUsable && job.d2HubToFrontFoot > 0 && job.d3FootToFoot > 0;
 }
 
 KeyCode WaitOnBar(const std::function<void(std::uint8_t attr)>& draw) {

@@ -308,6 +308,16 @@ TEST_F(ToolWindowTest, WithADimensionOf0EachToolSaysWhyAndDividesByNothing) {
   }
 }
 
+// A rim-and-face job has no D1: its tools work with D1 left at 0.
+TEST_F(ToolWindowTest, ARimAndFaceJobNeedsNoD1) {
+  TheJob().method = JobMethod::rimFace;
+  TheJob().d1CouplingSpan = 0;
+  for (const auto window : {FootLockWindow, PlannedMoveWindow}) {
+    const std::string shown = Run(window);
+    EXPECT_EQ(shown.find("needs the dimensions"), std::string::npos) << shown;
+  }
+}
+
 // F1 inside each tool shows its own help over it; the tool goes on afterwards.
 TEST_F(ToolWindowTest, F1ShowsTheToolsHelp) {
   const std::pair<void (*)(const ProgramContext&), const char*> tools[] = {{FootLockWindow, " Foot Lock Help "},
