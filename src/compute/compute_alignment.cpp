@@ -153,16 +153,8 @@ AlignmentResults ComputeAlignment(const AlignmentInputs& inputs) {
       MisalignmentOf(d1, d2, d3, horizontalFrontFootMove, horizontalRearFootMove, inputs.slopeScale);
 
   AlignmentResults results;
-  PlaneResults& v = results.vertical;
-  v.frontFootMove = Result(verticalFrontFootMove);
-  v.rearFootMove = Result(verticalRearFootMove);
-  v.shaftEndOffset = Result(vertical.offset);
-  v.slope = Result(vertical.slope);
-  PlaneResults& h = results.horizontal;
-  h.frontFootMove = Result(horizontalFrontFootMove);
-  h.rearFootMove = Result(horizontalRearFootMove);
-  h.shaftEndOffset = Result(horizontal.offset);
-  h.slope = Result(horizontal.slope);
+  SetResults(results.vertical, verticalFrontFootMove, verticalRearFootMove, vertical);
+  SetResults(results.horizontal, horizontalFrontFootMove, horizontalRearFootMove, horizontal);
 
   // The lines: the measured one has the value -V_S at the stationary dial and V_M at the
   // moveable one (from the actual readings and the sag); the target is the same line from
@@ -180,8 +172,8 @@ AlignmentResults ComputeAlignment(const AlignmentInputs& inputs) {
   const ExactLine verticalTarget =
       growthAndSag ? Through(front, frontOffset, rear, rearOffset)
                    : Through(0, -half(d, stationary, top, bottom), d1, half(d, moveable, top, bottom));
-  SetLines(v, verticalMeasured, verticalTarget);
-  SetLines(h, Through(0, half(a, stationary, left, right), d1, -half(a, moveable, left, right)),
+  SetLines(results.vertical, verticalMeasured, verticalTarget);
+  SetLines(results.horizontal, Through(0, half(a, stationary, left, right), d1, -half(a, moveable, left, right)),
            Through(0, half(d, stationary, left, right), d1, -half(d, moveable, left, right)));
   return results;
 }

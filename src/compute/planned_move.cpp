@@ -2,7 +2,6 @@
 
 #include "compute/exact_result.h"
 #include "compute/misalignment.h"
-#include "job/fault.h"
 
 namespace korva {
 
@@ -10,7 +9,6 @@ RemainingMove RemainingAfter(double d1, double d2, double d3, const ResultValue&
                              const ResultValue& rearMove, const ResultValue& plannedFront,
                              const ResultValue& plannedRear, SlopeScale scale) {
   const mpq_class span = ExactInput(d1), hub = ExactInput(d2), footToFoot = ExactInput(d3);
-  if (hub + span == 0) throw ProgramFault(kFaultDivisionByZero);
   const mpq_class front = ExactInput(frontMove) - ExactInput(plannedFront);
   const mpq_class rear = ExactInput(rearMove) - ExactInput(plannedRear);
   const ExactMisalignment left = MisalignmentOf(span, hub, footToFoot, front, rear, scale);

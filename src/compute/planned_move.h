@@ -16,8 +16,8 @@ struct RemainingMove {
 // One plane: its moves at the moveable front and rear feet as the result screens give
 // them, less the moves planned there. What remains is a line too (the difference of the
 // two), judged as the result screens' is. A planned move that still holds its prefilled
-// exact value leaves exactly 0. Raises ProgramFault for D1, D1 + D2 or D3 of 0 or a value
-// without a finite size.
+// exact value leaves exactly 0. Raises ProgramFault for a D3 of 0 or a value without a
+// finite size (D1 may be 0: a rim-and-face job has no span between dials).
 RemainingMove RemainingAfter(double d1, double d2, double d3, const ResultValue& frontMove,
                              const ResultValue& rearMove, const ResultValue& plannedFront,
                              const ResultValue& plannedRear, SlopeScale scale);
