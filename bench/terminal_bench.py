@@ -418,8 +418,9 @@ def run_all(korva, maker, scratch):
     env = term_env({"XDG_STATE_HOME": plain_state})
     quiet = ["--printer", "/dev/null"]
 
-    dialog = Start("dialog --inputbox", ["dialog", "--inputbox", "Company", "8", "40"], DIALOG_BOX, term_env())
-    whiptail = Start("whiptail --inputbox", ["whiptail", "--inputbox", "Company", "8", "40"], WHIPTAIL_BOX, term_env())
+    # The baselines by their full paths, so that no PATH search falls after their clock starts.
+    dialog = Start("dialog --inputbox", [shutil.which("dialog") or "dialog", "--inputbox", "Company", "8", "40"], DIALOG_BOX, term_env())
+    whiptail = Start("whiptail --inputbox", [shutil.which("whiptail") or "whiptail", "--inputbox", "Company", "8", "40"], WHIPTAIL_BOX, term_env())
     plain = Start("korva", [korva] + quiet, KORVA_TITLE, env)
     mm = Start("korva --units mm", [korva, "--units", "mm"] + quiet, KORVA_TITLE, env)
     job_starts = {n: Start(f"korva --job ({n} passes)", [korva, "--job", jobs[n]] + quiet, KORVA_TITLE, env)
@@ -488,7 +489,11 @@ def run_all(korva, maker, scratch):
     print("\nThe history on standard output (to /dev/null): peak RSS")
     for form in ([], ["--csv"], ["--json"]):
         name = " ".join(["--history"] + form)
-        peak = {n: peak_of([korva, "--history", jobs[n]] + form)[1] for n in (10000, 20000)}
+        runs = {n: peak_of([korva, "--history", jobs[n]] + form) for n in (10000, 20000)}
+        for n, (_, _, status) in runs.items():
+            if status != 0:
+                raise RuntimeError(f"{name} of {n} passes ended with status {status}")
+        peak = {n: run[1] for n, run in runs.items()}
         line(f"{name}, 10,000 passes", f"{peak[10000]:.1f} MiB", "< 16 MiB", peak[10000] < 16)
         grow = peak[20000] / peak[10000]
         line(f"{name}, 20,000 passes", f"{peak[20000]:.1f} MiB = {grow:.2f} x", "<= 1.1 x the 10,000's (flat)",
