@@ -6,6 +6,7 @@
 #include "compute/thermal_growth.h"
 #include "job/cp437.h"
 #include "job/format_number.h"
+#include "job/job_method.h"
 #include "job/units.h"
 
 namespace korva {
@@ -13,7 +14,6 @@ namespace korva {
 namespace {
 
 constexpr const char* kAngleMask = "###.###";
-constexpr std::array<const char*, 2> kDialNames = {"STAT", "MOVE"};
 constexpr std::array<const char*, 4> kPositionNames = {"Top", "Right", "Bottom", "Left"};
 
 std::string Trimmed(const std::string& text) {
@@ -101,7 +101,7 @@ std::string ComputedReadingsText(const AlignmentJob& job) {
     const int position = ComputedReadingOf(job, shaft);
     if (position == 0) continue;
     if (!text.empty()) text += ", ";
-    text += std::string(kDialNames[shaft]) + " " + kPositionNames[static_cast<std::size_t>(position - 1)] + " " +
+    text += std::string(MethodOf(job.method).dialNames[shaft]) + " " + kPositionNames[static_cast<std::size_t>(position - 1)] + " " +
             Trimmed(job.actualReadingText[shaft][static_cast<std::size_t>(position - 1)]);
   }
   return text;

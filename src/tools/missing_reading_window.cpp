@@ -10,6 +10,7 @@
 #include "input/key_codes.h"
 #include "job/job.h"
 #include "job/job_keeper.h"
+#include "job/job_method.h"
 #include "platform/platform.h"
 #include "screen/primitives.h"
 #include "screen/screen.h"
@@ -31,7 +32,6 @@ constexpr int kReadingsRow = 7;
 constexpr int kMessageRow = 9;
 constexpr std::size_t kBoxWidth = 5;  // the actual readings screen's boxes
 
-constexpr std::array<const char*, 2> kDialNames = {"STAT", "MOVE"};
 constexpr std::array<const char*, 4> kPositionNames = {"Top", "Right", "Bottom", "Left"};
 
 constexpr const char* kHelpLines[] = {
@@ -65,15 +65,18 @@ void DrawBar(int row, const std::string& text, std::uint8_t attr) {
   PutText(kTop + row, kFieldColumn, shown, attr);
 }
 
-void DrawChoice(const Choice& choice, int field, std::uint8_t attr) {
-  if (field == 1) DrawBar(kDialRow, std::string(" ") + kDialNames[choice.dial], attr);
+// The dials as the job's method names them: STAT and MOVE, or RIM and FACE.
+std::string DialName(const AlignmentJob& job, std::size_t dial) { return MethodOf(job.method).dialNames[dial]; }
+
+void DrawChoice(const AlignmentJob& job, const Choice& choice, int field, std::uint8_t attr) {
+  if (field == 1) DrawBar(kDialRow, " " + DialName(job, choice.dial), attr);
   if (field == 2) DrawBar(kPositionRow, std::string(" ") + kPositionNames[choice.position], attr);
   if (field == 3) DrawBar(kFillRow, " Fill the Box", attr);
 }
 
 // The dial's four boxes as they stand, the computed one marked.
 void DrawReadings(const AlignmentJob& job, const Choice& choice) {
-  std::string line = std::string(kDialNames[choice.dial]) + "  ";
+  std::string line = DialName(job, choice.dial) + "  ";
   const int computed = ComputedReadingOf(job, choice.dial);
   for (std::size_t p = 0; p < 4; ++p) {
     std::string box = job.actualReadingText[choice.dial][p];
@@ -95,12 +98,12 @@ std::size_t ChooseItem(int row, const char* caption, const std::vector<std::stri
 }
 
 void Fill(AlignmentJob& job, const Choice& choice) {
-  const std::string box = std::string(kDialNames[choice.dial]) + " " + kPositionNames[choice.position];
+  const std::string box = DialName(job, choice.dial) + " " + kPositionNames[choice.position];
   const FilledReading filled = FillMissingReading(job.actualReadingText[choice.dial], choice.position, kBoxWidth);
   switch (filled.outcome) {
     case FilledReading::Outcome::kNotANumber:
       ThePlatform().console->Beep();
-      PutLine(kMessageRow, std::string("Refused: ") + kDialNames[choice.dial] + " " + kPositionNames[filled.position] +
+      PutLine(kMessageRow, "Refused: " + DialName(job, choice.dial) + " " + kPositionNames[filled.position] +
                                " is not a number.");
       PutLine(kMessageRow + 1, "");
       return;
@@ -141,15 +144,15 @@ void MissingReadingWindow(const ProgramContext& context) {
       break;
     }
   }
-  for (int field = 1; field <= 3; ++field) DrawChoice(choice, field, PrintAttr());
+  for (int field = 1; field <= 3; ++field) DrawChoice(job, choice, field, PrintAttr());
   DrawReadings(job, choice);
 
   int field = 1;
   for (;;) {
-    const KeyCode key = WaitOnBar([&](std::uint8_t attr) { DrawChoice(choice, field, attr); });
+    const KeyCode key = WaitOnBar([&](std::uint8_t attr) { DrawChoice(job, choice, field, attr); });
     if (key == KeyEsc) break;
     if (key == KeyEnter && field == 1) {
-      choice.dial = ChooseItem(kDialRow, "Dial", {" STAT", " MOVE"}, choice.dial);
+      choice.dial = ChooseItem(kDialRow, "Dial", {" " + DialName(job, 0), " " + DialName(job, 1)}, choice.dial);
       DrawReadings(job, choice);
     } else if (key == KeyEnter && field == 2) {
       choice.position = ChooseItem(kPositionRow, "Position", {" Top", " Right", " Bottom", " Left"}, choice.position);
@@ -157,7 +160,7 @@ void MissingReadingWindow(const ProgramContext& context) {
       Fill(job, choice);
       continue;
     }
-    DrawChoice(choice, field, PrintAttr());
+    DrawChoice(job, choice, field, PrintAttr());
     field = key == KeyUp ? (field == 1 ? 3 : field - 1) : (field == 3 ? 1 : field + 1);
   }
   CloseWindow();

@@ -123,6 +123,11 @@ TEST(PassTools, ThermalGrowthAndAComputedReadingInEachPass) {
   EXPECT_TRUE(Has(json, "\"computed_reading_position_stationary\": 4")) << json;
   EXPECT_TRUE(Has(json, "\"computed_reading_text_stationary\": \"-4\"")) << json;
 
+  // A rim-and-face job names its own dials.
+  job.method = JobMethod::rimFace;
+  EXPECT_TRUE(Has(ToolNotes(job), "Computed reading: RIM Left -4 (top + bottom = left + right)\n")) << ToolNotes(job);
+  job.method = JobMethod::reverse;
+
   // Typed over, the reading is no longer the computed one.
   job.actualReadingText[stationary][3] = "-3";
   EXPECT_FALSE(Has(HistoryTable("pump7.korva", passes), "computed reading"));
