@@ -150,6 +150,10 @@ AlignmentInputs InputsOf(const AlignmentJob& job);
 // moveable shaft: D1 in a reverse-indicator job, 0 in a rim-and-face job (both dials read
 // at the rim dial's plane). The tools and pages take the line's places from it.
 double DialSpan(const AlignmentJob& job);
+// Whether the dimensions the correction line takes are all above 0 (D1 only in a
+// reverse-indicator job), as every pass has them: the foot lock and the planned move
+// divide by them.
+bool DimensionsUsable(const AlignmentJob& job);
 
 // Whether a rim-and-face job has the second FACE dial: any of its four boxes filled.
 bool HasSecondFaceDial(const AlignmentJob& job);

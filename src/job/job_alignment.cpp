@@ -62,6 +62,12 @@ bool HasSecondFaceDial(const AlignmentJob& job) {
 
 double DialSpan(const AlignmentJob& job) { return job.method == JobMethod::rimFace ? 0 : job.d1CouplingSpan; }
 
+bool DimensionsUsable(const AlignmentJob& job) {
+  // A rim-and-face job has no span between dials: D1 takes no part there.
+  const bool spanUsable = job.method == JobMethod::rimFace || job.d1CouplingSpan > 0;
+  return spanUsable && job.d2HubToFrontFoot > 0 && job.d3FootToFoot > 0;
+}
+
 Tolerances TolerancesOf(const AlignmentJob& job) {
   return {job.offsetTolerance, job.angularTolerance, UnitsOf(job.units).angularDivisor};
 }

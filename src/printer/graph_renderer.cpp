@@ -282,9 +282,9 @@ void DrawPlane(cairo_t* cr, const AlignmentGraph& g, const GraphPlane& plane, co
     if (TextWidth(cr, note) > room) {
       // Whole UTF-8 characters only.
       while (!note.empty() && TextWidth(cr, note + "...") > room) {
-        do note.pop_back();
-        while (!note.empty() && (static_cast<unsigned char>(note.back()) & 0xC0) == 0x80);
-        if (!note.empty() && static_cast<unsigned char>(note.back()) >= 0xC0) note.pop_back();
+        // The last character: its continuation bytes, then its first byte.
+        while (!note.empty() && (static_cast<unsigned char>(note.back()) & 0xC0) == 0x80) note.pop_back();
+        if (!note.empty()) note.pop_back();
       }
       note += "...";
     }

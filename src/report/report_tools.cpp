@@ -79,9 +79,7 @@ void AddToolsToGraph(const AlignmentJob& job, AlignmentGraph& graph) {
       graph.stationaryOutboard = -(job.stationaryToInboardFeet + job.stationaryFootToFoot);
     }
   }
-  if ((job.passTools & kToolPlannedMove) != 0 && (job.d1CouplingSpan > 0 || job.method == JobMethod::rimFace) &&
-      DialSpan(job) + job.d2HubToFrontFoot > 0 &&
-      job.d3FootToFoot > 0) {
+  if ((job.passTools & kToolPlannedMove) != 0 && DimensionsUsable(job)) {
     graph.vertical.plannedNote = PlannedNote(job, true);
     graph.horizontal.plannedNote = PlannedNote(job, false);
   }

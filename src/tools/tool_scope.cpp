@@ -21,12 +21,6 @@ ToolScope::ToolScope(const ProgramContext& context, const HelpPage& help) : help
 // help context cannot tell, as the tolerance window leaves its own behind.
 bool OnResultScreen() { return FunctionKeyTrapped(7); }
 
-bool DimensionsUsable(const AlignmentJob& job) {
-  // A rim-and-face job has no span between dials: D1 takes no part there.
-  const bool spanUsable = job.method == JobMethod::rimFace || job.d1CouplingSpan > 0;
-  return spanUsable && job.d2HubToFrontFoot > 0 && job.d3FootToFoot > 0;
-}
-
 KeyCode WaitOnBar(const std::function<void(std::uint8_t attr)>& draw) {
   for (;;) {
     draw(MakeAttr(kBlue, kLightGrey));

@@ -34,9 +34,6 @@ class ToolScope {
 // Whether a result screen is in use: the tools work on the results it shows.
 bool OnResultScreen();
 
-// Whether the job's dimensions D1 to D3 are all above 0, as every pass has them: the
-// foot lock and the planned move divide by them.
-bool DimensionsUsable(const AlignmentJob& job);
 
 // A field shown as a bar (drawn by `draw` in the attribute given) until a key moves on:
 // gives KeyUp, KeyDown, KeyLeft, KeyRight, KeyEnter or KeyEsc.
