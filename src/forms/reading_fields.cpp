@@ -57,6 +57,7 @@ void EditReadingFields(DialTable<std::string>& texts, const std::vector<ExtraTex
     return EditTextField(exitKeys, kFieldWidth, field.column, field.row, "#", TextOf(texts, field), false);
   };
   const auto next = [](int current, int count, const KeyCode& key) {
+    // Right and Left: the same position on the other dial.
     if (KeyInSet(key, KeyRight + KeyLeft)) {
       if (current > readings) return current;
       return current <= readings / 2 ? current + readings / 2 : current - readings / 2;
@@ -66,18 +67,6 @@ void EditReadingFields(DialTable<std::string>& texts, const std::vector<ExtraTex
   EditFieldsUntilEsc(readings + static_cast<int>(extras.size()), edit, next);
 }
 
-void EditReadingFields(DialTable<std::string>& texts) {
-  const std::string exitKeys = KeyUp + KeyDown + KeyEnter + KeyEsc + KeyRight + KeyLeft;
-  const auto edit = [&](int current) {
-    const ReadingField& field = kFields[static_cast<std::size_t>(current - 1)];
-    return EditTextField(exitKeys, kFieldWidth, field.column, field.row, "#", TextOf(texts, field), false);
-  };
-  const auto next = [](int current, int count, const KeyCode& key) {
-    // Right and Left: the same position on the other dial.
-    if (KeyInSet(key, KeyRight + KeyLeft)) return current <= count / 2 ? current + count / 2 : current - count / 2;
-    return NextField(current, count, key);
-  };
-  EditFieldsUntilEsc(static_cast<int>(kFields.size()), edit, next);
-}
+void EditReadingFields(DialTable<std::string>& texts) { EditReadingFields(texts, {}); }
 
 }  // namespace korva
