@@ -67,16 +67,17 @@ std::string ThermalGrowthText(const AlignmentJob& job) {
   return text;
 }
 
+std::optional<FlexPlaneAngles> SpacerPlaneAngles(const AlignmentJob& job, bool vertical) {
+  return SpacerAngles({job.d1CouplingSpan, job.d2HubToFrontFoot, job.d3FootToFoot, job.spacerLength,
+                       vertical ? job.verticalFrontFootMove : job.horizontalFrontFootMove,
+                       vertical ? job.verticalRearFootMove : job.horizontalRearFootMove,
+                       SpacerToleranceScale(UnitsOf(job.units))},
+                      job.spacerAngleTolerance);
+}
+
 std::optional<SpacerJudgement> SpacerJudgementOf(const AlignmentJob& job) {
   if (job.couplingKind != 1) return std::nullopt;
-  const int scale = SpacerToleranceScale(UnitsOf(job.units));
-  const auto plane = [&](bool vertical) {
-    return SpacerAngles({job.d1CouplingSpan, job.d2HubToFrontFoot, job.d3FootToFoot, job.spacerLength,
-                         vertical ? job.verticalFrontFootMove : job.horizontalFrontFootMove,
-                         vertical ? job.verticalRearFootMove : job.horizontalRearFootMove, scale},
-                        job.spacerAngleTolerance);
-  };
-  const std::optional<FlexPlaneAngles> vertical = plane(true), horizontal = plane(false);
+  const std::optional<FlexPlaneAngles> vertical = SpacerPlaneAngles(job, true), horizontal = SpacerPlaneAngles(job, false);
   if (!vertical || !horizontal) return std::nullopt;
   return SpacerJudgement{*vertical, *horizontal};
 }

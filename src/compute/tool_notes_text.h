@@ -20,6 +20,9 @@ struct SpacerJudgement {
   FlexPlaneAngles vertical;
   FlexPlaneAngles horizontal;
 };
+// One plane's flex-plane angles of the job's last computation, whatever its coupling kind;
+// nothing for a job with no line to judge.
+std::optional<FlexPlaneAngles> SpacerPlaneAngles(const AlignmentJob& job, bool vertical);
 // A spacer coupling's angles of the job's last computation; nothing for a short flexible
 // coupling or a job with no line to judge.
 std::optional<SpacerJudgement> SpacerJudgementOf(const AlignmentJob& job);

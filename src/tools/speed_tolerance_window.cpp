@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "compute/tool_notes_text.h"
 #include "compute/result_digits.h"
 #include "compute/spacer_angles.h"
 #include "dialogs/help_window.h"
@@ -65,16 +66,6 @@ constexpr const char* kHelpLines[] = {
 constexpr HelpPage kHelp{" Tolerances by Speed Help ", kHelpLines};
 
 constexpr const char* kAngleMask = "###.###";
-
-// One plane's flex-plane angles of the job's last computation; nothing before there is one.
-std::optional<FlexPlaneAngles> SpacerAnglesOf(const AlignmentJob& job, bool vertical) {
-  const UnitsTable& units = UnitsOf(job.units);
-  return SpacerAngles({job.d1CouplingSpan, job.d2HubToFrontFoot, job.d3FootToFoot, job.spacerLength,
-                       vertical ? job.verticalFrontFootMove : job.horizontalFrontFootMove,
-                       vertical ? job.verticalRearFootMove : job.horizontalRearFootMove,
-                       SpacerToleranceScale(units)},
-                      job.spacerAngleTolerance);
-}
 
 // The table of the job's tolerance units.
 std::span<const SuggestedTolerances> Table(const UnitsTable& units) {
@@ -164,7 +155,7 @@ void ShowCouplingKind(const AlignmentJob& job) {
   const std::pair<const char*, bool> planes[] = {{"  Vertical", true}, {"  Horizontal", false}};
   for (int i = 0; i < 2; ++i) {
     const auto& [label, vertical] = planes[i];
-    const std::optional<FlexPlaneAngles> angles = SpacerAnglesOf(job, vertical);
+    const std::optional<FlexPlaneAngles> angles = SpacerPlaneAngles(job, vertical);
     std::string line = label;
     line.resize(23, ' ');
     if (angles) {
