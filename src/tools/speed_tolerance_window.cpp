@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "compute/tool_notes_text.h"
 #include "compute/result_digits.h"
 #include "compute/spacer_angles.h"
+#include "compute/tool_notes_text.h"
 #include "dialogs/help_window.h"
 #include "dialogs/menu.h"
 #include "input/field_editor.h"
