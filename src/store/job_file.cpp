@@ -544,17 +544,18 @@ std::vector<PassRecord> JobFile::Passes() const {
       RollBackQuietly(db_.get());
     }
   }
-  if (!passes.empty()) {
-    PassRecord& last = passes.back();  // no other KORVA writes to the file while this one has it
-    if (unwrittenAmendment_) {
-      last.job = unwrittenAmendment_->job;
-      last.verticalAcceptable = unwrittenAmendment_->verticalAcceptable;
-      last.horizontalAcceptable = unwrittenAmendment_->horizontalAcceptable;
-    }
-    for (const PrintNote& note : unwrittenNotes_) last.prints.push_back(note);
-  }
+  if (!passes.empty()) OverlayUnwritten(passes.back());  // no other KORVA writes to the file while this one has it
   passes.insert(passes.end(), unwrittenPasses_.begin(), unwrittenPasses_.end());
   return passes;
+}
+
+void JobFile::OverlayUnwritten(PassRecord& lastWritten) const {
+  if (unwrittenAmendment_) {
+    lastWritten.job = unwrittenAmendment_->job;
+    lastWritten.verticalAcceptable = unwrittenAmendment_->verticalAcceptable;
+    lastWritten.horizontalAcceptable = unwrittenAmendment_->horizontalAcceptable;
+  }
+  for (const PrintNote& note : unwrittenNotes_) lastWritten.prints.push_back(note);
 }
 
 PassExcerpt JobFile::Excerpt(std::size_t latest) const {
@@ -570,6 +571,8 @@ PassExcerpt JobFile::Excerpt(std::size_t latest) const {
     }
   }
   const std::size_t written = excerpt.count;
+  if (written > 0 && !excerpt.passes.empty() && excerpt.passes.back().first == written - 1)
+    OverlayUnwritten(excerpt.passes.back().second);
   for (std::size_t i = 0; i < unwrittenPasses_.size(); ++i) excerpt.passes.emplace_back(written + i, unwrittenPasses_[i]);
   excerpt.count += unwrittenPasses_.size();
   std::vector<std::pair<std::size_t, PassRecord>> kept;

@@ -126,6 +126,8 @@ class JobFile : public JobStore {
   std::vector<PrintNote> unwrittenNotes_;  // of the last pass written
   std::int64_t lastPassId_ = 0;            // written in this run; 0 none
   std::optional<PassRecord> unwrittenAmendment_;  // of the last pass written: job and verdicts
+  // The last pass written as this run left it: the amendment and print notes not yet saved.
+  void OverlayUnwritten(PassRecord& lastWritten) const;
 };
 
 // The passes of the file at path, oldest first, with their prints. The file is only read

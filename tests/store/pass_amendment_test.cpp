@@ -2,6 +2,8 @@
 // history, and only that pass.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,27 @@ TEST(PassAmendment, TheLastPassOfTheRunTakesTheTool) {
   }
   EXPECT_EQ(ReadHistory(path)[1].job.passTools, kToolFootLock);
   EXPECT_EQ(JobFile::Open(path, JobFile::Start::Keep)->Job().passTools, kToolFootLock + kToolPlannedMove);
+}
+
+// An amendment that could not be saved yet is what the running program shows of the last
+// pass, in the whole list and in the history page's excerpt alike.
+TEST(PassAmendment, AnAmendmentNotYetSavedIsInTheExcerptAsInThePasses) {
+  ScratchFolder folder;
+  const std::string path = folder / "pump7.korva";
+  auto file = JobFile::Open(path, JobFile::Start::Keep);
+  ASSERT_TRUE(file->AppendPass(LockablePass(9)).saved);
+  ASSERT_TRUE(file->AppendPass(LockablePass(2)).saved);
+  std::filesystem::rename(path, folder / "moved.korva");
+  std::ofstream(path) << "someone else's file";
+  AlignmentJob locked = LockablePass(2).job;
+  locked.passTools = kToolFootLock;
+  EXPECT_FALSE(file->AmendLastPass(PassOf(locked), locked).saved);
+  const std::vector<PassRecord> passes = file->Passes();
+  ASSERT_FALSE(passes.empty());
+  EXPECT_EQ(passes.back().job.passTools, kToolFootLock);
+  const PassExcerpt excerpt = file->Excerpt(10);
+  ASSERT_FALSE(excerpt.passes.empty());
+  EXPECT_EQ(excerpt.passes.back().second.job.passTools, kToolFootLock);
 }
 
 }  // namespace
