@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/history_json.h"
-#include "app/history_text.h"
 #include "app/job_keeping.h"
 #include "app/print_command.h"
 #include "app/program.h"
 #include "app/result_rule_of_program.h"
+#include "history/history_json.h"
+#include "history/history_text.h"
 #include "job/fault.h"
 #include "job/job.h"
 #include "job/job_keeper.h"

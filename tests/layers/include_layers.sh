@@ -4,7 +4,7 @@
 # a rule and fails if there is one.
 set -u
 src=${1:?usage: include_layers.sh SRC_DIR}
-declare -A rank=([job]=0 [compute]=1 [platform]=1 [printer]=1 [store]=1 [screen]=2 [input]=3
+declare -A rank=([job]=0 [compute]=1 [platform]=1 [printer]=1 [store]=1 [screen]=2 [history]=2 [input]=3
                  [dialogs]=4 [forms]=5 [validate]=5 [results]=5 [report]=5 [calc]=5 [tools]=5 [app]=6)
 declare -A owner=([curses.h]=platform [ncurses.h]=platform [ncursesw/curses.h]=platform
                   [sqlite3.h]=store [cups/cups.h]=printer [cairo.h]=printer [cairo-pdf.h]=printer

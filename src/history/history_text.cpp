@@ -1,12 +1,12 @@
-#include "app/history_text.h"
+#include "history/history_text.h"
 
 #include <cstdio>
 
-#include "app/history_columns.h"
 #include "compute/fitted_result.h"
 #include "compute/result_digits.h"
 #include "compute/soft_foot.h"
 #include "compute/tool_notes_text.h"
+#include "history/history_columns.h"
 #include "job/cp437.h"
 #include "job/format_number.h"
 #include "job/units.h"

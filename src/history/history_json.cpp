@@ -1,8 +1,8 @@
-#include "app/history_json.h"
+#include "history/history_json.h"
 
 #include <cstdio>
 
-#include "app/history_columns.h"
+#include "history/history_columns.h"
 #include "job/cp437.h"
 
 namespace korva {

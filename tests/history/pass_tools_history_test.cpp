@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/history_json.h"
-#include "app/history_text.h"
+#include "history/history_json.h"
+#include "history/history_text.h"
 #include "report/history_page.h"
 #include "report/report_tool_notes.h"
 #include "support/example_job.h"

@@ -1,4 +1,4 @@
-#include "app/history_columns.h"
+#include "history/history_columns.h"
 
 #include <charconv>
 #include <cmath>

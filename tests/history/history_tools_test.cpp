@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/history_text.h"
+#include "history/history_text.h"
 
 namespace korva::test {
 namespace {

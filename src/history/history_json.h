@@ -1,6 +1,6 @@
 #pragma once
 // The passes of a job file as JSON for scripts and maintenance systems: an array with one
-// object per pass, its members the columns of the CSV (app/history_columns.h), numbers as
+// object per pass, its members the columns of the CSV (history/history_columns.h), numbers as
 // JSON numbers, texts and exact decimals as strings, the prints as a list of objects.
 #include <string>
 #include <vector>
