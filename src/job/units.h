@@ -7,12 +7,16 @@
 // An inch job: distances in inches, readings, sag, offsets and moves in mils (1/1000 in),
 // slopes in in/in, the angular tolerance in mils per inch. A millimetre job: distances,
 // readings, sag, offsets and moves in mm, slopes and the angular tolerance in mm per 100
-// mm. The arithmetic is the same for both.
+// mm. The arithmetic is the same for both. Each table is written with designated
+// initializers (units.cpp), so that a fact reads beside its name and a new one missed in
+// either table stops the warnings-as-errors build (GCC's -Wmissing-field-initializers).
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "job/alignment_values.h"
+#include "job/speed_tolerances.h"
 
 namespace korva {
 
@@ -93,7 +97,8 @@ struct UnitsTable {
   const char* softFootNote;      // the soft-foot window's second line, which names the limit
   const char* speedTableHeader;  // the columns of the suggested tolerances
   const char* angularUnit;       // after an angular tolerance in a sentence: "mil/in", "mm/100mm"
-  bool metricSpeedTable;         // the suggested tolerances of the metric table (mm, mm per 100 mm)
+  // The suggested tolerances in these units, by rising speed.
+  std::span<const SuggestedTolerances> speedTolerances;
 
   // ---- Computation and acceptance ----
   // The slope row's value for an angularity of 1 (a move over a distance).
@@ -113,6 +118,7 @@ struct UnitsTable {
 
   // ---- Tolerances by speed, spacer couplings ----
   const char* spacerTableHeader;  // the column of the spacer figures
+  std::span<const SpacerTolerances> spacerTolerances;
 
   // ---- Dates ----
   // The date of the day, as the project screen fills it in and the report prints it:

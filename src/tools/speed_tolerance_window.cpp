@@ -67,10 +67,6 @@ constexpr HelpPage kHelp{" Tolerances by Speed Help ", kHelpLines};
 
 constexpr const char* kAngleMask = "###.###";
 
-// The table of the job's tolerance units.
-std::span<const SuggestedTolerances> Table(const UnitsTable& units) {
-  return units.metricSpeedTable ? MetricTolerancesBySpeed() : InchTolerancesBySpeed();
-}
 
 void WriteLine(int row, const std::string& text) {
   WindowText(row, 1, std::string(static_cast<std::size_t>(kWidth - 2), ' '));
@@ -93,10 +89,6 @@ std::string Rpm(double rpm) { return Trimmed(FormatNumber("########", rpm)); }
 
 bool Spacer(const AlignmentJob& job) { return job.couplingKind == 1; }
 
-std::span<const SpacerTolerances> SpacerTable(const UnitsTable& units) {
-  return units.metricSpeedTable ? MetricSpacerTolerances() : InchSpacerTolerances();
-}
-
 void ShowRow(const AlignmentJob& job, double rpm) {
   const UnitsTable& units = UnitsOf(job.units);
   WriteLine(kSetRow, "");
@@ -108,7 +100,7 @@ void ShowRow(const AlignmentJob& job, double rpm) {
     return;
   }
   if (Spacer(job)) {
-    const SpacerRow found = SpacerRowForSpeed(SpacerTable(units), rpm);
+    const SpacerRow found = SpacerRowForSpeed(units.spacerTolerances, rpm);
     const SpacerTolerances& row = *found.row;
     WriteLine(kStatusRow, found.aboveTable ? "Above the table: the figures of its last row, " + Rpm(row.rpm) + " RPM."
                                            : "Suggested spacer tolerances of the " + Rpm(row.rpm) + " RPM row:");
@@ -116,7 +108,7 @@ void ShowRow(const AlignmentJob& job, double rpm) {
     WriteLine(kExcellentRow, "  Excellent           " + Figure(row.excellent));
     return;
   }
-  const SpeedRow found = RowForSpeed(Table(units), rpm);
+  const SpeedRow found = RowForSpeed(units.speedTolerances, rpm);
   const SuggestedTolerances& row = *found.row;
   WriteLine(kStatusRow, found.aboveTable ? "Above the table: the figures of its last row, " + Rpm(row.rpm) + " RPM."
                                          : "Suggested tolerances of the " + Rpm(row.rpm) + " RPM row:");
@@ -181,7 +173,7 @@ void SetTolerances(AlignmentJob& job, double rpm, int choice) {
   const UnitsTable& units = UnitsOf(job.units);
   const bool acceptable = choice == 1;
   if (Spacer(job)) {
-    const SpacerTolerances& row = *SpacerRowForSpeed(SpacerTable(units), rpm).row;
+    const SpacerTolerances& row = *SpacerRowForSpeed(units.spacerTolerances, rpm).row;
     job.spacerAngleTolerance = acceptable ? row.acceptable : row.excellent;
     NoteFieldStored();
     ShowCouplingKind(job);
@@ -189,7 +181,7 @@ void SetTolerances(AlignmentJob& job, double rpm, int choice) {
                            " figure: " + Trimmed(Figure(job.spacerAngleTolerance)) + " " + units.angularUnit + ".");
     return;
   }
-  const SuggestedTolerances& row = *RowForSpeed(Table(units), rpm).row;
+  const SuggestedTolerances& row = *RowForSpeed(units.speedTolerances, rpm).row;
   job.offsetTolerance = acceptable ? row.offsetAcceptable : row.offsetExcellent;
   job.angularTolerance = acceptable ? row.angularAcceptable : row.angularExcellent;
   job.toleranceSource = Rpm(row.rpm) + " RPM row, short flexible coupling, " + (acceptable ? "acceptable" : "excellent") +

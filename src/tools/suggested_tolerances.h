@@ -1,21 +1,10 @@
 #pragma once
-// The suggested alignment tolerances by running speed (data in suggested_tolerances.cpp).
+// The row of the suggested tolerances (job/speed_tolerances.h) that a running speed takes.
 #include <span>
 
+#include "job/speed_tolerances.h"
+
 namespace korva {
-
-struct SuggestedTolerances {
-  double rpm;
-  // Shaft-end offset in mils (mm), angularity in mils per inch (mm per 100 mm).
-  double offsetAcceptable;
-  double offsetExcellent;
-  double angularAcceptable;
-  double angularExcellent;
-};
-
-// The rows in inch units and in millimetres, by rising speed.
-std::span<const SuggestedTolerances> InchTolerancesBySpeed();
-std::span<const SuggestedTolerances> MetricTolerancesBySpeed();
 
 struct SpeedRow {
   const SuggestedTolerances* row = nullptr;
@@ -25,17 +14,6 @@ struct SpeedRow {
 // The row for a running speed above 0: that of the speed itself, else of the next higher
 // speed (the tighter figures); above the last row, the last row.
 SpeedRow RowForSpeed(std::span<const SuggestedTolerances> table, double rpm);
-
-// Spacer couplings: the largest offset per unit of spacer length, which is the angle at
-// each flex plane, in mils per inch (mm per 100 mm).
-struct SpacerTolerances {
-  double rpm;
-  double acceptable;
-  double excellent;
-};
-
-std::span<const SpacerTolerances> InchSpacerTolerances();
-std::span<const SpacerTolerances> MetricSpacerTolerances();
 
 struct SpacerRow {
   const SpacerTolerances* row = nullptr;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "job/units.h"
+
 namespace korva::test {
 namespace {
 
@@ -17,17 +19,17 @@ TEST(SuggestedTolerancesTest, ASpeedTakesItsRowOrTheNextHigherAndAboveTheTableTh
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rpm);
-    const SpeedRow found = RowForSpeed(InchTolerancesBySpeed(), c.rpm);
+    const SpeedRow found = RowForSpeed(UnitsOf(JobUnits::inch).speedTolerances, c.rpm);
     EXPECT_EQ(found.row->rpm, c.row);
     EXPECT_EQ(found.aboveTable, c.above);
   }
-  const SpeedRow metric = RowForSpeed(MetricTolerancesBySpeed(), 1501);
+  const SpeedRow metric = RowForSpeed(UnitsOf(JobUnits::mm).speedTolerances, 1501);
   EXPECT_EQ(metric.row->rpm, 3000);
   EXPECT_EQ(metric.row->offsetAcceptable, 0.06);
 }
 
 TEST(SuggestedTolerancesTest, The1800RowHoldsThePublishedFigures) {
-  const SuggestedTolerances& row = *RowForSpeed(InchTolerancesBySpeed(), 1800).row;
+  const SuggestedTolerances& row = *RowForSpeed(UnitsOf(JobUnits::inch).speedTolerances, 1800).row;
   EXPECT_EQ(row.offsetAcceptable, 3.0);
   EXPECT_EQ(row.offsetExcellent, 2.0);
   EXPECT_EQ(row.angularAcceptable, 0.5);
