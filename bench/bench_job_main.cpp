@@ -16,12 +16,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    korva::AlignmentJob& job = korva::TheJob();
+    korva::AlignmentJob job;
     korva::test::SetExampleJob(job);
     korva::test::SetExampleProject(job);
     job.offsetTolerance = 2;
     job.angularTolerance = 0.5;
-    (void)korva::ComputeJob();
+    (void)korva::ComputeJob(job);
     auto file = korva::JobFile::Open(argv[1], korva::JobFile::Start::Keep);
     korva::PassRecord pass;
     pass.recordedAt = "2026-12-22T05:18:46+01:00";

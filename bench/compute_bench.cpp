@@ -18,10 +18,16 @@ namespace {
 
 using korva::AlignmentJob;
 
+// The one job the runs compute and print.
+AlignmentJob& BenchJob() {
+  static AlignmentJob job;
+  return job;
+}
+
 // The example job under the growth and sag criterion, with typed decimals that have no
 // exact double (a sag of 2.5 mils and offsets of 0.3 and 1.7).
 void LoadJob() {
-  AlignmentJob& job = korva::TheJob();
+  AlignmentJob& job = BenchJob();
   job = AlignmentJob{};
   job.alignmentCriteria = 2;
   job.d1CouplingSpan = 10.25;
@@ -63,12 +69,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   LoadJob();
-  const korva::Tolerances tolerances = korva::TolerancesOf(korva::TheJob());
+  const korva::Tolerances tolerances = korva::TolerancesOf(BenchJob());
   volatile bool sink = false;
-  for (int i = 0; i < 1000; ++i) korva::ComputeJob();  // warm the caches and the allocator
-  const double compute = MicrosecondsPerRun(runs, [] { korva::ComputeJob(); });
+  for (int i = 0; i < 1000; ++i) korva::ComputeJob(BenchJob());  // warm the caches and the allocator
+  const double compute = MicrosecondsPerRun(runs, [] { korva::ComputeJob(BenchJob()); });
   const double withDecisions = MicrosecondsPerRun(runs, [&] {
-    const korva::AlignmentResults r = korva::ComputeJob();
+    const korva::AlignmentResults r = korva::ComputeJob(BenchJob());
     sink = korva::IsAcceptable(r.vertical.shaftEndOffset, r.vertical.slope, tolerances) &&
            korva::IsAcceptable(r.horizontal.shaftEndOffset, r.horizontal.slope, tolerances) &&
            korva::IsPositiveMove(r.vertical.frontFootMove) && korva::IsPositiveMove(r.vertical.rearFootMove) &&

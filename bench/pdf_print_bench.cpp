@@ -23,8 +23,14 @@ namespace {
 
 using korva::AlignmentJob;
 
+// The one job the runs compute and print.
+AlignmentJob& BenchJob() {
+  static AlignmentJob job;
+  return job;
+}
+
 void LoadJob() {
-  AlignmentJob& job = korva::TheJob();
+  AlignmentJob& job = BenchJob();
   job = AlignmentJob{};
   korva::test::SetExampleProject(job);
   job.alignmentCriteria = 2;
@@ -46,14 +52,14 @@ void LoadJob() {
   job.rearFootOffset = 12;
   job.offsetTolerance = 2;
   job.angularTolerance = 0.5;
-  (void)korva::ComputeJob();  // the results kept in the job, as a pass leaves them
+  (void)korva::ComputeJob(BenchJob());  // the results kept in the job, as a pass leaves them
 }
 
 // Seconds one print takes, or exits when it fails.
 double TimedPrint(korva::PrinterPort& port) {
   const auto start = std::chrono::steady_clock::now();
   try {
-    korva::PrintJobReport(port);
+    korva::PrintJobReport(port, BenchJob());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "korva_pdf_print_bench: the print failed: %s\n", e.what());
     std::exit(1);

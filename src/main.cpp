@@ -19,10 +19,10 @@
 #include "job/fault.h"
 #include "job/job.h"
 #include "job/job_keeper.h"
+#include "job/program.h"
 #include "job/units.h"
 #include "platform/clock.h"
 #include "platform/ncurses_console.h"
-#include "platform/platform.h"
 #include "platform/standard_files.h"
 #include "printer/printer_factory.h"
 #include "printer/printer_port.h"
@@ -100,15 +100,20 @@ int RunOnTerminal(const korva::Options& options, korva::KeptJob& kept, std::stri
   korva::SystemClock clock;
 
   const std::unique_ptr<korva::PrinterPort> printer = korva::MakePrinterPort(options.printer, options.paper);
+  korva::Program program({.console = console,
+                          .clock = clock,
+                          .printer = *printer,
+                          .newJobUnits = options.units.value_or(korva::JobUnits::inch),
+                          .newJobMethod = options.method.value_or(korva::JobMethod::reverse)});
 
   std::unique_ptr<korva::JobStoreKeeper> keeper;
   const auto keep = [&] {
     // Without --job, the last-job file is started afresh only now that the terminal is
     // known to work: a start that fails keeps the last job for --resume.
-    if (!kept.file) kept = korva::OpenLastJob(korva::NewJobUnits());
+    if (!kept.file) kept = korva::OpenLastJob(program.newJobUnits, program.newJobMethod);
     if (!kept.file || keeper) return;
     keeper = std::make_unique<korva::JobStoreKeeper>(*kept.file, printer->Name(), kept.reloadAtRestart);
-    korva::TheJobKeeper() = keeper.get();
+    program.keeper = keeper.get();
   };
   // The job of --job or --resume is there for the first start-up to load; the last-job
   // file is emptied while the first title screen is shown, so that it never delays it.
@@ -116,11 +121,11 @@ int RunOnTerminal(const korva::Options& options, korva::KeptJob& kept, std::stri
 
   // The passes of --job's file are judged on another thread while the first screen is
   // drawn; the program goes on only with a file that the judgement keeps.
-  const auto atFirstTitle = [&] {
+  const auto atFirstTitle = [&](korva::Program&) {
     if (kept.file) {
       refusedFile = kept.file->FinishOpening();
       if (!refusedFile.empty()) {
-        korva::TheJobKeeper() = nullptr;
+        program.keeper = nullptr;
         keeper.reset();
         throw korva::ProgramExit{kExitUsage};
       }
@@ -128,10 +133,9 @@ int RunOnTerminal(const korva::Options& options, korva::KeptJob& kept, std::stri
     keep();
   };
 
-  korva::ThePlatform() = korva::Platform{&console, &clock};
   int status = kExitFault;
   try {
-    status = korva::RunProgram(*printer, atFirstTitle);
+    status = korva::RunProgram(program, atFirstTitle);
   } catch (const korva::ProgramExit& e) {
     status = e.status;
   } catch (const std::exception& e) {
@@ -141,10 +145,9 @@ int RunOnTerminal(const korva::Options& options, korva::KeptJob& kept, std::stri
   }
   // Every stored value is committed already; this is what no field stored (a value
   // converted on leaving a screen).
-  if (keeper) unsaved = keeper->SaveAtEnd();
+  if (keeper) unsaved = keeper->SaveAtEnd(program.state.job);
   printerNote = printer->EndOfRunNote();
-  korva::ThePlatform() = korva::Platform{};
-  korva::TheJobKeeper() = nullptr;
+  program.keeper = nullptr;
   return status;
 }
 
@@ -176,8 +179,6 @@ int main(int argc, char** argv) {
   // refusal is a plain line on standard error. A file-size limit makes its write fail, as
   // it does for the printer's later on, rather than end the program.
   std::signal(SIGXFSZ, SIG_IGN);
-  korva::NewJobUnits() = commandLine.options.units.value_or(korva::JobUnits::inch);
-  korva::NewJobMethod() = commandLine.options.method.value_or(korva::JobMethod::reverse);
   korva::KeptJob kept;
   try {
     kept = korva::OpenKeptJob(commandLine.options);

@@ -4,6 +4,6 @@
 
 namespace korva {
 
-void CalculatorHandler(const ProgramContext&) { RunCalculator(8, 35, MakeAttr(kBlack, kLightGrey), kShadowLeft); }
+void CalculatorHandler(Program& program) { RunCalculator(program.console, 8, 35, MakeAttr(kBlack, kLightGrey), kShadowLeft); }
 
 }  // namespace korva

@@ -6,9 +6,9 @@ namespace korva {
 
 // Shows nothing and redraws nothing: the screen in use keeps the old texts until it is
 // next drawn. The cleared values are kept like any stored field.
-void ClearHandler(const ProgramContext& context) {
-  context.job.ClearEntries();
-  NoteFieldStored();
+void ClearHandler(Program& program) {
+  program.state.job.ClearEntries();
+  NoteFieldStored(program);
 }
 
 }  // namespace korva

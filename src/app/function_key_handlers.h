@@ -4,11 +4,11 @@
 #include "dialogs/about_window.h"
 #include "dialogs/help_window.h"
 #include "dialogs/quit_window.h"
-#include "input/program_context.h"
+#include "job/program.h"
 
 namespace korva {
 
-void ClearHandler(const ProgramContext& context);       // F2
-void CalculatorHandler(const ProgramContext& context);  // F5
+void ClearHandler(Program& program);       // F2
+void CalculatorHandler(Program& program);  // F5
 
 }  // namespace korva

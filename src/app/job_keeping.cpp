@@ -45,20 +45,20 @@ JobStoreKeeper::JobStoreKeeper(JobStore& store, std::string printerDestination, 
       now_(std::move(now)),
       latest_(store.Job()) {}
 
-void JobStoreKeeper::FieldStored() {
-  latest_ = TheJob();
+void JobStoreKeeper::FieldStored(const AlignmentJob& job) {
+  latest_ = job;
   Report(store_.SaveJob(latest_));
 }
 
-void JobStoreKeeper::PassComplete() {
-  latest_ = TheJob();
+void JobStoreKeeper::PassComplete(const AlignmentJob& job) {
+  latest_ = job;
   PassRecord pass = RecordOf(latest_);
   pass.recordedAt = Now();
   Report(store_.AppendPass(pass));
 }
 
-void JobStoreKeeper::PassAmended(const AlignmentJob& pass) {
-  latest_ = TheJob();
+void JobStoreKeeper::PassAmended(const AlignmentJob& pass, const AlignmentJob& job) {
+  latest_ = job;
   Report(store_.AmendLastPass(RecordOf(pass), latest_));
 }
 
@@ -77,14 +77,14 @@ void JobStoreKeeper::JobEmptied(AlignmentJob& job) {
   if (trouble_) SetSoftKeyMark("UNSAVED");  // the restart has cleared the soft-key line's
 }
 
-std::optional<SaveTrouble> JobStoreKeeper::QuitAsked() {
-  latest_ = TheJob();
+std::optional<SaveTrouble> JobStoreKeeper::QuitAsked(const AlignmentJob& job) {
+  latest_ = job;
   Report(store_.SaveJob(latest_), false);
   return trouble_;
 }
 
-std::string JobStoreKeeper::SaveAtEnd() {
-  latest_ = TheJob();
+std::string JobStoreKeeper::SaveAtEnd(const AlignmentJob& job) {
+  latest_ = job;
   const SaveResult result = store_.SaveJob(latest_);
   if (result.saved) return {};
   const std::string since = trouble_ ? trouble_->since : Now().substr(11, 5);
@@ -129,7 +129,7 @@ KeptJob OpenKeptJob(const Options& options) {
   return kept;
 }
 
-KeptJob OpenLastJob(JobUnits units) {
+KeptJob OpenLastJob(JobUnits units, JobMethod method) {
   KeptJob kept;
   const std::string path = LastJobPath();
   if (path.empty()) {
@@ -139,7 +139,7 @@ KeptJob OpenLastJob(JobUnits units) {
   try {
     if (!MakeFolders(path)) throw JobFileError(path + ": " + std::strerror(errno));
     kept.file = JobFile::Open(path, JobFile::Start::Afresh, JobFile::Owner::Korva, units, JobFile::Check::Passes,
-                              NewJobMethod());
+                              method);
   } catch (const JobFileError& e) {
     kept.notice = std::string("this run's job was kept in memory only: ") + e.what();
   }

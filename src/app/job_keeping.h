@@ -24,15 +24,15 @@ class JobStoreKeeper : public JobKeeper {
   JobStoreKeeper(JobStore& store, std::string printerDestination, bool reloadAtRestart,
                  std::function<std::time_t()> now = [] { return std::time(nullptr); });
 
-  void FieldStored() override;
-  void PassAmended(const AlignmentJob& pass) override;
-  void PassComplete() override;
+  void FieldStored(const AlignmentJob& job) override;
+  void PassAmended(const AlignmentJob& pass, const AlignmentJob& job) override;
+  void PassComplete(const AlignmentJob& job) override;
   void PrintEnded(int faultNumber) override;
   void JobEmptied(AlignmentJob& job) override;
-  std::optional<SaveTrouble> QuitAsked() override;
-  // The last save, as the program ends: empty when the job is saved, else a line for
+  std::optional<SaveTrouble> QuitAsked(const AlignmentJob& job) override;
+  // The last save of job, as the program ends: empty when it is saved, else a line for
   // standard error that says since when it is not and what is lost.
-  std::string SaveAtEnd();
+  std::string SaveAtEnd(const AlignmentJob& job);
   std::vector<std::vector<std::string>> PassHistoryPages() const override;
 
  private:
@@ -58,9 +58,9 @@ struct KeptJob {
 // FILE of --job, or the last-job file for --resume; no file without either. Throws
 // JobFileError for a file that cannot be used.
 KeptJob OpenKeptJob(const Options& options);
-// The last-job file started afresh with a new job in units, for a run without --job; a
-// file that cannot be used gives a notice instead.
-KeptJob OpenLastJob(JobUnits units);
+// The last-job file started afresh with a new job in units and method, for a run without
+// --job; a file that cannot be used gives a notice instead.
+KeptJob OpenLastJob(JobUnits units, JobMethod method);
 
 // $XDG_STATE_HOME/korva/last.korva, ~/.local/state/korva/last.korva when that is unset,
 // or empty when neither it nor HOME is set.

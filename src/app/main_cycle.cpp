@@ -10,7 +10,7 @@
 #include "job/fault.h"
 #include "job/job.h"
 #include "job/job_keeper.h"
-#include "job/program_state.h"
+#include "job/program.h"
 #include "job/shown_pass.h"
 #include "results/horizontal_results_screen.h"
 #include "results/vertical_results_screen.h"
@@ -23,47 +23,48 @@ namespace korva {
 namespace {
 
 // From the dimensions screen to the end of the pass.
-void DimensionsToResults() {
-  DimensionsScreen();
-  if (CriterionOf(TheJob().alignmentCriteria) == Criterion::kDesiredReadings) {
-    DesiredReadingsScreen();
+void DimensionsToResults(Program& program) {
+  AlignmentJob& job = program.state.job;
+  DimensionsScreen(program);
+  if (CriterionOf(job.alignmentCriteria) == Criterion::kDesiredReadings) {
+    DesiredReadingsScreen(program);
   } else {
-    GrowthAndSagScreen();
+    GrowthAndSagScreen(program);
   }
-  if (TheJob().method == JobMethod::rimFace) {
-    RimFaceReadingsScreen();
+  if (job.method == JobMethod::rimFace) {
+    RimFaceReadingsScreen(program);
   } else {
-    ActualReadingsScreen();
+    ActualReadingsScreen(program);
   }
-  ValidateJob();
-  const AlignmentResults results = ComputeJob();
+  ValidateJob(program);
+  const AlignmentResults results = ComputeJob(job);
   // A foot lock or a planned move belongs to the pass it was made on.
-  TheJob().passTools = 0;
-  NotePassComplete();
-  const ShownPassScope shown;  // what F2 clears from here on is the next pass's
-  VerticalResultsScreen(results);
-  HorizontalResultsScreen(results);
+  job.passTools = 0;
+  NotePassComplete(program);
+  const ShownPassScope shown(program.state);  // what F2 clears from here on is the next pass's
+  VerticalResultsScreen(program, results);
+  HorizontalResultsScreen(program, results);
 }
 
 }  // namespace
 
-void MainCycle() {
+void MainCycle(Program& program) {
   for (;;) {
     // The previous pass's title window.
     if (WindowLevel() > 0) CloseWindow();
-    ShowTitleLine(TheProgramState().programName, TheProgramState().programTitle);
-    ProjectInfoScreen();
+    ShowTitleLine(program.state.programName, program.state.programTitle);
+    ProjectInfoScreen(program);
 
     // An input error lands here and the pass goes on at the dimensions screen: the throw
     // has unwound the abandoned steps, so the loop does not grow.
     for (bool passDone = false; !passDone;) {
       try {
         const WindowScope scope;  // whatever the abandoned steps left open above the title
-        DimensionsToResults();
+        DimensionsToResults(program);
         passDone = true;
         // The pass's soft-foot checks, its result screens' included, are over: the next
         // check is the next pass's first.
-        TheJob().softFootChecks = 0;
+        program.state.job.softFootChecks = 0;
       } catch (const DimensionsTransfer&) {
       }
     }

@@ -88,11 +88,12 @@ int PrintStoredPass(const CommandLine& commandLine) {
   // The page is the pass's as the report prints the job in hand; the history page shows
   // the passes up to this one, as a print made at that pass did.
   std::vector<TextPage> history;
+  AlignmentJob job;
   if (commandLine.wholeHistory) {
-    TheJob() = passes[number - 1].job;
+    job = passes[number - 1].job;
     history = HistoryPages(std::vector<PassRecord>(passes.begin(), passes.begin() + static_cast<std::ptrdiff_t>(number)));
   } else {
-    TheJob() = excerpt.passes.back().second.job;
+    job = excerpt.passes.back().second.job;
     history = HistoryPage(excerpt);
   }
   if (printer->Destination() == DestinationKind::NotSetUp) {
@@ -102,7 +103,7 @@ int PrintStoredPass(const CommandLine& commandLine) {
   }
   int status = kExitPrinted;
   try {
-    PrintJobReport(*printer, history);
+    PrintJobReport(*printer, job, history);
   } catch (const PrinterFault& fault) {
     std::fprintf(stderr, "korva: pass %zu of %s not printed to %s: error %d, %s\n", number, path.c_str(),
                  printer->Name().c_str(), fault.number(), PrinterFaultText(fault.number()));

@@ -13,8 +13,7 @@
 #include "job/fault.h"
 #include "job/job.h"
 #include "job/job_keeper.h"
-#include "job/program_state.h"
-#include "job/units.h"
+#include "job/program.h"
 #include "screen/primitives.h"
 #include "screen/screen.h"
 #include "screen/window.h"
@@ -23,14 +22,6 @@ namespace korva {
 
 namespace {
 
-struct FaultTrap {
-  // Whether a fault that reaches the top goes to the error window (from start-up step 5 on).
-  bool armed = false;
-};
-
-bool& FaultTrapArmed() { return ProgramPart<FaultTrap>().armed; }
-
-
 struct TrappedFault {
   int number = 0;
   int place = 0;
@@ -38,8 +29,8 @@ struct TrappedFault {
 
 // The error window, then every window closed; the caller restarts. A fault raised while
 // the window is up is not caught here: it leaves the program.
-void ErrorHandler(const TrappedFault& fault) {
-  FaultTrapArmed() = false;
+void ErrorHandler(Program& program, const TrappedFault& fault) {
+  program.state.faultTrapArmed = false;
   ShowErrorWindow(fault.number, fault.place);
   CloseAllWindows();
 }
@@ -53,58 +44,58 @@ int EndProgram(int status) {
 
 }  // namespace
 
-void SetupFunctionKeys(const ProgramContext& context) {
+void SetupFunctionKeys(Program& program) {
   SetPrintColours(kLightGrey, kBlue, kBlue);
-  InstallFunctionKeys(kFunctionKeyTable, context);
+  InstallFunctionKeys(kFunctionKeyTable, program);
 }
 
-void RestartPoint(const ProgramContext& context, const std::function<void()>& atTitle) {
-  ResetProgramState();
-  TheJob().units = NewJobUnits();
-  TheJob().method = NewJobMethod();
-  NoteJobEmptied(TheJob());  // a job kept in a file comes back
+void RestartPoint(Program& program, const std::function<void()>& atTitle) {
+  ResetProgram(program);
+  ProgramState& state = program.state;
+  state.job.units = program.newJobUnits;
+  state.job.method = program.newJobMethod;
+  NoteJobEmptied(program);  // a job kept in a file comes back
   SetPrintColours(kLightGrey, kBlue, kBlue);
   // Cleared in the start-up colours: the cell under the cursor gives the bare screen's
   // attribute, which the print colours return to whenever the last window closes.
   ClearScreen();
   InitScreenLibrary();
-  FaultTrapArmed() = true;
-  TheProgramState().programName = "KORVA";
-  TheProgramState().programTitle = "Reverse Indicator Shaft Alignment";
+  state.faultTrapArmed = true;
+  state.programName = "KORVA";
+  state.programTitle = "Reverse Indicator Shaft Alignment";
   FillBox(1, 1, kScreenRows, kScreenCols, 0, MakeAttr(kLightGrey, kBlue));
   ShowTitleBanner(atTitle);
-  SetupFunctionKeys(context);
-  MainCycle();
+  SetupFunctionKeys(program);
+  MainCycle(program);
 }
 
 // Every transfer of control lands here, in a loop, so that nothing of the abandoned work
 // stays on the stack. The fault is taken out of its catch block before the error window
 // opens, so that its memory (after an allocation failure) is free again.
-int RunProgram(PrinterPort& printer, const std::function<void()>& atFirstTitle) {
-  // What the handlers work on: the one job and the values beside it, and the printer.
-  const ProgramContext context{TheProgramState(), TheJob(), printer};
-  std::function<void()> once = atFirstTitle;
+int RunProgram(Program& program, const std::function<void(Program&)>& atFirstTitle) {
+  const ScreenTerminal terminal(program.console);
+  std::function<void(Program&)> once = atFirstTitle;
   for (;;) {
     TrappedFault fault;
     try {
-      RestartPoint(context, [&once] {
+      RestartPoint(program, [&once, &program] {
         if (!once) return;
-        const std::function<void()> work = std::exchange(once, nullptr);
-        work();
+        const std::function<void(Program&)> work = std::exchange(once, nullptr);
+        work(program);
       });
     } catch (const ProgramExit& exit) {
       return EndProgram(exit.status);
     } catch (const ProgramFault& e) {
-      if (!FaultTrapArmed()) throw;
+      if (!program.state.faultTrapArmed) throw;
       fault = {e.number(), e.line()};
     } catch (const std::bad_alloc&) {
-      if (!FaultTrapArmed()) throw;
+      if (!program.state.faultTrapArmed) throw;
       fault = {kFaultOutOfMemory, 0};
     } catch (const std::exception&) {
-      if (!FaultTrapArmed()) throw;
+      if (!program.state.faultTrapArmed) throw;
       fault = {kFaultInternal, 0};
     }
-    ErrorHandler(fault);
+    ErrorHandler(program, fault);
   }
 }
 

@@ -1,21 +1,21 @@
 #pragma once
 #include <functional>
 
-#include "input/program_context.h"
-#include "printer/printer_port.h"
+#include "job/program.h"
 
 namespace korva {
 
-// Runs the program from start-up until the user quits, F7 printing through printer;
-// returns the exit status. The platform (console, clock) must be set first. atFirstTitle
-// runs once, while the first title screen is shown and before its key is read: work that
-// need not delay the first frame.
-int RunProgram(PrinterPort& printer, const std::function<void()>& atFirstTitle = {});
+// Runs program from start-up until the user quits, on its terminal; returns the exit
+// status. Every restart resets it (ResetProgram); what it runs on stays, and so does its
+// job once it returns, for the caller's last save. atFirstTitle runs once, while the first
+// title screen is shown and before its key is read: work that need not delay the first
+// frame (it may connect the keeper).
+int RunProgram(Program& program, const std::function<void(Program&)>& atFirstTitle = {});
 
 // Start-up from the clearing of the screen to the main cycle; never returns. A fault or
-// the program's end leave it by an exception. The handlers work on context.
-[[noreturn]] void RestartPoint(const ProgramContext& context, const std::function<void()>& atTitle = {});
+// the program's end leave it by an exception.
+[[noreturn]] void RestartPoint(Program& program, const std::function<void()>& atTitle = {});
 
-void SetupFunctionKeys(const ProgramContext& context);
+void SetupFunctionKeys(Program& program);
 
 }  // namespace korva

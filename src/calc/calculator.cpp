@@ -4,7 +4,7 @@
 
 #include "calc/calculator_state.h"
 #include "input/key_wait.h"
-#include "platform/platform.h"
+#include "platform/console.h"
 #include "screen/screen.h"
 #include "screen/window.h"
 
@@ -25,8 +25,8 @@ constexpr std::array<const char*, 7> kLegend = {
 // given back however the calculator is left.
 class CalculatorSession {
  public:
-  CalculatorSession(int row, int col, std::uint8_t attr, int shadowStyle)
-      : console_(*ThePlatform().console), savedLocks_(static_cast<std::uint8_t>(console_.LockState() & kLockBits)) {
+  CalculatorSession(Console& console, int row, int col, std::uint8_t attr, int shadowStyle)
+      : console_(console), savedLocks_(static_cast<std::uint8_t>(console_.LockState() & kLockBits)) {
     console_.SetLockState(static_cast<std::uint8_t>(savedLocks_ | kNumLock));
     try {
       OpenWindow(row, col, 14, 26, WindowStyle{attr, attr, kDoubleFrame, MakeAttr(kDarkGrey, kBlack), shadowStyle});
@@ -63,8 +63,8 @@ void ShowState(const CalculatorState& state) {
 
 }  // namespace
 
-void RunCalculator(int row, int col, std::uint8_t attr, int shadowStyle) {
-  CalculatorSession session(row, col, attr, shadowStyle);
+void RunCalculator(Console& console, int row, int col, std::uint8_t attr, int shadowStyle) {
+  CalculatorSession session(console, row, col, attr, shadowStyle);
   DrawLayout(row, col, attr);
   CalculatorState state;
   ShowState(state);

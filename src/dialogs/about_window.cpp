@@ -29,7 +29,7 @@ constexpr std::array<std::pair<int, const char*>, 12> kAboutLines = {{
 
 }  // namespace
 
-void AboutHandler(const ProgramContext&) {
+void AboutHandler(Program&) {
   WindowScope scope;
   OpenWindow(5, 15, 17, 50, kAlertWindow.Growing());
   WindowCaption(2, MakeAttr(kBlack, kCyan), " VOSK ENGINEERING ");

@@ -1,9 +1,9 @@
 #pragma once
-#include "input/program_context.h"
+#include "job/program.h"
 
 namespace korva {
 
 // F4: the maker's window, grown over the screen and closed on any key.
-void AboutHandler(const ProgramContext& context);
+void AboutHandler(Program& program);
 
 }  // namespace korva

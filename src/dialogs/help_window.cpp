@@ -72,12 +72,12 @@ const HelpPage*& CurrentPage() { return ProgramPart<OwnHelp>().page; }
 
 }  // namespace
 
-void HelpHandler(const ProgramContext& context) {
+void HelpHandler(Program& program) {
   WindowScope scope;
   OpenWindow(5, 1, 20, 80, kHelpWindow);
   WindowCaption(5, MakeAttr(kBlink + kBlack, kCyan), " Press Any Key to Continue ");
   ClearWindow();
-  const HelpContext helpContext = context.state.helpContext;
+  const HelpContext helpContext = program.state.helpContext;
   const HelpPage* page = helpContext == HelpContext::kToolWindow ? CurrentPage() : nullptr;
   const char* caption = page != nullptr ? page->caption : ScreenCaption(helpContext);
   WindowCaption(2, MakeAttr(kBlack, kCyan), caption != nullptr ? caption : " Help Screen ");
@@ -86,19 +86,19 @@ void HelpHandler(const ProgramContext& context) {
   } else if (helpContext == HelpContext::kProjectInformation) {
     for (const auto& [row, text] : kMainHelp) WindowText(row, 3, text);
   } else if (helpContext == HelpContext::kEquipmentDimensions) {
-    WindowText(2, 3, UnitsOf(context.job.units).dimensionsHelp);
+    WindowText(2, 3, UnitsOf(program.state.job.units).dimensionsHelp);
     for (std::size_t i = 0; i < kDimensionsHelp.size(); ++i) WindowText(3 + static_cast<int>(i), 3, kDimensionsHelp[i]);
   } else if (caption == nullptr) {
     WindowCenterText(2, "No furthur help is available.");
   } else {
-    const std::vector<std::string> lines = ScreenHelpLines(helpContext, UnitsOf(context.job.units));
+    const std::vector<std::string> lines = ScreenHelpLines(helpContext, UnitsOf(program.state.job.units));
     for (std::size_t i = 0; i < lines.size(); ++i) WindowText(1 + static_cast<int>(i), 3, lines[i]);
   }
   WaitKey();
 }
 
-HelpPageScope::HelpPageScope(const ProgramContext& context, const HelpPage& page)
-    : state_(context.state), context_(context.state.helpContext), page_(CurrentPage()) {
+HelpPageScope::HelpPageScope(Program& program, const HelpPage& page)
+    : state_(program.state), context_(program.state.helpContext), page_(CurrentPage()) {
   state_.helpContext = HelpContext::kToolWindow;
   CurrentPage() = &page;
 }

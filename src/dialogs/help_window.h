@@ -1,12 +1,12 @@
 #pragma once
 #include <span>
 
-#include "input/program_context.h"
+#include "job/program.h"
 
 namespace korva {
 
 // F1: the help window for the screen in use (helpContext), over the screen.
-void HelpHandler(const ProgramContext& context);
+void HelpHandler(Program& program);
 
 // The help of a window that brings its own (the tool windows): a caption and the text
 // lines from window row 2 on.
@@ -19,7 +19,7 @@ struct HelpPage {
 // F1 on the interrupted screen shows that screen's help again.
 class HelpPageScope {
  public:
-  HelpPageScope(const ProgramContext& context, const HelpPage& page);
+  HelpPageScope(Program& program, const HelpPage& page);
   ~HelpPageScope();
   HelpPageScope(const HelpPageScope&) = delete;
   HelpPageScope& operator=(const HelpPageScope&) = delete;

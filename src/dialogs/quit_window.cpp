@@ -21,8 +21,8 @@ constexpr WindowStyle kQuitWindow{MakeAttr(kRed, kLightGrey), MakeAttr(kYellow, 
 // Only "Y" or "y" ends the program. Any other answer goes back to the interrupted screen
 // with the job kept: a mistyped answer must not throw away what was entered. While the
 // job cannot be saved, a window says so first, and quitting anyway ends with status 1.
-void QuitHandler(const ProgramContext&) {
-  const std::optional<SaveTrouble> trouble = NoteQuitAsked();
+void QuitHandler(Program& program) {
+  const std::optional<SaveTrouble> trouble = NoteQuitAsked(program);
   if (trouble) ShowUnsavedQuitWindow(trouble->file, trouble->since, trouble->why);
   WindowScope scope;
   OpenWindow(8, 25, 5, 30, kQuitWindow);

@@ -1,9 +1,9 @@
 #pragma once
-#include "input/program_context.h"
+#include "job/program.h"
 
 namespace korva {
 
 // F10: asks "EXIT NOW (Y/N)"; on "Y" the program ends (throws ProgramExit).
-void QuitHandler(const ProgramContext& context);
+void QuitHandler(Program& program);
 
 }  // namespace korva

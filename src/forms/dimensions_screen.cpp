@@ -9,7 +9,7 @@
 #include "input/key_codes.h"
 #include "job/format_number.h"
 #include "job/job.h"
-#include "job/program_state.h"
+#include "job/program.h"
 #include "job/units.h"
 #include "screen/screen.h"
 #include "screen/window.h"
@@ -22,12 +22,11 @@ constexpr int kFieldColumn = 40;
 constexpr int kFieldWidth = 7;
 constexpr int kFirstFieldRow = 20;
 
-std::array<double*, 3> Distances() {
-  AlignmentJob& job = TheJob();
+std::array<double*, 3> Distances(AlignmentJob& job) {
   return {&job.d1CouplingSpan, &job.d2HubToFrontFoot, &job.d3FootToFoot};
 }
 
-void DrawDimensionsScreen() {
+void DrawDimensionsScreen(AlignmentJob& job) {
   OpenWindow(5, 1, 20, 80, kFormWindow);
   WindowCaption(2, kFormCaption, " Equipment Dimensions ");
   WindowCaption(5, kFormPrompt, " Press [ESC] to Continue ");
@@ -39,13 +38,13 @@ void DrawDimensionsScreen() {
 
   // The label lines are padded so that the brace stands in column 50, with the note
   // beside it and the value fields in the blank stretch before it.
-  const UnitsTable& units = JobUnitsTable();
+  const UnitsTable& units = UnitsOf(job.units);
   WindowText(14, 4, units.distancesLabel);
   WindowText(15, 8, "Coupling Span, D1                        \\  These inputs");
   WindowText(16, 8, "Front foot to rim, D2                    |- cannot equal");
   WindowText(17, 8, "Between feet, D3                         /  zero!");
 
-  const auto distances = Distances();
+  const auto distances = Distances(job);
   for (int i = 0; i < 3; ++i) {
     PrintAt(kFirstFieldRow + i, kFieldColumn, FormatNumber(units.dimensionMask, *distances[static_cast<std::size_t>(i)]));
   }
@@ -53,20 +52,21 @@ void DrawDimensionsScreen() {
 
 }  // namespace
 
-void DimensionsScreen() {
+void DimensionsScreen(Program& program) {
   const WindowScope scope;  // closes our windows if a transfer or fault passes through
   SetPrintColours(kLightGrey, kBlue, kBlue);
   SetSoftKeyLine(true);
-  TheProgramState().helpContext = HelpContext::kEquipmentDimensions;
+  program.state.helpContext = HelpContext::kEquipmentDimensions;
+  AlignmentJob& job = program.state.job;
 
-  DrawDimensionsScreen();
+  DrawDimensionsScreen(job);
 
   const std::string exitKeys = KeyUp + KeyDown + KeyEnter + KeyEsc;
-  const auto distances = Distances();
+  const auto distances = Distances(job);
   EditFieldsUntilEsc(3, [&](int current) {
     double& value = *distances[static_cast<std::size_t>(current - 1)];
-    return EditNumberField(exitKeys, kFieldWidth, kFieldColumn, kFirstFieldRow + current - 1, value,
-                           JobUnitsTable().dimensionDigits);
+    return EditNumberField(program, exitKeys, kFieldWidth, kFieldColumn, kFirstFieldRow + current - 1, value,
+                           UnitsOf(job.units).dimensionDigits);
   });
 
   CloseWindow();

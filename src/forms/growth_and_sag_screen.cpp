@@ -10,7 +10,7 @@
 #include "input/key_codes.h"
 #include "job/cp437.h"
 #include "job/job.h"
-#include "job/program_state.h"
+#include "job/program.h"
 #include "job/text_to_number.h"
 #include "job/units.h"
 #include "screen/primitives.h"
@@ -33,8 +33,7 @@ struct GrowthField {
 };
 
 // The fields of the job's units.
-std::array<GrowthField, 3> Fields() {
-  const UnitsTable& units = JobUnitsTable();
+std::array<GrowthField, 3> Fields(const UnitsTable& units) {
   const auto& sagHelp = units.bracketSagHelp;
   // A foot offset takes a sign (a hot moveable machine's foot is set low); like the sag, a
   // text that is not a number is refused by the input checks, never cut to its digits.
@@ -64,17 +63,16 @@ void ShowSagNotice(const std::string& sagText) {
   PutText(kNoticeRow, kNoticeColumn, line, belowZero ? kFormCaption : kFormWindow.fillAttr);
 }
 
-std::array<std::string*, 3> Texts() {
-  AlignmentJob& job = TheJob();
+std::array<std::string*, 3> Texts(AlignmentJob& job) {
   return {&job.bracketSagText, &job.frontFootOffsetText, &job.rearFootOffsetText};
 }
 
-void DrawGrowthAndSagScreen() {
+void DrawGrowthAndSagScreen(AlignmentJob& job) {
   OpenWindow(5, 1, 8, 50, kFormWindow);
   WindowCaption(2, kFormCaption, " Desired Growth and Measured Bracket Sag ");
   WindowCaption(5, kFormPrompt, " Press [ESC] to Continue ");
-  const auto texts = Texts();
-  const auto fields = Fields();
+  const auto texts = Texts(job);
+  const auto fields = Fields(UnitsOf(job.units));
   for (std::size_t i = 0; i < 3; ++i) {
     const GrowthField& field = fields[i];
     WindowText(field.row - 5, 2, field.label + *texts[i]);
@@ -101,17 +99,18 @@ void DrawGrowthAndSagScreen() {
 
 }  // namespace
 
-void GrowthAndSagScreen() {
+void GrowthAndSagScreen(Program& program) {
   const WindowScope scope;  // closes our windows if a transfer or fault passes through
   SetPrintColours(kLightGrey, kBlue, kBlue);
   SetSoftKeyLine(true);
-  TheProgramState().helpContext = HelpContext::kGrowthAndSag;
+  program.state.helpContext = HelpContext::kGrowthAndSag;
+  AlignmentJob& job = program.state.job;
 
-  DrawGrowthAndSagScreen();
+  DrawGrowthAndSagScreen(job);
 
   const std::string exitKeys = KeyUp + KeyDown + KeyEnter + KeyEsc;
-  const auto texts = Texts();
-  const auto fields = Fields();
+  const auto texts = Texts(job);
+  const auto fields = Fields(UnitsOf(job.units));
   EditFieldsUntilEsc(3, [&](int current) {
     const GrowthField& field = fields[static_cast<std::size_t>(current - 1)];
     ShowSagNotice(*texts[0]);
@@ -119,11 +118,10 @@ void GrowthAndSagScreen() {
     for (std::size_t i = 0; i < field.help.size(); ++i) {
       WindowText(field.firstHelpRow + static_cast<int>(i), 2, field.help[i]);
     }
-    return EditTextField(exitKeys, kFieldWidth, kFieldColumn, field.row, "#",
+    return EditTextField(program, exitKeys, kFieldWidth, kFieldColumn, field.row, "#",
                          *texts[static_cast<std::size_t>(current - 1)], field.characters);
   });
 
-  AlignmentJob& job = TheJob();
   job.bracketSag = TextToNumber(job.bracketSagText);
   job.frontFootOffset = TextToNumber(job.frontFootOffsetText);
   job.rearFootOffset = TextToNumber(job.rearFootOffsetText);

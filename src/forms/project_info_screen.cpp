@@ -13,8 +13,8 @@
 #include "job/units.h"
 #include "job/job.h"
 #include "job/job_keeper.h"
-#include "job/program_state.h"
-#include "platform/platform.h"
+#include "job/program.h"
+#include "platform/clock.h"
 #include "screen/screen.h"
 #include "screen/window.h"
 
@@ -43,7 +43,7 @@ constexpr std::array<TextField, 6> kTextFields{{
 // A number as the screen prints one: a blank (or the minus sign) before its digits.
 std::string PrintedNumber(int n) { return (n < 0 ? "" : " ") + std::to_string(n); }
 
-void ShowHelp(int field) {
+void ShowHelp(const UnitsTable& units, int field) {
   static const std::array<std::string, 3> notRequired{"This information is not", "required.  Press [ESC] to",
                                                       "continue to next screen."};
   static const std::array<std::string, 7> dateHelp{"Enter date in one of the", "following formats:", "MM-DD-YY",
@@ -61,7 +61,7 @@ void ShowHelp(int field) {
   } else if (field == 6) {
     // A job whose date of the day is YYYY-MM-DD names that form too: the lines start a
     // row higher, to make room for it after "following formats:".
-    const bool iso = JobUnitsTable().isoDate;
+    const bool iso = units.isoDate;
     int row = iso ? 1 : 2;
     for (std::size_t i = 0; i < dateHelp.size(); ++i) {
       WindowText(row++, 2, dateHelp[i]);
@@ -73,8 +73,7 @@ void ShowHelp(int field) {
   }
 }
 
-void DrawProjectInfoScreen() {
-  const AlignmentJob& job = TheJob();
+void DrawProjectInfoScreen(const AlignmentJob& job) {
   OpenWindow(5, 1, 10, 50, kFormWindow);
   WindowCaption(2, kFormCaption, " Project Information ");
   WindowCaption(5, kFormPrompt, " Press [ESC] to Continue ");
@@ -95,24 +94,25 @@ void DrawProjectInfoScreen() {
 }
 
 // Over the criterion field.
-void ChooseCriterion() {
+void ChooseCriterion(Program& program) {
+  AlignmentJob& job = program.state.job;
   OpenWindow(13, 23, 4, 30, kChoiceMenuWindow);
   WindowCaption(2, kChoiceMenuCaption, "Alignment Criteria");
   // The bar starts on the first item whatever the present criterion; Esc gives 0.
-  TheJob().alignmentCriteria =
+  job.alignmentCriteria =
       ChooseFromList({"  Desired Readings Known", "  Grownth & Sag Known"}, 1, kChoiceMenuBar);
   CloseWindow();
-  NoteFieldStored();
+  NoteFieldStored(program);
   SetPrintColours(kLightGrey, kBlue, kBlue);
-  PrintAt(13, 26, PrintedNumber(TheJob().alignmentCriteria) + " ");
+  PrintAt(13, 26, PrintedNumber(job.alignmentCriteria) + " ");
 }
 
 }  // namespace
 
-std::string SystemDateText() {
-  const CalendarDate today = ThePlatform().clock->Today();
+std::string SystemDateText(const Program& program) {
+  const CalendarDate today = program.clock.Today();
   char text[40];
-  if (JobUnitsTable().isoDate) {
+  if (UnitsOf(program.state.job.units).isoDate) {
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", today.year, today.month, today.day);
   } else {
     std::snprintf(text, sizeof text, "%02d-%02d-%04d", today.month, today.day, today.year);
@@ -120,32 +120,32 @@ std::string SystemDateText() {
   return text;
 }
 
-void ProjectInfoScreen() {
+void ProjectInfoScreen(Program& program) {
   const WindowScope scope;  // closes our windows if a transfer or fault passes through
   SetPrintColours(kLightGrey, kBlue, kBlue);
   SetSoftKeyLine(true);
-  TheProgramState().helpContext = HelpContext::kProjectInformation;
-  AlignmentJob& job = TheJob();
-  job.date = SystemDateText();  // every pass starts with the date of the day
+  program.state.helpContext = HelpContext::kProjectInformation;
+  AlignmentJob& job = program.state.job;
+  job.date = SystemDateText(program);  // every pass starts with the date of the day
 
-  DrawProjectInfoScreen();
+  DrawProjectInfoScreen(job);
 
   const std::string exitKeys = KeyUp + KeyDown + KeyEnter + KeyEsc;
   int current = 1;
   KeyCode lastKey;
   while (lastKey != KeyEsc) {
-    ShowHelp(current);
+    ShowHelp(UnitsOf(job.units), current);
     if (current == kCriterionField) {
       // The last key stays the one that led here, so the move goes on in that direction.
-      ChooseCriterion();
+      ChooseCriterion(program);
     } else {
       const TextField& field = kTextFields[static_cast<std::size_t>(current - 1)];
-      lastKey = EditTextField(exitKeys, field.width, kValueColumn, current + 5, "#", job.*field.text, false);
+      lastKey = EditTextField(program, exitKeys, field.width, kValueColumn, current + 5, "#", job.*field.text, false);
     }
     current = NextField(current, kCriterionField, lastKey);
   }
 
-  if (job.date.empty()) job.date = SystemDateText();
+  if (job.date.empty()) job.date = SystemDateText(program);
 
   CloseWindow();
   CloseWindow();

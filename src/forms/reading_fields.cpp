@@ -45,16 +45,16 @@ void ShowReadingTexts(const DialTable<std::string>& texts) {
   }
 }
 
-void EditReadingFields(DialTable<std::string>& texts, const std::vector<ExtraTextField>& extras) {
+void EditReadingFields(Program& program, DialTable<std::string>& texts, const std::vector<ExtraTextField>& extras) {
   const std::string exitKeys = KeyUp + KeyDown + KeyEnter + KeyEsc + KeyRight + KeyLeft;
   constexpr int readings = static_cast<int>(kFields.size());
   const auto edit = [&](int current) {
     if (current > readings) {
       const ExtraTextField& extra = extras[static_cast<std::size_t>(current - readings - 1)];
-      return EditTextField(exitKeys, extra.width, extra.column, extra.row, "#", *extra.text, false);
+      return EditTextField(program, exitKeys, extra.width, extra.column, extra.row, "#", *extra.text, false);
     }
     const ReadingField& field = kFields[static_cast<std::size_t>(current - 1)];
-    return EditTextField(exitKeys, kFieldWidth, field.column, field.row, "#", TextOf(texts, field), false);
+    return EditTextField(program, exitKeys, kFieldWidth, field.column, field.row, "#", TextOf(texts, field), false);
   };
   const auto next = [](int current, int count, const KeyCode& key) {
     // Right and Left: the same position on the other dial.
@@ -67,6 +67,6 @@ void EditReadingFields(DialTable<std::string>& texts, const std::vector<ExtraTex
   EditFieldsUntilEsc(readings + static_cast<int>(extras.size()), edit, next);
 }
 
-void EditReadingFields(DialTable<std::string>& texts) { EditReadingFields(texts, {}); }
+void EditReadingFields(Program& program, DialTable<std::string>& texts) { EditReadingFields(program, texts, {}); }
 
 }  // namespace korva

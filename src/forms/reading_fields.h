@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "job/job.h"
+#include "job/program.h"
 
 namespace korva {
 
@@ -14,7 +15,7 @@ void ShowReadingTexts(const DialTable<std::string>& texts);
 // Edits the eight texts from the STAT top field until Esc. Up and Down (or Enter) go to
 // the previous and next field, wrapping; Right and Left jump to the same position on the
 // other dial.
-void EditReadingFields(DialTable<std::string>& texts);
+void EditReadingFields(Program& program, DialTable<std::string>& texts);
 
 // Text fields after the eight, each at (row, column): Down from the last reading goes to
 // the first of them, and on from the last of them to the first reading. Right and Left
@@ -25,6 +26,6 @@ struct ExtraTextField {
   int column;
   int width;
 };
-void EditReadingFields(DialTable<std::string>& texts, const std::vector<ExtraTextField>& extras);
+void EditReadingFields(Program& program, DialTable<std::string>& texts, const std::vector<ExtraTextField>& extras);
 
 }  // namespace korva

@@ -8,7 +8,7 @@
 #include "forms/reading_fields.h"
 #include "input/function_keys.h"
 #include "job/job.h"
-#include "job/program_state.h"
+#include "job/program.h"
 #include "job/units.h"
 #include "screen/screen.h"
 #include "screen/window.h"
@@ -32,12 +32,12 @@ constexpr int kReadingWidth = 5;
 
 }  // namespace
 
-void RimFaceReadingsScreen() {
+void RimFaceReadingsScreen(Program& program) {
   const WindowScope scope;  // closes our windows if a transfer or fault passes through
   SetPrintColours(kLightGrey, kBlue, kBlue);
   SetSoftKeyLine(true);
-  TheProgramState().helpContext = HelpContext::kRimFaceReadings;
-  AlignmentJob& job = TheJob();
+  program.state.helpContext = HelpContext::kRimFaceReadings;
+  AlignmentJob& job = program.state.job;
   const MethodTable& method = MethodOf(job.method);
 
   OpenWindow(5, 1, 15, 80, kFormWindow);
@@ -53,7 +53,7 @@ void RimFaceReadingsScreen() {
   OpenWindow(19, 1, 6, 80, kFormWindow);
   WindowCaption(2, kFormCaption, " Help Window ");
   WindowCaption(5, kFormPrompt, " Press [ESC] to Continue ");
-  const UnitsTable& units = JobUnitsTable();
+  const UnitsTable& units = UnitsOf(job.units);
   WindowText(1, 3, std::string("Face Diameter [") + units.distanceUnit + "]:");
   WindowText(1, 32, "the circle the FACE dial's tip traces");
   WindowText(2, 3, "D2 (Dimensions screen) runs from the RIM dial to the front foot, D3 from");
@@ -64,7 +64,7 @@ void RimFaceReadingsScreen() {
   std::vector<ExtraTextField> extras{{&job.faceDiameterText, kDiameterRow, kDiameterColumn, kDiameterWidth}};
   for (std::size_t p = 0; p < 4; ++p)
     extras.push_back({&job.secondFaceText[p], kSecondFaceRows[p], kSecondFaceColumns[p], kReadingWidth});
-  EditReadingFields(job.actualReadingText, extras);
+  EditReadingFields(program, job.actualReadingText, extras);
 
   CloseWindow();
   CloseWindow();

@@ -8,7 +8,7 @@
 #include "input/key_codes.h"
 #include "job/format_number.h"
 #include "job/job.h"
-#include "job/program_state.h"
+#include "job/program.h"
 #include "job/shown_pass.h"
 #include "job/units.h"
 #include "screen/screen.h"
@@ -36,18 +36,18 @@ void ShowHelp(const UnitsTable& units, int field) {
 
 }  // namespace
 
-void ToleranceHandler(const ProgramContext& context) {
+void ToleranceHandler(Program& program) {
   WindowScope scope;
   SetPrintColours(kLightGrey, kBlue, kBlue);
   SetSoftKeyLine(true);
   // and left so: F1 shows the project help until the next screen starts
-  context.state.helpContext = HelpContext::kProjectInformation;
+  program.state.helpContext = HelpContext::kProjectInformation;
 
   OpenWindow(5, 1, 10, 50, kFormWindow);
   WindowCaption(2, kFormCaption, " Allowable Misalignment ");
   WindowCaption(5, kFormPrompt, " Press [ESC] to Continue ");
   // On a result screen the tolerances are its pass's (and go on to the next pass).
-  AlignmentJob& job = JobInView();
+  AlignmentJob& job = JobInView(program.state);
   const UnitsTable& units = UnitsOf(job.units);
   WindowText(2, 3, units.offsetToleranceLabel);
   WindowText(3, 3, units.angularToleranceLabel);
@@ -64,7 +64,7 @@ void ToleranceHandler(const ProgramContext& context) {
   EditFieldsUntilEsc(2, [&](int field) {
     ShowHelp(units, field);
     double& value = field == 1 ? job.offsetTolerance : job.angularTolerance;
-    return EditNumberField(exitKeys, kFieldWidth, kFieldColumn, field == 1 ? kOffsetRow : kAngularRow, value,
+    return EditNumberField(program, exitKeys, kFieldWidth, kFieldColumn, field == 1 ? kOffsetRow : kAngularRow, value,
                            units.toleranceDigits);
   });
   // Tolerances typed over those of a speed table row are no longer that row's.

@@ -1,8 +1,8 @@
 #pragma once
-#include "input/program_context.h"
+#include "job/program.h"
 
 namespace korva {
 
-void ToleranceHandler(const ProgramContext& context);  // F3: the allowable misalignment window
+void ToleranceHandler(Program& program);  // F3: the allowable misalignment window
 
 }  // namespace korva

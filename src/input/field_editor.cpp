@@ -4,7 +4,6 @@
 #include "input/field_keys.h"
 #include "input/number_field.h"
 #include "job/job_keeper.h"
-#include "platform/platform.h"
 
 namespace korva {
 
@@ -20,7 +19,7 @@ char MaskAt(const std::string& mask, int index) {
 
 void Beep() {
   FlushScreen();
-  ThePlatform().console->Beep();
+  ConnectedTerminal()->Beep();
 }
 
 // Draws the field's width cells from column: literals (only when showLiterals), else the
@@ -156,33 +155,33 @@ KeyCode EditTextValue(const std::string& exitKeys, int width, int column, int ro
 
 }  // namespace
 
-KeyCode EditField(const std::string& exitKeys, int width, int column, int row, std::string mask,
+KeyCode EditField(Program& program, const std::string& exitKeys, int width, int column, int row, std::string mask,
                   FieldType fieldType, std::string& text, double& value, FieldDigits digits) {
   SetEditingColours();
   const KeyCode key = fieldType == FieldType::number
                           ? EditRealField(exitKeys, width, column, row, value, digits)
                           : EditTextValue(exitKeys, width, column, row, std::move(mask), fieldType, text);
   // The field has stored its value whatever the exit key: it is kept at once.
-  NoteFieldStored();
+  NoteFieldStored(program);
   return key;
 }
 
-KeyCode EditTextField(const std::string& exitKeys, int width, int column, int row, const std::string& mask,
-                      std::string& text, bool digitsOnly) {
+KeyCode EditTextField(Program& program, const std::string& exitKeys, int width, int column, int row,
+                      const std::string& mask, std::string& text, bool digitsOnly) {
   double unused = 0;
-  return EditField(exitKeys, width, column, row, mask, digitsOnly ? FieldType::digits : FieldType::text, text, unused);
+  return EditField(program, exitKeys, width, column, row, mask, digitsOnly ? FieldType::digits : FieldType::text, text, unused);
 }
 
-KeyCode EditTextField(const std::string& exitKeys, int width, int column, int row, const std::string& mask,
-                      std::string& text, FieldType fieldType) {
+KeyCode EditTextField(Program& program, const std::string& exitKeys, int width, int column, int row,
+                      const std::string& mask, std::string& text, FieldType fieldType) {
   double unused = 0;
-  return EditField(exitKeys, width, column, row, mask, fieldType, text, unused);
+  return EditField(program, exitKeys, width, column, row, mask, fieldType, text, unused);
 }
 
-KeyCode EditNumberField(const std::string& exitKeys, int width, int column, int row, double& value,
-                        FieldDigits digits) {
+KeyCode EditNumberField(Program& program, const std::string& exitKeys, int width, int column, int row,
+                        double& value, FieldDigits digits) {
   std::string unused;
-  return EditField(exitKeys, width, column, row, "#", FieldType::number, unused, value, digits);
+  return EditField(program, exitKeys, width, column, row, "#", FieldType::number, unused, value, digits);
 }
 
 }  // namespace korva

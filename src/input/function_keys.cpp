@@ -3,7 +3,6 @@
 #include <array>
 
 #include "job/program_state.h"
-#include "printer/printer_unconnected.h"
 #include "screen/screen.h"
 
 namespace korva {
@@ -29,7 +28,7 @@ struct FunctionKeyEntry {
 struct FunctionKeyTable {
   std::array<FunctionKeyEntry, kKeys> keys{};
   bool softKeyLineOn = false;
-  const ProgramContext* context = nullptr;
+  Program* program = nullptr;
   std::string mark;
 };
 
@@ -75,19 +74,10 @@ class RunningGuard {
   FunctionKeyEntry& entry_;
 };
 
-// Before a table is installed (a test that arms one key) handlers work on the
-// program-wide values.
-const ProgramContext& HandlerContext() {
-  if (const ProgramContext* context = Table().context) return *context;
-  static UnconnectedPrinterPort noPrinter;
-  static const ProgramContext programWide{TheProgramState(), TheJob(), noPrinter};
-  return programWide;
-}
-
 }  // namespace
 
-void InstallFunctionKeys(std::span<const FunctionKeyDefinition> table, const ProgramContext& context) {
-  Table().context = &context;
+void InstallFunctionKeys(std::span<const FunctionKeyDefinition> table, Program& program) {
+  Table().program = &program;
   for (const FunctionKeyDefinition& definition : table) {
     if (!ValidKey(definition.key)) continue;
     FunctionKeyEntry& entry = Entry(definition.key);
@@ -140,7 +130,8 @@ void RunFunctionKeyHandler(int key) {
   if (!ValidKey(key)) return;
   FunctionKeyEntry& entry = Entry(key);
   // A press of the key whose handler is already running is dropped, not held.
-  if (entry.handler == nullptr || entry.running) return;
+  Program* program = Table().program;
+  if (entry.handler == nullptr || entry.running || program == nullptr) return;
 
   // The interrupted reader goes on as if nothing had happened: its cursor and print
   // colours come back once the handler (which closed its windows) returns. A handler
@@ -155,7 +146,7 @@ void RunFunctionKeyHandler(int key) {
 
   {
     RunningGuard guard(entry);
-    entry.handler(HandlerContext());
+    entry.handler(*program);
   }
 
   SetPrintColours(fg, bg, border);

@@ -6,11 +6,11 @@
 #include <span>
 #include <string>
 
-#include "input/program_context.h"
+#include "job/program.h"
 
 namespace korva {
 
-using FunctionKeyHandler = void (*)(const ProgramContext&);
+using FunctionKeyHandler = void (*)(Program&);
 
 // Where a key of the table is armed.
 enum class KeyArming {
@@ -27,8 +27,9 @@ struct FunctionKeyDefinition {
 };
 
 // Takes every key's label, handler and arming from the table and arms, labelled, the keys
-// armed from start-up on; the handlers are given context when they run.
-void InstallFunctionKeys(std::span<const FunctionKeyDefinition> table, const ProgramContext& context);
+// armed from start-up on; the handlers are given program when they run. Until a program
+// is installed no handler runs.
+void InstallFunctionKeys(std::span<const FunctionKeyDefinition> table, Program& program);
 // Arms (label and trapping) or disarms (no label, not trapped) every key armed at where.
 void ArmFunctionKeys(KeyArming where, bool on);
 // Whether a trapped key reaches the calculator as one of its own keys.

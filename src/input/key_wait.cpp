@@ -7,7 +7,6 @@
 
 #include "input/function_keys.h"
 #include "job/program_state.h"
-#include "platform/platform.h"
 #include "screen/screen.h"
 
 namespace korva {
@@ -35,7 +34,7 @@ InputEvent RawEvent() {
   }
   for (;;) {
     FlushScreen();
-    std::optional<InputEvent> e = ThePlatform().console->WaitEvent(-1);
+    std::optional<InputEvent> e = ConnectedTerminal()->WaitEvent(-1);
     if (e) return *e;
   }
 }
@@ -118,7 +117,7 @@ void WaitKey(const std::function<void()>& afterHandler) {
 }
 
 KeyResult ReadKeyOrMouse(WaitKind kind) {
-  Console& console = *ThePlatform().console;
+  Console& console = *ConnectedTerminal();
   if (!console.MousePresent()) return FromKeyEvent(NextKeyEvent(kind));
 
   // The reference cell is where the pointer stood when the read began. Before the
@@ -167,7 +166,7 @@ KeyResult ReadKeyOrMouse(WaitKind kind) {
 
 void DiscardTypeAhead() {
   State().heldBack.clear();
-  if (Console* console = ThePlatform().console) console->DiscardInput();
+  if (Console* console = ConnectedTerminal()) console->DiscardInput();
 }
 
 }  // namespace korva

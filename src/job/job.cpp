@@ -1,7 +1,5 @@
 #include "job/job.h"
 
-#include "job/program_state.h"
-
 namespace korva {
 
 int ComputedReadingOf(const AlignmentJob& job, std::size_t shaft) {
@@ -10,8 +8,6 @@ int ComputedReadingOf(const AlignmentJob& job, std::size_t shaft) {
   const std::string& box = job.actualReadingText[shaft][static_cast<std::size_t>(position - 1)];
   return box == job.computedReadingText[shaft] && !box.empty() ? position : 0;
 }
-
-AlignmentJob& TheJob() { return TheProgramState().job; }
 
 void AlignmentJob::ClearEntries() {
   d1CouplingSpan = 0;

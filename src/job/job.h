@@ -167,8 +167,4 @@ void KeepResults(AlignmentJob& job, const AlignmentResults& results);
 // three and still stands in its box; 0 for none.
 int ComputedReadingOf(const AlignmentJob& job, std::size_t shaft);
 
-// The job of the program-wide state (job/program_state.h): every text empty, every
-// number 0 at start-up.
-AlignmentJob& TheJob();
-
 }  // namespace korva

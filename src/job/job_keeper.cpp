@@ -4,43 +4,38 @@
 
 namespace korva {
 
-JobKeeper*& TheJobKeeper() {
-  static JobKeeper* keeper = nullptr;
-  return keeper;
-}
-
-void NoteFieldStored() {
-  if (TakeShownPassChanges()) {
-    NotePassAmended();
-  } else if (JobKeeper* keeper = TheJobKeeper()) {
-    keeper->FieldStored();
+void NoteFieldStored(Program& program) {
+  if (TakeShownPassChanges(program.state)) {
+    NotePassAmended(program);
+  } else if (JobKeeper* keeper = program.keeper) {
+    keeper->FieldStored(program.state.job);
   }
 }
 
-void NotePassAmended() {
-  TakeShownPassChanges();
-  if (JobKeeper* keeper = TheJobKeeper()) keeper->PassAmended(JobInView());
+void NotePassAmended(Program& program) {
+  TakeShownPassChanges(program.state);
+  if (JobKeeper* keeper = program.keeper) keeper->PassAmended(JobInView(program.state), program.state.job);
 }
 
-void NotePassComplete() {
-  if (JobKeeper* keeper = TheJobKeeper()) keeper->PassComplete();
+void NotePassComplete(Program& program) {
+  if (JobKeeper* keeper = program.keeper) keeper->PassComplete(program.state.job);
 }
 
-void NotePrintEnded(int faultNumber) {
-  if (JobKeeper* keeper = TheJobKeeper()) keeper->PrintEnded(faultNumber);
+void NotePrintEnded(Program& program, int faultNumber) {
+  if (JobKeeper* keeper = program.keeper) keeper->PrintEnded(faultNumber);
 }
 
-void NoteJobEmptied(AlignmentJob& job) {
-  if (JobKeeper* keeper = TheJobKeeper()) keeper->JobEmptied(job);
+void NoteJobEmptied(Program& program) {
+  if (JobKeeper* keeper = program.keeper) keeper->JobEmptied(program.state.job);
 }
 
-std::optional<SaveTrouble> NoteQuitAsked() {
-  if (JobKeeper* keeper = TheJobKeeper()) return keeper->QuitAsked();
+std::optional<SaveTrouble> NoteQuitAsked(Program& program) {
+  if (JobKeeper* keeper = program.keeper) return keeper->QuitAsked(program.state.job);
   return std::nullopt;
 }
 
-std::vector<std::vector<std::string>> KeptHistoryPages() {
-  if (JobKeeper* keeper = TheJobKeeper()) return keeper->PassHistoryPages();
+std::vector<std::vector<std::string>> KeptHistoryPages(const Program& program) {
+  if (const JobKeeper* keeper = program.keeper) return keeper->PassHistoryPages();
   return {};
 }
 

@@ -17,9 +17,4 @@ std::optional<JobMethod> MethodFromName(std::string_view name) {
   return std::nullopt;
 }
 
-JobMethod& NewJobMethod() {
-  static JobMethod method = JobMethod::reverse;
-  return method;
-}
-
 }  // namespace korva

@@ -23,7 +23,4 @@ const MethodTable& MethodOf(JobMethod method);
 // "reverse" or "rim-face"; nothing for any other text.
 std::optional<JobMethod> MethodFromName(std::string_view name);
 
-// The method a new job gets (as NewJobUnits): reverse unless the command line chose otherwise.
-JobMethod& NewJobMethod();
-
 }  // namespace korva

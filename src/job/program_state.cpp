@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "job/program.h"
+
 namespace korva {
 
 namespace {
@@ -15,10 +17,13 @@ std::vector<void (*)()>& Resets() {
 
 void program_state_detail::RegisterReset(void (*reset)()) { Resets().push_back(reset); }
 
-ProgramState& TheProgramState() { return ProgramPart<ProgramState>(); }
-
-void ResetProgramState() {
+void ResetProgramParts() {
   for (void (*reset)() : Resets()) reset();
+}
+
+void ResetProgram(Program& program) {
+  program.state = ProgramState{};
+  ResetProgramParts();
 }
 
 }  // namespace korva

@@ -1,16 +1,17 @@
 #pragma once
 // The program-wide values: what lives from one start-up to the next rather than inside
-// one call. ResetProgramState() brings every one of them back to its start-up state; the
-// restart point and every test start from it.
+// one call. ResetProgram() (job/program.h) brings every one of them back to its start-up
+// state; the restart point and every test start from it.
 //
-// Values that more than one file reads or writes are members of ProgramState below. A
-// subsystem's own values, which nothing outside its .cpp file names (the screen grid,
-// the window stack, the function-key table, ...), are a plain struct in that file,
-// reached through ProgramPart<ThatStruct>(): job/ cannot name those types, and the
-// struct registers itself with the reset the first time it is used. Either way a struct's
-// default member initialisers are its start-up state, so a new value is one new member
-// with its initialiser, and nothing else has to know of it.
+// Values that more than one file reads or writes are members of ProgramState below, held
+// by the Program. The private values of the screen and input layers, which nothing
+// outside their .cpp file names (the screen grid, the window stack, the function-key
+// table, the key wait), are a plain struct in that file, reached through
+// ProgramPart<ThatStruct>(): the struct registers itself with the reset the first time it
+// is used. Either way a struct's default member initialisers are its start-up state, so a
+// new value is one new member with its initialiser, and nothing else has to know of it.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "job/job.h"
@@ -46,12 +47,18 @@ struct ProgramState {
 
   // 1 when the user confirmed the last print, 0 otherwise; set before it is read.
   int printConfirmed = 0;
+
+  // From a pass's computation to the end of its horizontal results screen, the job as it
+  // stood then (job/shown_pass.h), and that pass as last taken into the job.
+  std::optional<AlignmentJob> shownPass;
+  AlignmentJob shownPassTaken;
+
+  // Whether a fault that reaches the top goes to the error window (from start-up step 5 on).
+  bool faultTrapArmed = false;
 };
 
-ProgramState& TheProgramState();
-
-// Every program-wide value, ProgramState and each part, back to its start-up state.
-void ResetProgramState();
+// Every part back to its start-up state (ResetProgram also resets the ProgramState).
+void ResetProgramParts();
 
 namespace program_state_detail {
 void RegisterReset(void (*reset)());

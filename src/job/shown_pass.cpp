@@ -1,17 +1,8 @@
 #include "job/shown_pass.h"
 
-#include "job/program_state.h"
-
 namespace korva {
 
 namespace {
-
-struct ShownPass {
-  std::optional<AlignmentJob> pass;
-  AlignmentJob taken;  // the pass as last taken into the job
-};
-
-ShownPass& State() { return ProgramPart<ShownPass>(); }
 
 template <typename T>
 void Carry(const T& before, const T& after, T& job) {
@@ -20,23 +11,22 @@ void Carry(const T& before, const T& after, T& job) {
 
 }  // namespace
 
-ShownPassScope::ShownPassScope() {
-  State().pass = TheJob();
-  State().taken = TheJob();
+ShownPassScope::ShownPassScope(ProgramState& state) : state_(state) {
+  state_.shownPass = state_.job;
+  state_.shownPassTaken = state_.job;
 }
 
-ShownPassScope::~ShownPassScope() { State().pass.reset(); }
+ShownPassScope::~ShownPassScope() { state_.shownPass.reset(); }
 
-bool PassShown() { return State().pass.has_value(); }
+bool PassShown(const ProgramState& state) { return state.shownPass.has_value(); }
 
-AlignmentJob& JobInView() { return PassShown() ? *State().pass : TheJob(); }
+AlignmentJob& JobInView(ProgramState& state) { return state.shownPass ? *state.shownPass : state.job; }
 
-bool TakeShownPassChanges() {
-  ShownPass& state = State();
-  if (!state.pass || *state.pass == state.taken) return false;
-  const AlignmentJob& before = state.taken;
-  const AlignmentJob& after = *state.pass;
-  AlignmentJob& job = TheJob();
+bool TakeShownPassChanges(ProgramState& state) {
+  if (!state.shownPass || *state.shownPass == state.shownPassTaken) return false;
+  const AlignmentJob& before = state.shownPassTaken;
+  const AlignmentJob& after = *state.shownPass;
+  AlignmentJob& job = state.job;
   // Member by member, so that a value the clear key has emptied in the job stays empty
   // unless the result screen changed it.
   Carry(before.offsetTolerance, after.offsetTolerance, job.offsetTolerance);
@@ -61,7 +51,7 @@ bool TakeShownPassChanges() {
   Carry(before.plannedVerticalRearMove, after.plannedVerticalRearMove, job.plannedVerticalRearMove);
   Carry(before.plannedHorizontalFrontMove, after.plannedHorizontalFrontMove, job.plannedHorizontalFrontMove);
   Carry(before.plannedHorizontalRearMove, after.plannedHorizontalRearMove, job.plannedHorizontalRearMove);
-  state.taken = after;
+  state.shownPassTaken = after;
   return true;
 }
 

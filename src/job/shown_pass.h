@@ -8,28 +8,32 @@
 #include <optional>
 
 #include "job/job.h"
+#include "job/program_state.h"
 
 namespace korva {
 
 // While it lives, the job in hand as it is now is the pass shown.
 class ShownPassScope {
  public:
-  ShownPassScope();
+  explicit ShownPassScope(ProgramState& state);
   ~ShownPassScope();
   ShownPassScope(const ShownPassScope&) = delete;
   ShownPassScope& operator=(const ShownPassScope&) = delete;
+
+ private:
+  ProgramState& state_;
 };
 
-bool PassShown();
+bool PassShown(const ProgramState& state);
 
 // The job that F3, the tools and F7 work on: the pass shown while there is one, else the
 // job in hand.
-AlignmentJob& JobInView();
+AlignmentJob& JobInView(ProgramState& state);
 
 // Whether the pass shown has changed since it was last taken; if so, the values of it
 // that a result screen changes and the next pass keeps (tolerances, soft-foot checks,
 // running speed and coupling kind, foot lock, planned move) are copied into the job in hand, where they
 // changed. False with no pass shown.
-bool TakeShownPassChanges();
+bool TakeShownPassChanges(ProgramState& state);
 
 }  // namespace korva

@@ -127,15 +127,8 @@ struct UnitsTable {
 };
 
 const UnitsTable& UnitsOf(JobUnits units);
-// The table of TheJob()'s units.
-const UnitsTable& JobUnitsTable();
 
 // "inch" or "mm" (as the table names them); nothing for any other text.
 std::optional<JobUnits> UnitsFromName(std::string_view name);
-
-// The units a new job gets: a new job file, the last-job file of a run without a job
-// file, and the job a restart empties when no file gives one back. Inch unless the
-// command line chose otherwise.
-JobUnits& NewJobUnits();
 
 }  // namespace korva

@@ -4,6 +4,6 @@
 
 namespace korva {
 
-void PrintHandler(const ProgramContext& context) { PrintReport(context.printer); }
+void PrintHandler(Program& program) { PrintReport(program); }
 
 }  // namespace korva

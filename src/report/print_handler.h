@@ -1,8 +1,8 @@
 #pragma once
-#include "input/program_context.h"
+#include "job/program.h"
 
 namespace korva {
 
-void PrintHandler(const ProgramContext& context);  // F7 on the result screens
+void PrintHandler(Program& program);  // F7 on the result screens
 
 }  // namespace korva

@@ -16,25 +16,25 @@ void SendPrinterSetup() {
   PrinterEndLine();
 }
 
-void SendReportPage(const std::vector<TextPage>& history) {
-  PrintReportHeader();
+void SendReportPage(const AlignmentJob& job, const std::vector<TextPage>& history) {
+  PrintReportHeader(job);
   PrintTopRule();
-  PrintReportBody();
+  PrintReportBody(job);
   PrintBottomRule();
   PrinterTab(10);
   PrinterWrite(kReportNotice);
   PrinterEndLine();
   PrinterWrite("\x0C");  // form feed
   PrinterEndLine();
-  PrinterGraph(ReportGraph());  // a page of its own where the destination draws it
+  PrinterGraph(ReportGraph(job));  // a page of its own where the destination draws it
   if (!history.empty()) PrinterPages(history);
 }
 
-void PrintJobReport(PrinterPort& printer, const std::vector<TextPage>& history) {
-  PrinterJob job(printer);
+void PrintJobReport(PrinterPort& printer, const AlignmentJob& job, const std::vector<TextPage>& history) {
+  PrinterJob print(printer);
   SendPrinterSetup();
-  SendReportPage(history);
-  job.Finish();
+  SendReportPage(job, history);
+  print.Finish();
 }
 
 }  // namespace korva

@@ -3,6 +3,7 @@
 // job's history pages (report/history_page.h).
 #include <vector>
 
+#include "job/job.h"
 #include "printer/printer_port.h"
 #include "printer/text_page.h"
 
@@ -12,14 +13,14 @@ namespace korva {
 // table so that the box characters print as lines. Each command on a line of its own.
 void SendPrinterSetup();
 
-// The report page of the job from its header to the form feed, then the job's graph and
-// the history pages for the destinations that draw them.
-void SendReportPage(const std::vector<TextPage>& history = {});
+// The report page of job from its header to the form feed, then the job's graph and the
+// history pages for the destinations that draw them.
+void SendReportPage(const AlignmentJob& job, const std::vector<TextPage>& history = {});
 
-// The whole print of the job, set-up lines included, through printer and without any
-// window: for printing where there is no terminal. Raises PrinterFault at the failing
-// byte or at the close; the port is then closed and the part page taken back where the
-// destination can.
-void PrintJobReport(PrinterPort& printer, const std::vector<TextPage>& history = {});
+// The whole print of job, set-up lines included, through printer and without any window:
+// for printing where there is no terminal. Raises PrinterFault at the failing byte or at
+// the close; the port is then closed and the part page taken back where the destination
+// can.
+void PrintJobReport(PrinterPort& printer, const AlignmentJob& job, const std::vector<TextPage>& history = {});
 
 }  // namespace korva

@@ -4,7 +4,8 @@
 #include "input/key_wait.h"
 #include "job/fault.h"
 #include "job/job_keeper.h"
-#include "job/program_state.h"
+#include "job/program.h"
+#include "job/shown_pass.h"
 #include "report/print_page.h"
 #include "report/print_window.h"
 #include "report/printer_output.h"
@@ -13,7 +14,8 @@
 
 namespace korva {
 
-void PrintReport(PrinterPort& printer) {
+void PrintReport(Program& program) {
+  PrinterPort& printer = program.printer;
   const bool cursorVisible = Screen().cursorVisible;
   const WindowScope scope;
   const DestinationKind destination = printer.Destination();
@@ -24,20 +26,20 @@ void PrintReport(PrinterPort& printer) {
     ShowCursor(cursorVisible);
     return;
   }
-  PrinterJob job(printer);  // left by anything but its end, the print is abandoned
+  PrinterJob print(printer);  // left by anything but its end, the print is abandoned
   try {
-    PrintWindow(destination);
-    if (TheProgramState().printConfirmed == 1) {
-      SendReportPage(KeptHistoryPages());
-      job.Finish();
-      NotePrintEnded(0);
-      if (destination == DestinationKind::File) ShowPrintedTo(printer.Name());
+    PrintWindow(program.state, destination);
+    if (program.state.printConfirmed == 1) {
+      SendReportPage(JobInView(program.state), KeptHistoryPages(program));
+      print.Finish();
+      NotePrintEnded(program, 0);
+      if (destination == DestinationKind::File) ShowPrintedTo(program.console, printer.Name());
     }
   } catch (const PrinterFault& fault) {
-    job.Abandon();
+    print.Abandon();
     // A key typed while "PRINTING..." showed must not close the error window unread.
     DiscardTypeAhead();
-    NotePrintEnded(fault.number());
+    NotePrintEnded(program, fault.number());
     ShowErrorWindow(fault.number(), fault.line());
   }
   CloseWindow();

@@ -5,8 +5,8 @@
 #include "input/key_wait.h"
 #include "input/line_input.h"
 #include "job/cp437.h"
-#include "job/program_state.h"
-#include "platform/platform.h"
+#include "job/program.h"
+#include "platform/console.h"
 #include "report/print_page.h"
 #include "screen/screen.h"
 #include "screen/window.h"
@@ -28,7 +28,7 @@ void OpenPrintWindow() {
 
 }  // namespace
 
-void PrintWindow(DestinationKind destination) {
+void PrintWindow(ProgramState& state, DestinationKind destination) {
   OpenPrintWindow();
   if (destination == DestinationKind::Forms) {
     WindowText(2, 4, "Check that the printer is on and");
@@ -43,10 +43,10 @@ void PrintWindow(DestinationKind destination) {
   WindowLocate(6, 34);
   const std::string reply = LineInput();
   if (reply != "Y" && reply != "y") {
-    TheProgramState().printConfirmed = 0;
+    state.printConfirmed = 0;
     return;
   }
-  TheProgramState().printConfirmed = 1;
+  state.printConfirmed = 1;
   ClearWindow();
   WindowCenterText(2, "PLEASE WAIT");
   WindowCenterText(4, "PRINTING...");
@@ -54,7 +54,7 @@ void PrintWindow(DestinationKind destination) {
   SendPrinterSetup();
 }
 
-void ShowPrintedTo(const std::string& destination) {
+void ShowPrintedTo(Console& console, const std::string& destination) {
   // The path as the screen's code page shows it; a long one keeps its end, the file's name.
   std::string shown = "to " + Cp437Text(destination);
   if (shown.size() > kLineWidth) shown = "to ..." + shown.substr(shown.size() - (kLineWidth - 6));
@@ -62,7 +62,7 @@ void ShowPrintedTo(const std::string& destination) {
   WindowCenterText(2, "PRINTED");
   WindowCenterText(8, shown);
   FlushScreen();
-  if (Console* console = ThePlatform().console) console->Pause(kPrintedToMs);
+  console.Pause(kPrintedToMs);
 }
 
 void ShowNoPrinter() {

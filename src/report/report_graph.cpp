@@ -29,8 +29,7 @@ GraphPlane PlaneOf(const PlaneResults& plane, const char* moveMask) {
 
 }  // namespace
 
-AlignmentGraph ReportGraph() {
-  const AlignmentJob& job = JobInView();
+AlignmentGraph ReportGraph(const AlignmentJob& job) {
   const AlignmentResults results = ReportResults(job);
   AlignmentGraph graph;
   graph.d1 = DialSpan(job);

@@ -82,8 +82,7 @@ void Rule(char leftCorner, char rightCorner) {
 void PrintTopRule() { Rule('\xDA', '\xBF'); }     // ┌ ┐
 void PrintBottomRule() { Rule('\xC0', '\xD9'); }  // └ ┘
 
-void PrintReportHeader() {
-  const AlignmentJob& job = JobInView();
+void PrintReportHeader(const AlignmentJob& job) {
   PrintTopRule();
   FramedLine({job.method == JobMethod::rimFace ? "          KORVA, Rim and Face Shaft Alignment"
                                                 : "          KORVA, Reverse Indicator Shaft Alignment"});
@@ -96,14 +95,13 @@ void PrintReportHeader() {
 
 // The unit texts and the number masks come from the job's units table; the layout is the
 // same in both units.
-void PrintReportBody() {
-  const AlignmentJob& job = JobInView();
+void PrintReportBody(const AlignmentJob& job) {
   const AlignmentInputs inputs = InputsOf(job);
   const AlignmentResults results = ReportResults(job);
   const PlaneResults& v = results.vertical;
   const PlaneResults& h = results.horizontal;
   const Tolerances tolerances = TolerancesOf(job);
-  const UnitsTable& units = JobUnitsTable();
+  const UnitsTable& units = UnitsOf(job.units);
   const char* dimension = units.reportDimensionMask;
   FramedLine();
   FramedLine({units.reportDimensionsLine});

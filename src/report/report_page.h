@@ -3,12 +3,14 @@
 // frames drawn with the code page 437 box characters (the printer's graphics table).
 #include <string>
 
+#include "job/job.h"
+
 namespace korva {
 
-// The header frame: program name, the project texts.
-void PrintReportHeader();
+// The header frame: program name, the project texts of job.
+void PrintReportHeader(const AlignmentJob& job);
 // The framed lines of the body, between the rules PrintReport draws around them.
-void PrintReportBody();
+void PrintReportBody(const AlignmentJob& job);
 
 // The rules above and below a frame, from column 10 to column 79.
 void PrintTopRule();

@@ -5,7 +5,7 @@
 
 #include "input/key_wait.h"
 #include "job/job.h"
-#include "job/program_state.h"
+#include "job/program.h"
 #include "job/shown_pass.h"
 #include "results/results_screen_parts.h"
 #include "screen/screen.h"
@@ -32,21 +32,22 @@ constexpr int kRearFootCol = 63;
 
 }  // namespace
 
-void HorizontalResultsScreen(const AlignmentResults& results) {
+void HorizontalResultsScreen(Program& program, const AlignmentResults& results) {
+  const UnitsTable& units = UnitsOf(program.state.job.units);
   const PlaneResults& plane = results.horizontal;
   SetPrintColours(kLightGrey, kBlue, kBlue);
-  TheProgramState().helpContext = HelpContext::kHorizontalResults;
+  program.state.helpContext = HelpContext::kHorizontalResults;
   const PrintKeyArming printKey(PrintKeyArming::OnReturn::disarm);
   const WindowScope scope;
 
   OpenResultsWindow(" Horizontal Adjustments ");
   DrawMachines(kTopView);
-  PrintFootMove(kArrowRow, kFrontFootCol, plane.frontFootMove);
-  PrintFootMove(kArrowRow, kRearFootCol, plane.rearFootMove);
-  DrawPlaneSummary(plane, TolerancesOf(JobInView()));
+  PrintFootMove(kArrowRow, kFrontFootCol, plane.frontFootMove, units);
+  PrintFootMove(kArrowRow, kRearFootCol, plane.rearFootMove, units);
+  DrawPlaneSummary(plane, TolerancesOf(JobInView(program.state)), units);
 
   // The verdict follows the tolerances: F3 may change them while the screen waits.
-  WaitKey([&plane] { RedrawPlaneSummary(plane, TolerancesOf(JobInView())); });
+  WaitKey([&] { RedrawPlaneSummary(plane, TolerancesOf(JobInView(program.state)), units); });
   CloseWindow();
 }
 

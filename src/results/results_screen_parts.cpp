@@ -42,21 +42,20 @@ void DrawMachines(const std::vector<std::string>& lines) {
 
 std::string MoveArrows(const ResultValue& move) { return IsPositiveMove(move) ? "/\\" : "\\/"; }
 
-void PrintFootMove(int firstRow, int arrowCol, const ResultValue& move) {
+void PrintFootMove(int firstRow, int arrowCol, const ResultValue& move, const UnitsTable& units) {
   const std::string arrows = MoveArrows(move);
   PrintAt(firstRow, arrowCol, arrows);
   PrintAt(firstRow + 1, arrowCol, arrows);
-  PrintAt(firstRow + 2, arrowCol - 3, FormatResult(JobUnitsTable().moveMask, move));
+  PrintAt(firstRow + 2, arrowCol - 3, FormatResult(units.moveMask, move));
 }
 
-void RedrawPlaneSummary(const PlaneResults& plane, const Tolerances& tolerances) {
+void RedrawPlaneSummary(const PlaneResults& plane, const Tolerances& tolerances, const UnitsTable& units) {
   for (int row : {20, 22}) FillBox(row, 2, 1, 78, ' ', kFormWindow.fillAttr);
   SetPrintColours(kLightGrey, kBlue, kBlue);
-  DrawPlaneSummary(plane, tolerances);
+  DrawPlaneSummary(plane, tolerances, units);
 }
 
-void DrawPlaneSummary(const PlaneResults& plane, const Tolerances& tolerances) {
-  const UnitsTable& units = JobUnitsTable();
+void DrawPlaneSummary(const PlaneResults& plane, const Tolerances& tolerances, const UnitsTable& units) {
   WindowText(14, 5, units.shaftEndLabel);
   PrintAt(20, 10, FormatResult(units.moveMask, plane.shaftEndOffset));
   WindowText(16, 5, units.slopeLabel);

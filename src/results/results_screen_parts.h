@@ -8,6 +8,7 @@
 
 #include "job/alignment_values.h"
 #include "job/result_value.h"
+#include "job/units.h"
 
 namespace korva {
 
@@ -39,15 +40,15 @@ std::string MoveArrows(const ResultValue& move);
 
 // Two rows of arrows from firstRow in column arrowCol (the middle of the foot), and the
 // amount in mils on the row below them, its right edge under the foot's right edge.
-void PrintFootMove(int firstRow, int arrowCol, const ResultValue& move);
+void PrintFootMove(int firstRow, int arrowCol, const ResultValue& move, const UnitsTable& units);
 
 // The plane's shaft-end offset and slope with their labels, then the verdict of the
 // tolerances: ACCEPTABLE on the offset's row, NOT ACCEPTABLE on the slope's row.
-void DrawPlaneSummary(const PlaneResults& plane, const Tolerances& tolerances);
+void DrawPlaneSummary(const PlaneResults& plane, const Tolerances& tolerances, const UnitsTable& units);
 
 // The same drawn again over itself, after a function-key handler (the tolerance window may
 // have changed the verdict, which then moves to the other row): the two rows of the
 // numbers and the verdict are blanked inside the frame first.
-void RedrawPlaneSummary(const PlaneResults& plane, const Tolerances& tolerances);
+void RedrawPlaneSummary(const PlaneResults& plane, const Tolerances& tolerances, const UnitsTable& units);
 
 }  // namespace korva

@@ -6,7 +6,7 @@
 #include "compute/move_direction.h"
 #include "input/key_wait.h"
 #include "job/job.h"
-#include "job/program_state.h"
+#include "job/program.h"
 #include "job/shown_pass.h"
 #include "results/results_screen_parts.h"
 #include "screen/screen.h"
@@ -42,10 +42,11 @@ void PrintShimWords(int footCol, const ResultValue& move) {
 
 }  // namespace
 
-void VerticalResultsScreen(const AlignmentResults& results) {
+void VerticalResultsScreen(Program& program, const AlignmentResults& results) {
+  const UnitsTable& units = UnitsOf(program.state.job.units);
   const PlaneResults& plane = results.vertical;
   SetPrintColours(kLightGrey, kBlue, kBlue);
-  TheProgramState().helpContext = HelpContext::kVerticalResults;
+  program.state.helpContext = HelpContext::kVerticalResults;
   const PrintKeyArming printKey(PrintKeyArming::OnReturn::keepArmed);
   const WindowScope scope;
 
@@ -53,12 +54,12 @@ void VerticalResultsScreen(const AlignmentResults& results) {
   DrawMachines(kSideView);
   PrintShimWords(kFrontFootCol, plane.frontFootMove);
   PrintShimWords(kRearFootCol, plane.rearFootMove);
-  PrintFootMove(kArrowRow, kFrontFootCol, plane.frontFootMove);
-  PrintFootMove(kArrowRow, kRearFootCol, plane.rearFootMove);
-  DrawPlaneSummary(plane, TolerancesOf(JobInView()));
+  PrintFootMove(kArrowRow, kFrontFootCol, plane.frontFootMove, units);
+  PrintFootMove(kArrowRow, kRearFootCol, plane.rearFootMove, units);
+  DrawPlaneSummary(plane, TolerancesOf(JobInView(program.state)), units);
 
   // The verdict follows the tolerances: F3 may change them while the screen waits.
-  WaitKey([&plane] { RedrawPlaneSummary(plane, TolerancesOf(JobInView())); });
+  WaitKey([&] { RedrawPlaneSummary(plane, TolerancesOf(JobInView(program.state)), units); });
   CloseWindow();
 }
 

@@ -1,9 +1,9 @@
 #include "screen/screen.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "job/program_state.h"
-#include "platform/platform.h"
 
 namespace korva {
 
@@ -22,6 +22,11 @@ struct ScreenModel {
 };
 
 PrintColours& Print() { return ProgramPart<ScreenModel>().print; }
+
+Console*& Terminal() {
+  static Console* terminal = nullptr;
+  return terminal;
+}
 
 }  // namespace
 
@@ -84,7 +89,13 @@ void ClearScreen() {
 }
 
 void FlushScreen() {
-  if (Console* console = ThePlatform().console) console->Show(Screen());
+  if (Console* console = Terminal()) console->Show(Screen());
 }
+
+ScreenTerminal::ScreenTerminal(Console& console) : previous_(std::exchange(Terminal(), &console)) {}
+
+ScreenTerminal::~ScreenTerminal() { Terminal() = previous_; }
+
+Console* ConnectedTerminal() { return Terminal(); }
 
 }  // namespace korva

@@ -51,4 +51,23 @@ void ClearScreen();
 // Show the grid on the console now (a flush point).
 void FlushScreen();
 
+// While it lives, the program's terminal is where the grid is shown at every flush point,
+// and the console that the key wait reads and the window animation pauses on. RunProgram
+// and the tests' fixture connect the Program's console for as long as it runs; without
+// one (tests of the grid alone) nothing is shown. The reset leaves it alone: the terminal
+// is not a value of the program but what it runs on.
+class ScreenTerminal {
+ public:
+  explicit ScreenTerminal(Console& console);
+  ~ScreenTerminal();
+  ScreenTerminal(const ScreenTerminal&) = delete;
+  ScreenTerminal& operator=(const ScreenTerminal&) = delete;
+
+ private:
+  Console* previous_;
+};
+
+// The terminal connected, or none.
+Console* ConnectedTerminal();
+
 }  // namespace korva

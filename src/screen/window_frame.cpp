@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/platform.h"
 #include "screen/primitives.h"
 #include "screen/screen.h"
 #include "screen/window.h"
@@ -66,7 +65,7 @@ void GrowFrame(const Box& target, std::uint8_t fillAttr, std::uint8_t frameAttr,
   // starting box is already the whole window) is drawn too.
   Box box{cr - 1, cc - 1, cr + 1, cc + 1};
   do {
-    if (Console* console = ThePlatform().console) console->Pause(kWindowStepMs);
+    if (Console* console = ConnectedTerminal()) console->Pause(kWindowStepMs);
     box.left = StepToward(box.left, target.left, 3);
     box.right = StepToward(box.right, target.right, 3);
     box.top = StepToward(box.top, target.top, 1);

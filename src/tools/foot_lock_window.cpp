@@ -18,7 +18,7 @@
 #include "job/shown_pass.h"
 #include "job/program_state.h"
 #include "job/units.h"
-#include "platform/platform.h"
+#include "platform/console.h"
 #include "screen/primitives.h"
 #include "screen/screen.h"
 #include "screen/window.h"
@@ -169,7 +169,7 @@ void DrawMoves(AlignmentJob& job) {
 constexpr WindowStyle kChoiceMenuWindow{MakeAttr(kLightGrey, kBlue), MakeAttr(kLightGrey, kRed), kDoubleFrame,
                                         MakeAttr(kBlack, kBlack), kShadowLeft};
 
-void ChooseLock(AlignmentJob& job, int field) {
+void ChooseLock(Program& program, AlignmentJob& job, int field) {
   OpenWindow(ChoiceRow(field) + 1, ChoiceColumn(field) - 2, 6, kChoiceWidth + 4, kChoiceMenuWindow);
   WindowCaption(2, MakeAttr(kLightGrey, kBlue), "Locked Feet");
   std::vector<std::string> items;
@@ -179,12 +179,12 @@ void ChooseLock(AlignmentJob& job, int field) {
   SetPrintColours(kLightGrey, kBlue, kBlue);
   if (chosen > 0) {
     StoredLock(job, field) = chosen - 1;
-    NoteFieldStored();
+    NoteFieldStored(program);
   }
 }
 
 // A lock field: the bar over it until a key moves on; Enter opens the choice.
-KeyCode EditLockField(AlignmentJob& job, int field) {
+KeyCode EditLockField(Program& program, AlignmentJob& job, int field) {
   for (;;) {
     DrawChoice(job, field, MakeAttr(kBlue, kLightGrey));
     ShowCursor(false);
@@ -195,7 +195,7 @@ KeyCode EditLockField(AlignmentJob& job, int field) {
     if (key.scan == 72) return KeyUp;
     if (key.scan == 80) return KeyDown;
     if (key.key == 13) {
-      ChooseLock(job, field);
+      ChooseLock(program, job, field);
       DrawChoice(job, field, PrintAttr());
       return KeyEnter;
     }
@@ -204,14 +204,14 @@ KeyCode EditLockField(AlignmentJob& job, int field) {
 
 }  // namespace
 
-void FootLockWindow(const ProgramContext& context) {
+void FootLockWindow(Program& program) {
   const bool results = OnResultScreen();
-  const ToolScope tool(context, kHelp);
+  const ToolScope tool(program, kHelp);
   if (!results) {
     ShowToolNotice(" Foot Lock ", "The foot lock works on a pass's results: open it on a result screen.");
     return;
   }
-  AlignmentJob& job = JobInView();
+  AlignmentJob& job = JobInView(program.state);
   if (!DimensionsUsable(job)) {
     ShowToolNotice(" Foot Lock ", "The foot lock needs the dimensions D1, D2 and D3 above 0.");
     return;
@@ -226,11 +226,11 @@ void FootLockWindow(const ProgramContext& context) {
     if (field <= 2) {
       double& value = field == 1 ? job.stationaryToInboardFeet : job.stationaryFootToFoot;
       // The format of D1 to D3: one decimal in a millimetre job.
-      lastKey = EditNumberField(exitKeys, kDimensionWidth, kDimensionColumn, kFirstDimensionRow + field - 1, value,
+      lastKey = EditNumberField(program, exitKeys, kDimensionWidth, kDimensionColumn, kFirstDimensionRow + field - 1, value,
                                 UnitsOf(job.units).dimensionDigits);
-      NoteFieldStored();
+      NoteFieldStored(program);
     } else {
-      lastKey = EditLockField(job, field);
+      lastKey = EditLockField(program, job, field);
     }
     DrawMoves(job);
     if (lastKey == KeyUp) {
@@ -240,7 +240,7 @@ void FootLockWindow(const ProgramContext& context) {
       // that needs the stationary dimensions, still unknown, goes to them.
       const Outcome outcome = field > 2 ? Answer(job, field <= 4 ? kVertical : kHorizontal).outcome : Outcome::kMoves;
       if (lastKey == KeyEnter && outcome == Outcome::kRefused) {
-        ThePlatform().console->Beep();
+        program.console.Beep();
       } else if (lastKey == KeyEnter && outcome == Outcome::kNeedsDimensions) {
         field = 1;
       } else {
@@ -254,7 +254,7 @@ void FootLockWindow(const ProgramContext& context) {
   const int tools = locked ? job.passTools | kToolFootLock : job.passTools & ~kToolFootLock;
   if (tools != job.passTools || locked) {
     job.passTools = tools;
-    NotePassAmended();
+    NotePassAmended(program);
   }
   CloseWindow();
 }

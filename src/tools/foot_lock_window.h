@@ -1,5 +1,5 @@
 #pragma once
-#include "input/program_context.h"
+#include "job/program.h"
 
 namespace korva {
 
@@ -7,6 +7,6 @@ namespace korva {
 // dimensions, per plane the two foot pairs that cannot move, and the moves of the other
 // two, either machine's, in the result screens' terms. Esc closes it; the lock is kept in
 // the job when both planes give a line and one of them is not the usual lock.
-void FootLockWindow(const ProgramContext& context);
+void FootLockWindow(Program& program);
 
 }  // namespace korva

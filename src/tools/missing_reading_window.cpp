@@ -11,7 +11,7 @@
 #include "job/job.h"
 #include "job/job_keeper.h"
 #include "job/job_method.h"
-#include "platform/platform.h"
+#include "platform/console.h"
 #include "screen/primitives.h"
 #include "screen/screen.h"
 #include "screen/window.h"
@@ -97,18 +97,18 @@ std::size_t ChooseItem(int row, const char* caption, const std::vector<std::stri
   return chosen > 0 ? static_cast<std::size_t>(chosen - 1) : current;
 }
 
-void Fill(AlignmentJob& job, const Choice& choice) {
+void Fill(Program& program, AlignmentJob& job, const Choice& choice) {
   const std::string box = DialName(job, choice.dial) + " " + kPositionNames[choice.position];
   const FilledReading filled = FillMissingReading(job.actualReadingText[choice.dial], choice.position, kBoxWidth);
   switch (filled.outcome) {
     case FilledReading::Outcome::kNotANumber:
-      ThePlatform().console->Beep();
+      program.console.Beep();
       PutLine(kMessageRow, "Refused: " + DialName(job, choice.dial) + " " + kPositionNames[filled.position] +
                                " is not a number.");
       PutLine(kMessageRow + 1, "");
       return;
     case FilledReading::Outcome::kTooLong:
-      ThePlatform().console->Beep();
+      program.console.Beep();
       PutLine(kMessageRow, "Refused: " + filled.text + " does not fit the 5-character box.");
       PutLine(kMessageRow + 1, "");
       return;
@@ -117,7 +117,7 @@ void Fill(AlignmentJob& job, const Choice& choice) {
   job.actualReadingText[choice.dial][choice.position] = filled.text;
   job.computedReadingPosition[choice.dial] = static_cast<int>(choice.position) + 1;
   job.computedReadingText[choice.dial] = filled.text;
-  NoteFieldStored();
+  NoteFieldStored(program);
   PutLine(kMessageRow, box + " filled as " + filled.text + " (top + bottom = left + right).");
   PutLine(kMessageRow + 1, "The dial-sum check cannot now catch an error on that dial.");
   DrawReadings(job, choice);
@@ -125,9 +125,9 @@ void Fill(AlignmentJob& job, const Choice& choice) {
 
 }  // namespace
 
-void MissingReadingWindow(const ProgramContext& context) {
-  const ToolScope tool(context, kHelp);
-  AlignmentJob& job = context.job;
+void MissingReadingWindow(Program& program) {
+  const ToolScope tool(program, kHelp);
+  AlignmentJob& job = program.state.job;
   OpenWindow(kTop, kLeft, 16, kWidth, kFormWindow);
   WindowCaption(2, kFormCaption, " Missing Reading ");
   WindowCaption(5, kFormPrompt, " Press [ESC] to Continue ");
@@ -157,7 +157,7 @@ void MissingReadingWindow(const ProgramContext& context) {
     } else if (key == KeyEnter && field == 2) {
       choice.position = ChooseItem(kPositionRow, "Position", {" Top", " Right", " Bottom", " Left"}, choice.position);
     } else if (key == KeyEnter) {
-      Fill(job, choice);
+      Fill(program, job, choice);
       continue;
     }
     DrawChoice(job, choice, field, PrintAttr());

@@ -1,10 +1,10 @@
 #pragma once
-#include "input/program_context.h"
+#include "job/program.h"
 
 namespace korva {
 
 // F6 TOOLS, Missing Reading: one named box of a dial filled in from the other three by
 // top + bottom = left + right, and the pass marked as having a computed reading.
-void MissingReadingWindow(const ProgramContext& context);
+void MissingReadingWindow(Program& program);
 
 }  // namespace korva

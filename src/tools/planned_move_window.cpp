@@ -18,7 +18,7 @@
 #include "job/shown_pass.h"
 #include "job/text_to_number.h"
 #include "job/units.h"
-#include "platform/platform.h"
+#include "platform/console.h"
 #include "screen/primitives.h"
 #include "screen/screen.h"
 #include "screen/window.h"
@@ -155,14 +155,14 @@ void ShowText(const PlannedField& field, int index) {
 
 }  // namespace
 
-void PlannedMoveWindow(const ProgramContext& context) {
+void PlannedMoveWindow(Program& program) {
   const bool results = OnResultScreen();
-  const ToolScope tool(context, kHelp);
+  const ToolScope tool(program, kHelp);
   if (!results) {
     ShowToolNotice(" Planned Move ", "The planned move works on a pass's results: open it on a result screen.");
     return;
   }
-  AlignmentJob& job = JobInView();
+  AlignmentJob& job = JobInView(program.state);
   if (!DimensionsUsable(job)) {
     ShowToolNotice(" Planned Move ", "The planned move needs the dimensions D1, D2 and D3 above 0.");
     return;
@@ -190,7 +190,7 @@ void PlannedMoveWindow(const ProgramContext& context) {
   KeyCode lastKey;
   while (lastKey != KeyEsc) {
     PlannedField& field = fields[static_cast<std::size_t>(current)];
-    lastKey = EditTextField(exitKeys, kFieldWidth, kFieldColumn[static_cast<std::size_t>(current % 2)],
+    lastKey = EditTextField(program, exitKeys, kFieldWidth, kFieldColumn[static_cast<std::size_t>(current % 2)],
                             kFirstFieldRow + current / 2, "#", field.text, 0);
     DrawRemainder(job, fields);
     if (lastKey == KeyUp) {
@@ -215,7 +215,7 @@ void PlannedMoveWindow(const ProgramContext& context) {
   const int tools = planned ? job.passTools | kToolPlannedMove : job.passTools & ~kToolPlannedMove;
   if (tools != job.passTools || planned) {
     job.passTools = tools;
-    NotePassAmended();
+    NotePassAmended(program);
   }
   CloseWindow();
 }

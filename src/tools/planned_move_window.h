@@ -1,5 +1,5 @@
 #pragma once
-#include "input/program_context.h"
+#include "job/program.h"
 
 namespace korva {
 
@@ -7,6 +7,6 @@ namespace korva {
 // the moveable front and rear feet, prefilled with the result screens' answer, and what
 // would remain of both planes: the moves, the shaft-end offset and slope and the verdict.
 // Esc closes it; the plan is kept in the job when it differs from the answer.
-void PlannedMoveWindow(const ProgramContext& context);
+void PlannedMoveWindow(Program& program);
 
 }  // namespace korva

@@ -86,7 +86,7 @@ void ShowVerdicts(const AlignmentJob& job) {
 
 // A check is an opening of the window that changed a reading. The pass's first one is as
 // found; a later one is as corrected, and the first is then kept beside it.
-void KeepChecks(AlignmentJob& job, const std::array<std::string, 4>& before, bool first) {
+void KeepChecks(Program& program, AlignmentJob& job, const std::array<std::string, 4>& before, bool first) {
   if (job.softFootReadingText == before) return;
   if (first) {
     job.softFootChecks = 1;
@@ -97,20 +97,20 @@ void KeepChecks(AlignmentJob& job, const std::array<std::string, 4>& before, boo
       job.softFootFoundText = before;
     job.softFootChecks = 2;
   }
-  NoteFieldStored();
+  NoteFieldStored(program);
 }
 
 }  // namespace
 
-void SoftFootWindow(const ProgramContext& context) {
+void SoftFootWindow(Program& program) {
   WindowScope scope;
-  const HelpPageScope help(context, kHelp);
+  const HelpPageScope help(program, kHelp);
   SetPrintColours(kLightGrey, kBlue, kBlue);
   OpenWindow(kTop, kLeft, 12, 60, kFormWindow);
   WindowCaption(2, kFormCaption, " Soft Foot Check ");
   WindowCaption(5, kFormPrompt, " Press [ESC] to Continue ");
   WindowText(1, 3, "Loosen one bolt at a time and type the dial reading at");
-  AlignmentJob& job = JobInView();  // on a result screen its pass's readings
+  AlignmentJob& job = JobInView(program.state);  // on a result screen its pass's readings
   const UnitsTable& units = UnitsOf(job.units);
   WindowText(2, 3, units.softFootNote);
 
@@ -135,12 +135,12 @@ void SoftFootWindow(const ProgramContext& context) {
   KeyCode lastKey;
   while (lastKey != KeyEsc) {
     const auto foot = static_cast<std::size_t>(current - 1);
-    lastKey = EditTextField(exitKeys, kFieldWidth, kLeft + kFieldOffset, kTop + kFirstFootRow + current - 1, "#",
+    lastKey = EditTextField(program, exitKeys, kFieldWidth, kLeft + kFieldOffset, kTop + kFirstFootRow + current - 1, "#",
                             job.softFootReadingText[foot], 0);
     ShowVerdicts(job);
     current = NextFoot(current, lastKey);
   }
-  KeepChecks(job, before, first);
+  KeepChecks(program, job, before, first);
 }
 
 }  // namespace korva

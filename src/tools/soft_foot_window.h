@@ -1,10 +1,10 @@
 #pragma once
-#include "input/program_context.h"
+#include "job/program.h"
 
 namespace korva {
 
 // The soft-foot check: the dial reading at each foot of the moveable machine as its bolt
 // is loosened, the verdict per foot and the worst foot. The readings are the job's.
-void SoftFootWindow(const ProgramContext& context);
+void SoftFootWindow(Program& program);
 
 }  // namespace korva

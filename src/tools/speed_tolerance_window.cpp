@@ -169,13 +169,13 @@ int ChooseFigures() {
   return choice;
 }
 
-void SetTolerances(AlignmentJob& job, double rpm, int choice) {
+void SetTolerances(Program& program, AlignmentJob& job, double rpm, int choice) {
   const UnitsTable& units = UnitsOf(job.units);
   const bool acceptable = choice == 1;
   if (Spacer(job)) {
     const SpacerTolerances& row = *SpacerRowForSpeed(units.spacerTolerances, rpm).row;
     job.spacerAngleTolerance = acceptable ? row.acceptable : row.excellent;
-    NoteFieldStored();
+    NoteFieldStored(program);
     ShowCouplingKind(job);
     WriteLine(kSetRow, std::string("Flex-plane limit set to the ") + (acceptable ? "acceptable" : "excellent") +
                            " figure: " + Trimmed(Figure(job.spacerAngleTolerance)) + " " + units.angularUnit + ".");
@@ -186,13 +186,13 @@ void SetTolerances(AlignmentJob& job, double rpm, int choice) {
   job.angularTolerance = acceptable ? row.angularAcceptable : row.angularExcellent;
   job.toleranceSource = Rpm(row.rpm) + " RPM row, short flexible coupling, " + (acceptable ? "acceptable" : "excellent") +
                         " figures";
-  NoteFieldStored();
+  NoteFieldStored(program);
   WriteLine(kSetRow, std::string("Set to the ") + (acceptable ? "acceptable" : "excellent") + " figures: " +
                          Trimmed(Figure(job.offsetTolerance)) + " " + units.amountUnit + ", " +
                          Trimmed(Figure(job.angularTolerance)) + " " + units.angularUnit + ".");
 }
 
-void ChooseCoupling(AlignmentJob& job) {
+void ChooseCoupling(Program& program, AlignmentJob& job) {
   OpenWindow(kTop + kCouplingRow + 1, kLeft + kFieldOffset - 2, 4, 22, kChoiceMenuWindow);
   WindowCaption(2, kChoiceMenuCaption, "Coupling");
   const int choice = ChooseFromList({"  Short Flexible", "  Spacer"}, job.couplingKind + 1, kChoiceMenuBar);
@@ -200,15 +200,15 @@ void ChooseCoupling(AlignmentJob& job) {
   SetPrintColours(kLightGrey, kBlue, kBlue);
   if (choice != 0 && choice - 1 != job.couplingKind) {
     job.couplingKind = choice - 1;
-    NoteFieldStored();
+    NoteFieldStored(program);
   }
 }
 
 }  // namespace
 
-void SpeedToleranceWindow(const ProgramContext& context) {
+void SpeedToleranceWindow(Program& program) {
   WindowScope scope;
-  const HelpPageScope help(context, kHelp);
+  const HelpPageScope help(program, kHelp);
   SetPrintColours(kLightGrey, kBlue, kBlue);
   OpenWindow(kTop, kLeft, 20, kWidth, kFormWindow);
   WindowCaption(2, kFormCaption, " Tolerances by Speed ");
@@ -216,7 +216,7 @@ void SpeedToleranceWindow(const ProgramContext& context) {
   WindowText(kSpeedRow, 3, "Running Speed [RPM]");
   WindowText(kCouplingRow, 3, "Coupling");
 
-  AlignmentJob& job = JobInView();  // on a result screen its pass's tolerances
+  AlignmentJob& job = JobInView(program.state);  // on a result screen its pass's tolerances
   std::string text = job.runningSpeedText;
   PrintAt(kTop + kSpeedRow, kLeft + kFieldOffset, text);
   ShowRow(job, SpeedOf(text));
@@ -233,7 +233,7 @@ void SpeedToleranceWindow(const ProgramContext& context) {
       const KeyCode key = WaitOnBar([&](std::uint8_t attr) { DrawCoupling(job, attr); });
       if (key == KeyEsc) return;
       if (key == KeyEnter) {
-        ChooseCoupling(job);
+        ChooseCoupling(program, job);
         ShowRow(job, SpeedOf(text));
         ShowCouplingKind(job);
       }
@@ -241,21 +241,21 @@ void SpeedToleranceWindow(const ProgramContext& context) {
       continue;
     }
     if (field == 3) {
-      const KeyCode key = EditNumberField(exitKeys, kLengthWidth, kLeft + kFieldOffset, kTop + kSpacerRow,
+      const KeyCode key = EditNumberField(program, exitKeys, kLengthWidth, kLeft + kFieldOffset, kTop + kSpacerRow,
                                           job.spacerLength, UnitsOf(job.units).dimensionDigits);
-      NoteFieldStored();
+      NoteFieldStored(program);
       ShowCouplingKind(job);
       if (key == KeyEsc) return;
       next(key);
       continue;
     }
     const KeyCode key =
-        EditTextField(exitKeys, kFieldWidth, kLeft + kFieldOffset, kTop + kSpeedRow, "#", text, 0);
+        EditTextField(program, exitKeys, kFieldWidth, kLeft + kFieldOffset, kTop + kSpeedRow, "#", text, 0);
     const double rpm = SpeedOf(text);
     // The job keeps a speed only when it is one: the printed page never shows a refused text.
     if (rpm > 0 || text.find_first_not_of(' ') == std::string::npos) {
       job.runningSpeedText = text;
-      NoteFieldStored();
+      NoteFieldStored(program);
     }
     if (key == KeyEsc) return;
     if (key != KeyEnter) {
@@ -268,7 +268,7 @@ void SpeedToleranceWindow(const ProgramContext& context) {
       continue;
     }
     ShowRow(job, rpm);
-    if (const int choice = ChooseFigures(); choice != 0) SetTolerances(job, rpm, choice);
+    if (const int choice = ChooseFigures(); choice != 0) SetTolerances(program, job, rpm, choice);
   }
 }
 

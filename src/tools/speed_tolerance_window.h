@@ -1,11 +1,11 @@
 #pragma once
-#include "input/program_context.h"
+#include "job/program.h"
 
 namespace korva {
 
 // Tolerances by speed: the running speed typed in RPM shows the suggested tolerances of
 // its row; Enter sets the job's tolerances to the acceptable (or the excellent) figures,
 // as if they had been typed in the allowable misalignment window.
-void SpeedToleranceWindow(const ProgramContext& context);
+void SpeedToleranceWindow(Program& program);
 
 }  // namespace korva

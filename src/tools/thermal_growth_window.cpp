@@ -15,7 +15,7 @@
 #include "job/job_keeper.h"
 #include "job/text_to_number.h"
 #include "job/units.h"
-#include "platform/platform.h"
+#include "platform/console.h"
 #include "screen/primitives.h"
 #include "screen/screen.h"
 #include "screen/window.h"
@@ -195,7 +195,7 @@ void DrawFrame(const AlignmentJob& job) {
 void Message(const std::string& text) { PutRow(kMessageRow, 4, text, 76); }
 
 // Over the material field: the table in the job's units, and a coefficient of one's own.
-void ChooseMaterial(AlignmentJob& job, std::size_t shaft) {
+void ChooseMaterial(Program& program, AlignmentJob& job, std::size_t shaft) {
   const bool perKelvin = UnitsOf(job.units).coefficientPerKelvin;
   std::vector<std::string> items;
   for (const ThermalMaterial& row : ThermalMaterials())
@@ -217,22 +217,22 @@ void ChooseMaterial(AlignmentJob& job, std::size_t shaft) {
   } else {
     job.thermalMaterial[shaft] = 0;
   }
-  NoteFieldStored();
+  NoteFieldStored(program);
   DrawField(job, {Kind::kMaterial, shaft}, PrintAttr());
   DrawField(job, {Kind::kCoefficient, shaft}, PrintAttr());
 }
 
 // Set: both offsets into the growth and sag screen's fields, as if typed there.
-void SetOffsets(AlignmentJob& job) {
+void SetOffsets(Program& program, AlignmentJob& job) {
   const Growths g = GrowthsOf(job);
   const UnitsTable& units = UnitsOf(job.units);
   if (!Usable(g.stationary) || !Usable(g.front) || !Usable(g.rear)) {
-    ThePlatform().console->Beep();
+    program.console.Beep();
     Message("Refused: complete or empty each machine's figures; each must be a number.");
     return;
   }
   if (g.stationary.state == HeatState::kNone && g.front.state == HeatState::kNone) {
-    ThePlatform().console->Beep();
+    program.console.Beep();
     Message("Refused: type the figures of at least one machine.");
     return;
   }
@@ -241,7 +241,7 @@ void SetOffsets(AlignmentJob& job) {
   const FieldFigure frontText = FieldFigureOf(front, kOffsetFieldWidth);
   const FieldFigure rearText = FieldFigureOf(rear, kOffsetFieldWidth);
   if (!frontText.fits || !rearText.fits) {
-    ThePlatform().console->Beep();
+    program.console.Beep();
     Message("Refused: an offset this large does not fit the foot offset fields.");
     return;
   }
@@ -249,7 +249,7 @@ void SetOffsets(AlignmentJob& job) {
   job.rearFootOffsetText = rearText.text;
   job.frontFootOffset = TextToNumber(frontText.text);
   job.rearFootOffset = TextToNumber(rearText.text);
-  NoteFieldStored();
+  NoteFieldStored(program);
   std::string said = "Set: front foot " + frontText.text + ", rear foot " + rearText.text + " " + units.amountUnit;
   said += frontText.rounded || rearText.rounded ? " (rounded to fit the fields)." : ", exactly.";
   Message(said);
@@ -267,9 +267,9 @@ int NextField(int field, const KeyCode& key) {
 
 }  // namespace
 
-void ThermalGrowthWindow(const ProgramContext& context) {
-  const ToolScope tool(context, kHelp);
-  AlignmentJob& job = context.job;
+void ThermalGrowthWindow(Program& program) {
+  const ToolScope tool(program, kHelp);
+  AlignmentJob& job = program.state.job;
   DrawFrame(job);
 
   const std::string exitKeys = KeyUp + KeyDown + KeyEnter + KeyEsc + KeyLeft + KeyRight;
@@ -281,17 +281,17 @@ void ThermalGrowthWindow(const ProgramContext& context) {
       lastKey = WaitOnBar([&](std::uint8_t attr) { DrawField(job, field, attr); });
       if (lastKey == KeyEnter) {
         if (field.kind == Kind::kMaterial) {
-          ChooseMaterial(job, field.shaft);
+          ChooseMaterial(program, job, field.shaft);
           DrawField(job, field, PrintAttr());
         } else {
-          SetOffsets(job);
+          SetOffsets(program, job);
           continue;  // the bar stays on Set
         }
       }
     } else {
       std::string& text = TextOf(job, field);
       const std::string before = text;
-      lastKey = EditTextField(exitKeys, kFieldWidth, kColumn[field.shaft], kTop + RowOf(field), "#", text,
+      lastKey = EditTextField(program, exitKeys, kFieldWidth, kColumn[field.shaft], kTop + RowOf(field), "#", text,
                               FieldType::text);
       if (text != before) {
         // A coefficient typed over a material's is one's own.
@@ -301,7 +301,7 @@ void ThermalGrowthWindow(const ProgramContext& context) {
           if (table == nullptr || text != table) job.thermalMaterial[field.shaft] = 0;
           DrawField(job, {Kind::kMaterial, field.shaft}, PrintAttr());
         }
-        NoteFieldStored();
+        NoteFieldStored(program);
       }
     }
     DrawFigures(job);

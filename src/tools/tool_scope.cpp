@@ -13,7 +13,7 @@ ToolScope::Colours::Colours() : fg(PrintForeground()), bg(PrintBackground()), bo
 
 ToolScope::Colours::~Colours() { SetPrintColours(fg, bg, border); }
 
-ToolScope::ToolScope(const ProgramContext& context, const HelpPage& help) : help_(context, help) {
+ToolScope::ToolScope(Program& program, const HelpPage& help) : help_(program, help) {
   SetPrintColours(kLightGrey, kBlue, kBlue);
 }
 

@@ -7,7 +7,7 @@
 
 #include "dialogs/help_window.h"
 #include "input/key_codes.h"
-#include "input/program_context.h"
+#include "job/program.h"
 #include "job/job.h"
 #include "screen/window.h"
 
@@ -15,7 +15,7 @@ namespace korva {
 
 class ToolScope {
  public:
-  ToolScope(const ProgramContext& context, const HelpPage& help);
+  ToolScope(Program& program, const HelpPage& help);
 
  private:
   // The print colours of the interrupted screen, given back last, after the windows close.

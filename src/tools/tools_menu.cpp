@@ -21,7 +21,7 @@ namespace {
 
 struct Tool {
   const char* item;  // as the menu shows it, two blanks first as in the system's menus
-  void (*open)(const ProgramContext& context);
+  void (*open)(Program& program);
 };
 
 // The menu, in order. A new tool is one entry here and its window's file.
@@ -36,7 +36,7 @@ constexpr Tool kTools[] = {
 
 }  // namespace
 
-void ToolsHandler(const ProgramContext& context) {
+void ToolsHandler(Program& program) {
   WindowScope scope;
   std::vector<std::string> items;
   for (const Tool& tool : kTools) items.emplace_back(tool.item);
@@ -44,7 +44,7 @@ void ToolsHandler(const ProgramContext& context) {
   WindowCaption(2, kChoiceMenuCaption, "Tools");
   const int choice = ChooseFromList(items, 1, kChoiceMenuBar);
   CloseWindow();
-  if (choice >= 1) kTools[static_cast<std::size_t>(choice - 1)].open(context);
+  if (choice >= 1) kTools[static_cast<std::size_t>(choice - 1)].open(program);
 }
 
 }  // namespace korva

@@ -1,10 +1,10 @@
 #pragma once
 // F6 TOOLS: the choice menu of the tool windows, over the screen in use. A tool runs as a
 // function-key handler runs and gives the screen back exactly as it found it.
-#include "input/program_context.h"
+#include "job/program.h"
 
 namespace korva {
 
-void ToolsHandler(const ProgramContext& context);
+void ToolsHandler(Program& program);
 
 }  // namespace korva

@@ -5,8 +5,7 @@
 
 namespace korva {
 
-AlignmentResults ComputeJob() {
-  AlignmentJob& job = TheJob();
+AlignmentResults ComputeJob(AlignmentJob& job) {
   AlignmentResults results = ComputeAlignment(InputsOf(job));
   KeepResults(job, results);
   return results;

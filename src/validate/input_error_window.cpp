@@ -4,16 +4,16 @@
 
 #include "input/key_wait.h"
 #include "job/fault.h"
-#include "job/program_state.h"
-#include "platform/platform.h"
+#include "job/program.h"
+#include "platform/console.h"
 #include "screen/screen.h"
 #include "screen/window.h"
 
 namespace korva {
 
-void ShowInputError() {
+void ShowInputError(Program& program) {
   FlushScreen();
-  Console& console = *ThePlatform().console;
+  Console& console = program.console;
   // Both before the window: a client of tmux that falls behind a window's drawing has its
   // output, a bell in it, dropped and the screen redrawn.
   console.AlertBell();
@@ -27,7 +27,7 @@ void ShowInputError() {
     WindowCaption(5, MakeAttr(kWhite, kRed), " Press Any Key to Continue ");
     WindowCenterText(2, "There is a problem with your input.");
     WindowCenterText(3, "Please examine your input and edit as required.");
-    const std::array<std::string, 4>& inputErrorLines = TheProgramState().inputErrorLines;
+    const std::array<std::string, 4>& inputErrorLines = program.state.inputErrorLines;
     for (std::size_t i = 0; i < inputErrorLines.size(); ++i) {
       WindowCenterText(5 + static_cast<int>(i), inputErrorLines[i]);
     }

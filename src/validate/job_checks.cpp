@@ -34,15 +34,15 @@ constexpr double kFaceDiameterLimit = 9999.99;
 // not-a-number message names its box: the screen's title and "box: text is out of range".
 // The text shown is the one typed, or the value in use where the field no longer gives it
 // (F2 empties the field but keeps the number).
-bool GrowthAndSagWithin(const AlignmentJob& job, const AlignmentInputs& inputs) {
-  const auto refuse = [](const char* box, const std::string& text, double value) {
+bool GrowthAndSagWithin(const AlignmentJob& job, const AlignmentInputs& inputs,
+                        std::array<std::string, 4>& inputErrorLines) {
+  const auto refuse = [&inputErrorLines](const char* box, const std::string& text, double value) {
     std::string shown = text;
     if (TextToNumber(text) != value) {
       char figure[32];
       std::snprintf(figure, sizeof figure, "%g", value);
       shown = figure;
     }
-    std::array<std::string, 4>& inputErrorLines = TheProgramState().inputErrorLines;
     inputErrorLines[0] = "Desired Growth and Measured Bracket Sag";
     inputErrorLines[1] = std::string(box) + ": " + shown + " is out of range";
     return false;
@@ -65,9 +65,8 @@ constexpr const char* kRimFaceTitle = "Rim and Face Readings";
 // the desired readings or the growth and sag entries, then the actual readings. The
 // message is the screen's title and "box: text is not a number"; with a five- or
 // six-character text it fits the window's 48 columns.
-bool AllTextsAreNumbers(const AlignmentJob& job) {
-  const auto refuse = [](const std::string& screen, const std::string& box, const std::string& text) {
-    std::array<std::string, 4>& inputErrorLines = TheProgramState().inputErrorLines;
+bool AllTextsAreNumbers(const AlignmentJob& job, std::array<std::string, 4>& inputErrorLines) {
+  const auto refuse = [&inputErrorLines](const std::string& screen, const std::string& box, const std::string& text) {
     inputErrorLines[0] = screen;
     inputErrorLines[1] = box + ": " + text + " is not a number";
     return false;
@@ -104,9 +103,9 @@ bool AllTextsAreNumbers(const AlignmentJob& job) {
 
 }  // namespace
 
-ValidationOutcome CheckJob() {
-  AlignmentJob& job = TheJob();
-  std::array<std::string, 4>& inputErrorLines = TheProgramState().inputErrorLines;
+ValidationOutcome CheckJob(ProgramState& state) {
+  AlignmentJob& job = state.job;
+  std::array<std::string, 4>& inputErrorLines = state.inputErrorLines;
   for (auto& line : inputErrorLines) line.clear();
 
   // Stationary top, right, bottom, left, then moveable: the order of the index types.
@@ -130,19 +129,19 @@ ValidationOutcome CheckJob() {
     return ValidationOutcome::dimensions;
   }
 
-  if (!AllTextsAreNumbers(job)) return ValidationOutcome::notANumber;
+  if (!AllTextsAreNumbers(job, inputErrorLines)) return ValidationOutcome::notANumber;
 
   // On the numbers as typed: an exponent beyond the double range is still a number, in or
   // out of range by its value. The limits are the job's units'.
   const AlignmentInputs inputs = InputsOf(job);
-  const UnitsTable& units = JobUnitsTable();
+  const UnitsTable& units = UnitsOf(job.units);
   if (!TablesWithin(inputs.desiredReading, units.desiredReadingLimit) ||
       !TablesWithin(inputs.actualReading, units.actualReadingLimit) ||
       (inputs.secondFace && !TablesWithin({inputs.secondFaceReading, inputs.secondFaceReading}, units.actualReadingLimit))) {
     inputErrorLines[0] = "Readings out of Range";
     return ValidationOutcome::ranges;
   }
-  if (!GrowthAndSagWithin(job, inputs)) return ValidationOutcome::ranges;
+  if (!GrowthAndSagWithin(job, inputs, inputErrorLines)) return ValidationOutcome::ranges;
 
   const double sumLimit = units.dialSumLimit;
   if (!DialSumWithinLimit(inputs.desiredReading[stationary], sumLimit) ||

@@ -5,8 +5,8 @@
 
 namespace korva {
 
-void ValidateJob() {
-  if (CheckJob() != ValidationOutcome::none) ShowInputError();
+void ValidateJob(Program& program) {
+  if (CheckJob(program.state) != ValidationOutcome::none) ShowInputError(program);
 }
 
 }  // namespace korva

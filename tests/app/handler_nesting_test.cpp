@@ -33,13 +33,13 @@ TEST_F(HandlerNestingTest, CalculatorOverTheToleranceWindowGivesItBackAsItWas) {
   EXPECT_EQ(shots[3].windowLevel, 3);
   EXPECT_EQ(CalculatorDisplay(shots[3]), "         6.0000");
   EXPECT_TRUE(shots[4].state == shots[1].state);  // back in field 1 exactly as it was
-  EXPECT_EQ(TheJob().offsetTolerance, 7);
+  EXPECT_EQ(program.state.job.offsetTolerance, 7);
   EXPECT_EQ(shots[5].windowLevel, 0);
   EXPECT_TRUE(SameRows(shots[5].state.image, before.image, 1, 24));  // row 25: the soft-key line
 }
 
 TEST_F(HandlerNestingTest, F1InTheCalculatorClearsItAndOpensNoHelpThenOrAfter) {
-  TheProgramState().helpContext = HelpContext::kProjectInformation;
+  program.state.helpContext = HelpContext::kProjectInformation;
   Play({"{F5}", "5+3", "{F1}", "{Esc}", "x"});
   WaitKey();
   ASSERT_EQ(shots.size(), 4u);
@@ -65,18 +65,18 @@ TEST_F(HandlerNestingTest, F4InTheCalculatorShowsTheMakerWindowOnlyAfterItCloses
 }
 
 TEST_F(HandlerNestingTest, HelpOverTheToleranceWindowIsTheMainHelp) {
-  TheProgramState().helpContext = HelpContext::kActualReadings;  // the actual readings screen
+  program.state.helpContext = HelpContext::kActualReadings;  // the actual readings screen
   Play({"{F3}", "{F1}", "a", "{Esc}", "x"});
   WaitKey();
   ASSERT_EQ(shots.size(), 4u);
   EXPECT_EQ(shots[1].Span(5, 30, 23), " Main Menu Help Screen ");
   EXPECT_EQ(shots[1].windowLevel, 3);
   EXPECT_TRUE(shots[2].state == shots[0].state);
-  EXPECT_EQ(TheProgramState().helpContext, HelpContext::kProjectInformation);  // and so it stays on the interrupted screen
+  EXPECT_EQ(program.state.helpContext, HelpContext::kProjectInformation);  // and so it stays on the interrupted screen
 }
 
 TEST_F(HandlerNestingTest, QuitInsideHelpAnsweredNoGoesBackToTheHelp) {
-  TheProgramState().helpContext = HelpContext::kEquipmentDimensions;
+  program.state.helpContext = HelpContext::kEquipmentDimensions;
   Play({"{F1}", "{F10}", "n{Enter}", "a", "x"});
   WaitKey();
   ASSERT_EQ(shots.size(), 4u);

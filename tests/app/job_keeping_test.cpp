@@ -101,16 +101,16 @@ TEST_F(JobKeepingTest, TheWindowComesOnceWhileSavesFailAndTheMarkStays) {
   const std::string line = Span(25, 1, 79);
   store.failures = 3;
   for (int save = 1; save <= 3; ++save) {
-    TheJob().company = "Acme " + std::to_string(save);
-    keeper.FieldStored();
+    program.state.job.company = "Acme " + std::to_string(save);
+    keeper.FieldStored(program.state.job);
     EXPECT_EQ(windows, 1) << "save " << save;
     EXPECT_EQ(Span(25, 64, 9), " UNSAVED ") << "save " << save;
   }
   EXPECT_EQ(Span(25, 1, 63) + Span(25, 72, 8), line.substr(0, 63) + line.substr(71, 8));
-  keeper.FieldStored();  // saved
+  keeper.FieldStored(program.state.job);  // saved
   EXPECT_EQ(Span(25, 1, 79), line);
   store.failures = 1;
-  keeper.FieldStored();
+  keeper.FieldStored(program.state.job);
   EXPECT_EQ(windows, 2);
   EXPECT_EQ(Span(25, 65, 7), "UNSAVED");
 }
@@ -120,7 +120,7 @@ TEST_F(JobKeepingTest, TheWindowComesOnceWhileSavesFailAndTheMarkStays) {
 TEST_F(JobKeepingTest, QuittingWhileSavesFailSaysWhatIsLost) {
   const ScopedTimeZone zone("UTC");
   JobStoreKeeper keeper(store, "/dev/lp0", true, [] { return std::time_t{10 * 3600 + 41 * 60}; });
-  TheJobKeeper() = &keeper;
+  program.keeper = &keeper;
   std::vector<std::string> seen;
   console.onExhausted = [&] {
     seen.push_back(Span(8, 10, 60) + "|" + Span(9, 10, 60) + "|" + Span(10, 25, 30));
@@ -128,26 +128,26 @@ TEST_F(JobKeepingTest, QuittingWhileSavesFailSaysWhatIsLost) {
     console.Press(' ');
   };
   store.failures = 1;
-  TheJob().company = "Acme";
-  keeper.FieldStored();  // the first failure's window
+  program.state.job.company = "Acme";
+  keeper.FieldStored(program.state.job);  // the first failure's window
   seen.clear();
   store.failures = 2;    // the save at F10 fails too, and the one at the end
   int status = -1;
   try {
-    QuitHandler(Context());
+    QuitHandler(program);
   } catch (const ProgramExit& e) {
     status = e.status;
   }
-  TheJobKeeper() = nullptr;
+  program.keeper = nullptr;
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_NE(seen[0].find("The job could not be saved since 10:41 in"), std::string::npos) << seen[0];
   EXPECT_NE(seen[0].find("/srv/jobs/pump7.korva"), std::string::npos) << seen[0];
   EXPECT_NE(seen[1].find("EXIT NOW (Y/N)"), std::string::npos) << seen[1];
   EXPECT_EQ(status, 1);
-  EXPECT_EQ(keeper.SaveAtEnd(),
+  EXPECT_EQ(keeper.SaveAtEnd(program.state.job),
             "/srv/jobs/pump7.korva: the job could not be saved since 10:41 (database or disk is full); "
             "not in the file: 1 value (Acme)");
-  EXPECT_EQ(keeper.SaveAtEnd(), "");  // saved at last
+  EXPECT_EQ(keeper.SaveAtEnd(program.state.job), "");  // saved at last
 }
 
 TEST_F(JobKeepingTest, AFailedSaveSaysWhyAndTheNextSaveTriesAgain) {
@@ -161,8 +161,8 @@ TEST_F(JobKeepingTest, AFailedSaveSaysWhyAndTheNextSaveTriesAgain) {
   };
 
   store.failures = 1;
-  TheJob().company = "Acme Mill";
-  keeper.FieldStored();
+  program.state.job.company = "Acme Mill";
+  keeper.FieldStored(program.state.job);
   ASSERT_EQ(window.size(), 10u);
   EXPECT_EQ(window[0], "╔══════════════════════ Job Not Saved ═════════════════════╗");
   EXPECT_EQ(window[2], "║  The job could not be saved in                           ║");
@@ -172,8 +172,8 @@ TEST_F(JobKeepingTest, AFailedSaveSaysWhyAndTheNextSaveTriesAgain) {
   EXPECT_TRUE(ScreenState::Capture() == before);
 
   window.clear();
-  TheJob().engineer = "J. Smith";
-  keeper.FieldStored();
+  program.state.job.engineer = "J. Smith";
+  keeper.FieldStored(program.state.job);
   EXPECT_TRUE(window.empty());
   ASSERT_EQ(store.saves.size(), 2u);
   EXPECT_EQ(store.saves[1].company, "Acme Mill");
@@ -189,7 +189,7 @@ TEST_F(JobKeepingTest, ALongPathIsCutAtItsStart) {
     shown = Span(10, 13, 56);
     console.Press(' ');
   };
-  JobStoreKeeper(store, "/dev/lp0", true).FieldStored();
+  JobStoreKeeper(store, "/dev/lp0", true).FieldStored(program.state.job);
   EXPECT_EQ(shown, "...s/plant-2/building-7/line-3/pumps/feed-pump-7.korva  ");
 }
 
@@ -203,8 +203,8 @@ TEST_F(JobKeepingTest, ARestartGivesBackTheKeptJobWhenTheFileHoldsTheJob) {
     EXPECT_EQ(job.company, "From the file");
     // A value whose save failed comes back too: it was kept in memory.
     store.failures = 1;
-    TheJob().company = "Typed";
-    keeper.FieldStored();
+    program.state.job.company = "Typed";
+    keeper.FieldStored(program.state.job);
     AlignmentJob again;
     keeper.JobEmptied(again);
     EXPECT_EQ(again.company, "Typed");
@@ -218,14 +218,14 @@ TEST_F(JobKeepingTest, ARestartGivesBackTheKeptJobWhenTheFileHoldsTheJob) {
 TEST_F(JobKeepingTest, PassesAndPrintsGoToTheStoreWithTheirTimeAndVerdicts) {
   const ScopedTimeZone zone("UTC");
   JobStoreKeeper keeper(store, "|lp -o raw", true, [] { return std::time_t{86400 + 3600 + 61}; });
-  AlignmentJob& job = TheJob();
+  AlignmentJob& job = program.state.job;
   job.offsetTolerance = 2;
   job.angularTolerance = 0.5;
   job.verticalShaftEndOffset = 5;  // beyond the offset tolerance
   job.verticalSlope = 0.0001;
   job.horizontalShaftEndOffset = -1;
   job.horizontalSlope = -0.0005;  // on the angular bound: acceptable
-  keeper.PassComplete();
+  keeper.PassComplete(program.state.job);
   keeper.PrintEnded(0);
   keeper.PrintEnded(27);
   ASSERT_EQ(store.passes.size(), 1u);

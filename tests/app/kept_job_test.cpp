@@ -12,7 +12,6 @@
 #include "job/job_keeper.h"
 #include "store/job_file.h"
 #include "support/fake_printer.h"
-#include "support/fixed_clock.h"
 #include "support/printer_test_files.h"
 #include "support/screen_fixture.h"
 
@@ -23,16 +22,14 @@ class KeptJobTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    ThePlatform().clock = &clock;
+    clock = FixedClock{CalendarDate{2026, 12, 22}};
   }
   void TearDown() override {
-    TheJobKeeper() = nullptr;
+    program.keeper = nullptr;
     console.onExhausted = nullptr;
-    ResetProgramState();
-    ThePlatform().clock = nullptr;
+    ResetProgram(program);
     ScreenTest::TearDown();
   }
-  FixedClock clock{CalendarDate{2026, 12, 22}};
   ScratchFolder folder;
 };
 
@@ -43,7 +40,7 @@ TEST_F(KeptJobTest, ARestartAfterAFaultLoadsTheJobFromTheFile) {
   {
     auto file = JobFile::Open(path, JobFile::Start::Keep);
     JobStoreKeeper keeper(*file, "/dev/null", true);
-    TheJobKeeper() = &keeper;
+    program.keeper = &keeper;
     int dry = 0;
     console.onExhausted = [&] {
       switch (++dry) {
@@ -64,10 +61,10 @@ TEST_F(KeptJobTest, ARestartAfterAFaultLoadsTheJobFromTheFile) {
     };
     try {
       FakePrinter printer;
-      RunProgram(printer);
+      RunProgram(Printing(printer));
     } catch (const ScriptedConsole::ScriptExhausted&) {
     }
-    TheJobKeeper() = nullptr;
+    program.keeper = nullptr;
   }
   EXPECT_EQ(companyAfterRestart, "ACME");
   EXPECT_NE(d1AfterRestart.find("Coupling Span, D1                10.00"), std::string::npos) << d1AfterRestart;

@@ -16,7 +16,6 @@
 #include "job/fault.h"
 #include "job/job.h"
 #include "report/print_window.h"
-#include "support/fixed_clock.h"
 #include "support/screen_fixture.h"
 #include "validate/job_checks.h"
 
@@ -32,12 +31,10 @@ class ProgramTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    ThePlatform().clock = &clock;
   }
   void TearDown() override {
     console.onExhausted = nullptr;
-    ResetProgramState();
-    ThePlatform().clock = nullptr;
+    ResetProgram(program);
     ScreenTest::TearDown();
   }
 
@@ -49,14 +46,14 @@ class ProgramTest : public ScreenTest {
   int Run(std::function<void()> driver) {
     console.onExhausted = std::move(driver);
     try {
-      return RunProgram(printer);
+      return RunProgram(Printing(printer));
     } catch (const ScriptedConsole::ScriptExhausted&) {
       return -1;
     }
   }
 
   // The screen in use, as F1 would take it.
-  static HelpContext Shown() { return TheProgramState().helpContext; }
+  HelpContext Shown() const { return program.state.helpContext; }
 
   // What waits for a key now. The title banner and the two windows have no help context
   // of their own, so they are told by their texts.
@@ -85,7 +82,6 @@ class ProgramTest : public ScreenTest {
   void Esc() { console.Press(27); }
   void Type(const std::string& keys) { console.Type(keys); }
 
-  FixedClock clock{CalendarDate{1990, 3, 15}};
 };
 
 TEST_F(ProgramTest, StartUpShowsTheBannerThenArmsTheKeysAndShowsTheTitleLine) {
@@ -136,7 +132,7 @@ TEST_F(ProgramTest, ScreensFollowInTheirOrderAndTheNextPassKeepsTheValues) {
                        {"desired readings known", true, HelpContext::kDesiredReadings}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetProgramState();
+    ResetProgram(program);
     std::vector<HelpContext> contexts;
     std::string companyShown;
     Run([&] {
@@ -164,8 +160,8 @@ TEST_F(ProgramTest, ScreensFollowInTheirOrderAndTheNextPassKeepsTheValues) {
                                                  HelpContext::kVerticalResults, HelpContext::kHorizontalResults,
                                                  HelpContext::kProjectInformation}));
     EXPECT_EQ(companyShown, "ACME");
-    EXPECT_EQ(TheJob().d1CouplingSpan, 10);
-    EXPECT_EQ(TheJob().actualReadingText[moveable][left], "6");
+    EXPECT_EQ(program.state.job.d1CouplingSpan, 10);
+    EXPECT_EQ(program.state.job.actualReadingText[moveable][left], "6");
     // F7 is an ordinary key again, without its label.
     EXPECT_FALSE(FunctionKeyTrapped(7));
     EXPECT_EQ(Span(25, 49, 8), "7       ");
@@ -178,8 +174,8 @@ TEST_F(ProgramTest, ExampleJobIsCheckedComputedAndShown) {
   Run([&] {
     if (Now() == Waiting::screen && Shown() == HelpContext::kProjectInformation) {
       if (!horizontal.empty()) return;  // the next pass: stop
-      TheJob().offsetTolerance = 2;
-      TheJob().angularTolerance = 0.5;
+      program.state.job.offsetTolerance = 2;
+      program.state.job.angularTolerance = 0.5;
     }
     if (Shown() == HelpContext::kVerticalResults) vertical = {Span(16, 48, 17), Span(20, 10, 5), Span(22, 10, 8), Span(22, 50, 14)};
     if (Shown() == HelpContext::kHorizontalResults) horizontal = {Span(17, 48, 17), Span(20, 10, 5), Span(22, 10, 8), Span(20, 50, 10)};
@@ -188,8 +184,8 @@ TEST_F(ProgramTest, ExampleJobIsCheckedComputedAndShown) {
   EXPECT_EQ(vertical, (std::vector<std::string>{"    9          13", "    6", " 0.00020", "NOT ACCEPTABLE"}));
   EXPECT_EQ(horizontal, (std::vector<std::string>{"   -1          -1", "   -1", " 0.00000", "ACCEPTABLE"}));
   // The checks passed, so the reading texts left empty now read "0".
-  EXPECT_EQ(TheJob().desiredReadingText[stationary][top], "0");
-  EXPECT_EQ(TheJob().actualReadingText[stationary][top], "0");
+  EXPECT_EQ(program.state.job.desiredReadingText[stationary][top], "0");
+  EXPECT_EQ(program.state.job.actualReadingText[stationary][top], "0");
 }
 
 // Each failed check: the Input Error window with its message, then the dimensions screen
@@ -213,7 +209,7 @@ TEST_F(ProgramTest, InputErrorsResumeAtTheDimensionsScreen) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message[0]);
-    ResetProgramState();
+    ResetProgram(program);
     console.beeps = 0;
     std::vector<std::string> message;
     int beeps = 0;
@@ -260,7 +256,7 @@ TEST_F(ProgramTest, FaultsShowTheErrorWindowThenRestartWithAnEmptyJob) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown[0]);
-    ResetProgramState();
+    ResetProgram(program);
     std::vector<std::string> shown;
     bool bannerAgain = false;
     bool emptyAgain = false;
@@ -276,8 +272,8 @@ TEST_F(ProgramTest, FaultsShowTheErrorWindowThenRestartWithAnEmptyJob) {
           if (!shown.empty()) {
             bannerAgain = true;
             EXPECT_EQ(WindowLevel(), 1);
-            EXPECT_EQ(TheJob().company, "");
-            EXPECT_EQ(TheJob().offsetTolerance, 0);
+            EXPECT_EQ(program.state.job.company, "");
+            EXPECT_EQ(program.state.job.offsetTolerance, 0);
           }
           return Key();
         case Waiting::screen:
@@ -286,7 +282,7 @@ TEST_F(ProgramTest, FaultsShowTheErrorWindowThenRestartWithAnEmptyJob) {
             return;
           }
           if (Shown() == HelpContext::kProjectInformation) {
-            TheJob().offsetTolerance = 2;
+            program.state.job.offsetTolerance = 2;
             return Type("ACME\x1b");
           }
           if (Shown() == HelpContext::kActualReadings) c.raise();  // with the title line and two windows open
@@ -309,7 +305,7 @@ TEST_F(ProgramTest, AFaultWhileTheErrorWindowIsUpLeavesTheProgram) {
     Key();
   };
   try {
-    RunProgram(printer);
+    RunProgram(Printing(printer));
     ADD_FAILURE() << "RunProgram returned";
   } catch (const ProgramFault& fault) {
     EXPECT_EQ(fault.number(), kFaultOverflow);
@@ -332,25 +328,24 @@ TEST_F(ProgramTest, QuitWithYesEndsOnABlueEmptyScreen) {
 }
 
 TEST_F(ProgramTest, ResetBringsEveryProgramWideValueBackToStartUp) {
-  const ProgramContext context{TheProgramState(), TheJob(), printer};
-  SetupFunctionKeys(context);
+  SetupFunctionKeys(Printing(printer));
   SetSoftKeyLine(true);
   InitScreenLibrary();
   OpenWindow(1, 1, 4, 80, MakeAttr(15, 1), MakeAttr(7, 4), 3, 0, 0, 0);
   SetPrintColours(4, 7, 2);
-  TheJob().company = "ACME";
-  TheJob().angularTolerance = 0.5;
-  TheProgramState().helpContext = HelpContext::kVerticalResults;
-  TheProgramState().inputErrorLines[0] = "Invalid Dimensions";
-  TheProgramState().programName = "y";
-  TheProgramState().printConfirmed = 1;
+  program.state.job.company = "ACME";
+  program.state.job.angularTolerance = 0.5;
+  program.state.helpContext = HelpContext::kVerticalResults;
+  program.state.inputErrorLines[0] = "Invalid Dimensions";
+  program.state.programName = "y";
+  program.state.printConfirmed = 1;
 
-  ResetProgramState();
-  EXPECT_EQ(TheJob().company, "");
-  EXPECT_EQ(TheJob().angularTolerance, 0);
-  EXPECT_EQ(TheProgramState().helpContext, HelpContext::kNone);
-  EXPECT_EQ(TheProgramState().inputErrorLines[0], "");
-  EXPECT_EQ(TheProgramState().programName, "");
+  ResetProgram(program);
+  EXPECT_EQ(program.state.job.company, "");
+  EXPECT_EQ(program.state.job.angularTolerance, 0);
+  EXPECT_EQ(program.state.helpContext, HelpContext::kNone);
+  EXPECT_EQ(program.state.inputErrorLines[0], "");
+  EXPECT_EQ(program.state.programName, "");
   EXPECT_EQ(WindowLevel(), 0);
   for (int key = 1; key <= 10; ++key) EXPECT_FALSE(FunctionKeyTrapped(key)) << key;
   // The soft-key line is off: a new label is not drawn. Switched on, the line shows none
@@ -361,7 +356,7 @@ TEST_F(ProgramTest, ResetBringsEveryProgramWideValueBackToStartUp) {
   SetSoftKeyLine(true);
   EXPECT_EQ(SoftKeyLine(), "1       2       3       4       5       6 SIX   7       8       9       0      ");
   EXPECT_EQ(PrintAttr(), MakeAttr(7, 1));
-  EXPECT_EQ(TheProgramState().printConfirmed, 0);
+  EXPECT_EQ(program.state.printConfirmed, 0);
 }
 
 // Transfers of control unwind to their landing places: after a thousand of them the
@@ -399,12 +394,12 @@ TEST_F(RepeatedTransfersTest, AThousandRestarts) {
       return;
     }
     ++restarts;
-    TheJob().company = "ACME";  // some job to throw away
+    program.state.job.company = "ACME";  // some job to throw away
     throw ProgramFault(kFaultOverflow);  // the error window, then the restart
   });
   ASSERT_EQ(restarts, kRepeats);
   ExpectNothingGrew(first, last);
-  EXPECT_EQ(TheJob().company, "");
+  EXPECT_EQ(program.state.job.company, "");
 }
 
 TEST_F(RepeatedTransfersTest, AThousandInputErrors) {

@@ -17,7 +17,6 @@
 #include "report/print_page.h"
 #include "store/job_file.h"
 #include "support/fake_printer.h"
-#include "support/fixed_clock.h"
 #include "support/printer_test_files.h"
 #include "support/screen_fixture.h"
 
@@ -32,18 +31,16 @@ class ResultScreenPassTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    ThePlatform().clock = &clock;
     file = JobFile::Open(folder / "pump7.korva", JobFile::Start::Keep);
     keeper = std::make_unique<JobStoreKeeper>(*file, "test printer", true);
-    TheJobKeeper() = keeper.get();
+    program.keeper = keeper.get();
   }
   void TearDown() override {
     console.onExhausted = nullptr;
-    TheJobKeeper() = nullptr;
+    program.keeper = nullptr;
     keeper.reset();
     file.reset();
-    ResetProgramState();
-    ThePlatform().clock = nullptr;
+    ResetProgram(program);
     ScreenTest::TearDown();
   }
 
@@ -62,7 +59,7 @@ class ResultScreenPassTest : public ScreenTest {
     bool onResults = false;
     console.onExhausted = [&] {
       ASSERT_NE(Span(6, 12, 16), "An Error of Type") << "a fault on the result screens";
-      const HelpContext shown = TheProgramState().helpContext;
+      const HelpContext shown = program.state.helpContext;
       if (!onResults && shown == HelpContext::kVerticalResults) onResults = ++pass == passes;
       if (onResults) {
         if (next == steps.size()) throw ScriptedConsole::ScriptExhausted{};
@@ -84,7 +81,7 @@ class ResultScreenPassTest : public ScreenTest {
       }
     };
     try {
-      RunProgram(printer);
+      RunProgram(Printing(printer));
     } catch (const ScriptedConsole::ScriptExhausted&) {
     }
     EXPECT_EQ(next, steps.size()) << "the run ended before its last step";
@@ -106,11 +103,8 @@ class ResultScreenPassTest : public ScreenTest {
     const std::vector<PassRecord> passes = ReadHistory(folder / "pump7.korva");
     EXPECT_GE(passes.size(), number);
     if (passes.size() < number) return {};
-    const AlignmentJob kept = TheJob();
-    TheJob() = passes[number - 1].job;
     FakePrinter again;
-    PrintJobReport(again, {});
-    TheJob() = kept;
+    PrintJobReport(again, passes[number - 1].job, {});
     return {again.pages.at(0), again.graphs.at(0).notes};
   }
   // The report page alone: what F7 printed up to its history pages, which --print gives
@@ -121,7 +115,6 @@ class ResultScreenPassTest : public ScreenTest {
   std::unique_ptr<JobFile> file;
   std::unique_ptr<JobStoreKeeper> keeper;
   FakePrinter printer;
-  FixedClock clock{CalendarDate{1990, 3, 15}};
 };
 
 // Before, F2 emptied D1 to D3 under the tools, which then divided by them (error 11) and
@@ -150,8 +143,8 @@ TEST_F(ResultScreenPassTest, AfterF2TheToolsAndThePrintWorkOnThePassShown) {
   EXPECT_NE(softFoot.find("Front Left"), std::string::npos) << softFoot;
   EXPECT_NE(speed.find("Running Speed"), std::string::npos) << speed;
   // The job for the next pass is cleared; the page of this one is not.
-  EXPECT_EQ(TheJob().d1CouplingSpan, 0);
-  EXPECT_EQ(TheJob().actualReadingText[stationary][right], "");
+  EXPECT_EQ(program.state.job.d1CouplingSpan, 0);
+  EXPECT_EQ(program.state.job.actualReadingText[stationary][right], "");
   ASSERT_EQ(printer.pages.size(), 1u);
   const std::string page = Printed(0);
   EXPECT_NE(page.find("Hub-to-Hub, D1:        10.00"), std::string::npos);
@@ -188,8 +181,8 @@ TEST_F(ResultScreenPassTest, F3AndASoftFootCheckAmendTheirPassAndItReprintsThePr
   EXPECT_EQ(printer.graphs.at(0).notes, notes);
   EXPECT_NE(notes.find("SOFT FOOT"), std::string::npos) << notes;
   // The job keeps them for the next pass.
-  EXPECT_EQ(TheJob().offsetTolerance, 50);
-  EXPECT_EQ(TheJob().softFootReadingText[0], "3");
+  EXPECT_EQ(program.state.job.offsetTolerance, 50);
+  EXPECT_EQ(program.state.job.softFootReadingText[0], "3");
 }
 
 // A check made on the first pass's screens belongs to it, not to the pass after it.

@@ -30,7 +30,7 @@ class CalculatorTest : public HandlerTest {
 
 TEST_F(CalculatorTest, DrawsItsWindowLegendAndDisplayAtTheF5Place) {
   Play({"12.5", "{Esc}"});
-  CalculatorHandler(Context());
+  CalculatorHandler(program);
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_EQ(Face(shots[0]),
             "╔═════[ Calculator ]═════╗\n"
@@ -73,7 +73,7 @@ TEST_F(CalculatorTest, DrawsItsWindowLegendAndDisplayAtTheF5Place) {
 
 TEST_F(CalculatorTest, ShowsTheMemoryMarkAndThePendingOperator) {
   Play({"5S", "+3", "{F3}", "{Esc}"});
-  CalculatorHandler(Context());
+  CalculatorHandler(program);
   ASSERT_EQ(shots.size(), 3u);
   // Column 39 the mark, 41 the operator, 42 to 56 the field.
   EXPECT_EQ(DisplayLine(shots[0]), std::string(" M  ") + "         5.0000");
@@ -97,7 +97,7 @@ TEST_F(CalculatorTest, EscRestoresTheScreenCursorColoursAndLockState) {
 
 TEST_F(CalculatorTest, LeftByAFaultItStillGivesBackTheWindowAndTheLocks) {
   console.lockState = 0x10;
-  EXPECT_THROW(CalculatorHandler(Context()), ScriptedConsole::ScriptExhausted);
+  EXPECT_THROW(CalculatorHandler(program), ScriptedConsole::ScriptExhausted);
   EXPECT_EQ(console.lockState, 0x10);
   EXPECT_EQ(WindowLevel(), 0);
 }
@@ -113,7 +113,7 @@ TEST_F(CalculatorTest, LeftClickIsEnterRightClickIsEscAndMovesDoNothing) {
     shots.push_back(WaitShot{ScreenState::Capture(), console.lockState, WindowLevel()});
     if (shots.size() == 1) console.Push(InputEvent::Mouse(2, 18, 40));
   };
-  CalculatorHandler(Context());
+  CalculatorHandler(program);
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_EQ(DisplayLine(shots[0]), std::string("    ") + "         5.0000");
   EXPECT_EQ(WindowLevel(), 0);

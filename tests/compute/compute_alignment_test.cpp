@@ -11,7 +11,6 @@
 #include "job/format_number.h"
 #include "job/fault.h"
 #include "job/job.h"
-#include "job/program_state.h"
 #include "job/text_to_number.h"
 #include "validate/compute_job.h"
 
@@ -36,14 +35,7 @@ struct AlignmentCase {
   double vFront, vRear, vEnd, vSlope, hFront, hRear, hEnd, hSlope;
 };
 
-class ComputeAlignmentTest : public ::testing::Test {
- protected:
-  void SetUp() override { ResetProgramState(); }
-  void TearDown() override { ResetProgramState(); }
-};
-
-void LoadReadings(const Dial& stationaryDial, const Dial& moveableDial) {
-  AlignmentJob& job = TheJob();
+void LoadReadings(AlignmentJob& job, const Dial& stationaryDial, const Dial& moveableDial) {
   job.d1CouplingSpan = 10;
   job.d2HubToFrontFoot = 8;
   job.d3FootToFoot = 20;
@@ -51,7 +43,7 @@ void LoadReadings(const Dial& stationaryDial, const Dial& moveableDial) {
   job.actualReading[moveable] = moveableDial;
 }
 
-TEST_F(ComputeAlignmentTest, ExampleJobsAndCriterionRules) {
+TEST(ComputeAlignmentTest, ExampleJobsAndCriterionRules) {
   const AlignmentCase cases[] = {
       {"criterion 1, desired 0, no sag", 1, kZero, kZero, 0, 0, 0,
        8.6, 12.6, 6, 0.0002, -1, -1, -1, 0},
@@ -70,9 +62,8 @@ TEST_F(ComputeAlignmentTest, ExampleJobsAndCriterionRules) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    TheJob() = AlignmentJob{};
-    LoadReadings(kStationary, kMoveable);
-    AlignmentJob& job = TheJob();
+    AlignmentJob job;
+    LoadReadings(job, kStationary, kMoveable);
     job.alignmentCriteria = c.criterion;
     job.desiredReading[stationary] = c.desiredStationary;
     job.desiredReading[moveable] = c.desiredMoveable;
@@ -80,7 +71,7 @@ TEST_F(ComputeAlignmentTest, ExampleJobsAndCriterionRules) {
     job.frontFootOffset = c.frontOffset;
     job.rearFootOffset = c.rearOffset;
 
-    ComputeJob();
+    ComputeJob(job);
 
     EXPECT_NEAR(job.verticalFrontFootMove.value, c.vFront, 1e-9);
     EXPECT_NEAR(job.verticalRearFootMove.value, c.vRear, 1e-9);
@@ -95,10 +86,10 @@ TEST_F(ComputeAlignmentTest, ExampleJobsAndCriterionRules) {
   }
 }
 
-TEST_F(ComputeAlignmentTest, AllZeroIsAcceptableWithZeroTolerances) {
-  LoadReadings(kZero, kZero);
-  ComputeJob();
-  const AlignmentJob& job = TheJob();
+TEST(ComputeAlignmentTest, AllZeroIsAcceptableWithZeroTolerances) {
+  AlignmentJob job;
+  LoadReadings(job, kZero, kZero);
+  ComputeJob(job);
   for (const ResultValue* result : {&job.verticalFrontFootMove, &job.verticalRearFootMove, &job.verticalShaftEndOffset,
                                     &job.verticalSlope, &job.horizontalFrontFootMove, &job.horizontalRearFootMove,
                                     &job.horizontalShaftEndOffset, &job.horizontalSlope})
@@ -107,7 +98,7 @@ TEST_F(ComputeAlignmentTest, AllZeroIsAcceptableWithZeroTolerances) {
   EXPECT_TRUE(IsAcceptable(job.horizontalShaftEndOffset, job.horizontalSlope, TolerancesOf(job)));
 }
 
-TEST_F(ComputeAlignmentTest, NonFiniteResultsRaiseARunTimeFault) {
+TEST(ComputeAlignmentTest, NonFiniteResultsRaiseARunTimeFault) {
   struct FaultCase {
     const char* name;
     double d1, d2, reading;
@@ -122,12 +113,12 @@ TEST_F(ComputeAlignmentTest, NonFiniteResultsRaiseARunTimeFault) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    TheJob() = AlignmentJob{};
-    LoadReadings({c.reading, 0, 0, 0}, kZero);
-    TheJob().d1CouplingSpan = c.d1;
-    TheJob().d2HubToFrontFoot = c.d2;
+    AlignmentJob job;
+    LoadReadings(job, {c.reading, 0, 0, 0}, kZero);
+    job.d1CouplingSpan = c.d1;
+    job.d2HubToFrontFoot = c.d2;
     try {
-      ComputeJob();
+      ComputeJob(job);
       ADD_FAILURE() << "no fault raised";
     } catch (const ProgramFault& fault) {
       EXPECT_EQ(fault.number(), c.fault);
@@ -137,8 +128,8 @@ TEST_F(ComputeAlignmentTest, NonFiniteResultsRaiseARunTimeFault) {
 
 // Jobs whose results land exactly on a decision's edge, where the same steps in doubles
 // carry a last-place error (noted for each) that decided wrongly.
-TEST_F(ComputeAlignmentTest, DecisionsAndDigitsAtTheEdgesAreExact) {
-  AlignmentJob& job = TheJob();
+TEST(ComputeAlignmentTest, DecisionsAndDigitsAtTheEdgesAreExact) {
+  AlignmentJob job;
 
   // The vertical offset is exactly the offset tolerance (2.000000000000001 in doubles),
   // the horizontal one exactly minus it.
@@ -149,7 +140,7 @@ TEST_F(ComputeAlignmentTest, DecisionsAndDigitsAtTheEdgesAreExact) {
   job.actualReading[moveable] = {-2.9, -2.3, -1.7, -2.3};
   job.offsetTolerance = 2;
   job.angularTolerance = 50;
-  ComputeJob();
+  ComputeJob(job);
   EXPECT_EQ(job.verticalShaftEndOffset.exact, "2");
   EXPECT_EQ(job.verticalShaftEndOffset.value, 2);
   EXPECT_EQ(job.horizontalShaftEndOffset.exact, "-2");
@@ -165,7 +156,7 @@ TEST_F(ComputeAlignmentTest, DecisionsAndDigitsAtTheEdgesAreExact) {
   job.d3FootToFoot = 5;
   job.actualReading[stationary] = {1, 0, -2.8, 0};
   job.actualReading[moveable] = {-5.3, 0, -3.4, 0};
-  ComputeJob();
+  ComputeJob(job);
   EXPECT_EQ(job.verticalFrontFootMove.exact, "0");
   EXPECT_EQ(job.verticalFrontFootMove.value, 0);
   EXPECT_FALSE(IsPositiveMove(job.verticalFrontFootMove));
@@ -177,7 +168,7 @@ TEST_F(ComputeAlignmentTest, DecisionsAndDigitsAtTheEdgesAreExact) {
   job.d3FootToFoot = 10;
   job.actualReading[stationary] = {2.4, 0, 1, 0};
   job.actualReading[moveable] = {1.7, 0, 3.3, 0};
-  ComputeJob();
+  ComputeJob(job);
   EXPECT_EQ(job.verticalFrontFootMove.exact, "3/2");
   EXPECT_EQ(FormatResult("#####", job.verticalFrontFootMove), "    2");
 }
@@ -200,24 +191,24 @@ TEST(IsAcceptable, BothBoundsIncludedAgainstTheJobTolerances) {
       {2, 0.5, std::numeric_limits<double>::quiet_NaN(), 0, false},
       {2, 0.5, 0, std::numeric_limits<double>::quiet_NaN(), false},
   };
+  AlignmentJob job;
   for (const auto& c : cases) {
-    TheJob() = AlignmentJob{};
-    TheJob().offsetTolerance = c.offsetTolerance;
-    TheJob().angularTolerance = c.angularTolerance;
-    EXPECT_EQ(IsAcceptable(c.offset, c.slope, TolerancesOf(TheJob())), c.acceptable) << c.offset << " " << c.slope;
+    job = AlignmentJob{};
+    job.offsetTolerance = c.offsetTolerance;
+    job.angularTolerance = c.angularTolerance;
+    EXPECT_EQ(IsAcceptable(c.offset, c.slope, TolerancesOf(job)), c.acceptable) << c.offset << " " << c.slope;
   }
   // The exact value decides, not the double that is shown: a shade above 3 shows as 3.
-  TheJob().offsetTolerance = 3;
-  TheJob().angularTolerance = 1;
+  job.offsetTolerance = 3;
+  job.angularTolerance = 1;
   ResultValue offset = 3;
   offset.exact = "1000000000000000001/333333333333333333";
-  EXPECT_FALSE(IsAcceptable(offset, 0, TolerancesOf(TheJob())));
+  EXPECT_FALSE(IsAcceptable(offset, 0, TolerancesOf(job)));
   offset.exact = "3";
-  EXPECT_TRUE(IsAcceptable(offset, 0, TolerancesOf(TheJob())));
+  EXPECT_TRUE(IsAcceptable(offset, 0, TolerancesOf(job)));
   ResultValue slope = 0.001;
   slope.exact = "1/1000";  // exactly 1 mil/in
-  EXPECT_TRUE(IsAcceptable(0, slope, TolerancesOf(TheJob())));
-  TheJob() = AlignmentJob{};
+  EXPECT_TRUE(IsAcceptable(0, slope, TolerancesOf(job)));
 }
 
 // The computation on its own: inputs as typed, results and lines out, the job untouched.
@@ -228,10 +219,7 @@ TEST(ComputeAlignment, TakesTheTypedDecimalsBeyondTheDoubleRange) {
   inputs.d2HubToFrontFoot = TextDecimal("8");
   inputs.d3FootToFoot = TextDecimal("20");
   inputs.bracketSag = TextDecimal("2e-324");  // 0 as a double
-  ResetProgramState();
-  const AlignmentJob before = TheJob();
   const AlignmentResults results = ComputeAlignment(inputs);
-  EXPECT_EQ(TheJob(), before);
 
   // 1.3 x the sag up at the front foot: tiny, positive, and not within tolerances of 0.
   EXPECT_EQ(results.vertical.frontFootMove.exact, "13/" + std::string("5") + std::string(324, '0'));

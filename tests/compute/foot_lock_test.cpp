@@ -7,7 +7,6 @@
 #include <string>
 
 #include "job/job.h"
-#include "job/program_state.h"
 #include "validate/compute_job.h"
 #include "support/example_job.h"
 
@@ -77,16 +76,14 @@ TEST(FootLock, HandComputedLocks) {
 // The stationary moves come straight from the measured line: the same job computed from
 // its readings, moveable feet locked.
 TEST(FootLock, MoveableHeldMovesTheStationaryFeetToTheMeasuredLine) {
-  ResetProgramState();
-  AlignmentJob& job = TheJob();
+  AlignmentJob job;
   test::SetExampleJob(job);
-  ComputeJob();
+  ComputeJob(job);
   const auto vertical = LockFeet(kExample, job.verticalFrontFootMove, job.verticalRearFootMove,
                                  FootPair::kMoveableFront, FootPair::kMoveableRear);
   ASSERT_TRUE(vertical);
   EXPECT_EQ(vertical->move[1].value, -3.8);
   EXPECT_EQ(vertical->move[0].value, 1);
-  ResetProgramState();
 }
 
 // Whatever the lock, the moves bring about the same relative line as the result screens'

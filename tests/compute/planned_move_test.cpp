@@ -4,7 +4,6 @@
 
 #include "compute/acceptance.h"
 #include "job/job.h"
-#include "job/program_state.h"
 #include "job/units.h"
 #include "validate/compute_job.h"
 #include "support/example_job.h"
@@ -16,28 +15,25 @@ class PlannedMoveTest : public ::testing::Test {
  protected:
   // The example job, tolerances 2 and 0.5: vertical 43/5 and 63/5, NOT ACCEPTABLE.
   void SetUp() override {
-    ResetProgramState();
-    AlignmentJob& job = TheJob();
     test::SetExampleJob(job);
     job.offsetTolerance = 2;
     job.angularTolerance = 0.5;
-    ComputeJob();
+    ComputeJob(job);
   }
-  void TearDown() override { ResetProgramState(); }
 
-  static RemainingMove Remaining(const ResultValue& front, const ResultValue& rear) {
-    const AlignmentJob& job = TheJob();
+  RemainingMove Remaining(const ResultValue& front, const ResultValue& rear) const {
     return RemainingAfter(job.d1CouplingSpan, job.d2HubToFrontFoot, job.d3FootToFoot, job.verticalFrontFootMove,
                           job.verticalRearFootMove, front, rear, UnitsOf(job.units).slopeScale);
   }
+
+  AlignmentJob job;
 };
 
 TEST_F(PlannedMoveTest, TodaysAnswerLeavesNothing) {
-  const AlignmentJob& job = TheJob();
   const RemainingMove left = Remaining(job.verticalFrontFootMove, job.verticalRearFootMove);
   for (const ResultValue* value : {&left.frontMove, &left.rearMove, &left.shaftEndOffset, &left.slope})
     EXPECT_EQ(value->exact, "0");
-  EXPECT_TRUE(IsAcceptable(left.shaftEndOffset, left.slope, TolerancesOf(TheJob())));
+  EXPECT_TRUE(IsAcceptable(left.shaftEndOffset, left.slope, TolerancesOf(job)));
 }
 
 TEST_F(PlannedMoveTest, HalfTheAnswerLeavesHalf) {
@@ -48,22 +44,22 @@ TEST_F(PlannedMoveTest, HalfTheAnswerLeavesHalf) {
   EXPECT_EQ(left.rearMove.exact, "63/10");
   EXPECT_EQ(left.shaftEndOffset.exact, "3");
   EXPECT_EQ(left.slope.exact, "1/10000");
-  EXPECT_FALSE(IsAcceptable(left.shaftEndOffset, left.slope, TolerancesOf(TheJob())));
+  EXPECT_FALSE(IsAcceptable(left.shaftEndOffset, left.slope, TolerancesOf(job)));
 }
 
 TEST_F(PlannedMoveTest, TheWholeRemainingLineIsJudged) {
   // The front foot moved as advised and the rear one left 12.6 off: the front foot is right,
   // but the line that remains is 0.63 mil/in (slope 0.00063) and -8.19 at the coupling.
-  const RemainingMove rearLeft = Remaining(TheJob().verticalFrontFootMove, 0);
+  const RemainingMove rearLeft = Remaining(job.verticalFrontFootMove, 0);
   EXPECT_EQ(rearLeft.frontMove.exact, "0");
   EXPECT_EQ(rearLeft.shaftEndOffset.exact, "-819/100");
   EXPECT_EQ(rearLeft.slope.exact, "63/100000");
-  EXPECT_FALSE(IsAcceptable(rearLeft.shaftEndOffset, rearLeft.slope, TolerancesOf(TheJob())));
+  EXPECT_FALSE(IsAcceptable(rearLeft.shaftEndOffset, rearLeft.slope, TolerancesOf(job)));
   // 7.6 and 11.6 leave 1 at both feet: a parallel offset of 1, within 2.
   const RemainingMove partial = Remaining(7.6, 11.6);
   EXPECT_EQ(partial.shaftEndOffset.exact, "1");
   EXPECT_EQ(partial.slope.exact, "0");
-  EXPECT_TRUE(IsAcceptable(partial.shaftEndOffset, partial.slope, TolerancesOf(TheJob())));
+  EXPECT_TRUE(IsAcceptable(partial.shaftEndOffset, partial.slope, TolerancesOf(job)));
   // A move past the answer leaves the other sign.
   EXPECT_EQ(Remaining(10, 12.6).frontMove.exact, "-7/5");
 }

@@ -56,7 +56,7 @@ class ClearHandlerTest : public HandlerTest {};
 
 TEST_F(ClearHandlerTest, EmptiesTheEntriesKeepsTheRestAndDrawsNothing) {
   ArmHandlers();
-  AlignmentJob& job = TheJob();
+  AlignmentJob& job = program.state.job;
   job.company = "Acme Mills";
   job.alignmentCriteria = 2;
   job.d1CouplingSpan = 10;
@@ -73,7 +73,7 @@ TEST_F(ClearHandlerTest, EmptiesTheEntriesKeepsTheRestAndDrawsNothing) {
   PatternScreen();
   std::string text = "-6";
   Play({"", "{F2}", "{Enter}"});
-  (void)EditTextField(KeyEnter, 6, 30, 12, "#", text, 0);
+  (void)EditTextField(program, KeyEnter, 6, 30, 12, "#", text, 0);
   ASSERT_EQ(shots.size(), 2u);
   EXPECT_TRUE(shots[1].state == shots[0].state);  // the old texts stay on display
 

@@ -34,7 +34,7 @@ class HelpHandlerTest : public HandlerTest {
 };
 
 TEST_F(HelpHandlerTest, ShowsTheMainHelpOverTheScreenAndRestoresIt) {
-  TheProgramState().helpContext = HelpContext::kProjectInformation;
+  program.state.helpContext = HelpContext::kProjectInformation;
   PatternScreen();
   LocateCursor(12, 30);
   const ScreenState before = ScreenState::Capture();
@@ -80,7 +80,7 @@ struct HelpCase {
 class HelpByContextTest : public HelpHandlerTest, public ::testing::WithParamInterface<HelpCase> {};
 
 TEST_P(HelpByContextTest, CaptionAndText) {
-  TheProgramState().helpContext = GetParam().context;
+  program.state.helpContext = GetParam().context;
   PressF1();
   const std::string& caption = GetParam().caption;
   const int col = 41 - static_cast<int>(caption.size()) / 2;
@@ -117,8 +117,8 @@ struct HelpPicture {
 class HelpPictureTest : public HelpHandlerTest, public ::testing::WithParamInterface<HelpPicture> {};
 
 TEST_P(HelpPictureTest, ShowsTheProcedureInTheJobsUnits) {
-  TheProgramState().helpContext = GetParam().context;
-  TheJob().units = GetParam().units;
+  program.state.helpContext = GetParam().context;
+  program.state.job.units = GetParam().units;
   PatternScreen();
   const ScreenState before = ScreenState::Capture();
   PressF1();

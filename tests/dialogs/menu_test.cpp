@@ -162,7 +162,7 @@ bool f1Ran = false;
 
 TEST_F(MenuTest, TrappedKeysWaitUntilTheMenuReturns) {
   f1Ran = false;
-  SetFunctionKeyHandler(1, [](const ProgramContext&) { f1Ran = true; });
+  SetFunctionKeyHandler(1, [](Program&) { f1Ran = true; });
   SetFunctionKeyTrapping(1, true);
   OpenList(5);
   console.PressExtended(kScanF1);

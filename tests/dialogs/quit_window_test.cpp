@@ -16,16 +16,16 @@ class QuitHandlerTest : public HandlerTest {
   void SetUp() override {
     HandlerTest::SetUp();
     ArmHandlers();
-    TheJob().company = "Acme Mills";
-    TheJob().d1CouplingSpan = 12.5;
-    TheJob().actualReadingText[stationary][top] = "-3";
-    TheJob().offsetTolerance = 2;
+    program.state.job.company = "Acme Mills";
+    program.state.job.d1CouplingSpan = 12.5;
+    program.state.job.actualReadingText[stationary][top] = "-3";
+    program.state.job.offsetTolerance = 2;
   }
-  static void ExpectJobKept() {
-    EXPECT_EQ(TheJob().company, "Acme Mills");
-    EXPECT_EQ(TheJob().d1CouplingSpan, 12.5);
-    EXPECT_EQ(TheJob().actualReadingText[stationary][top], "-3");
-    EXPECT_EQ(TheJob().offsetTolerance, 2);
+  void ExpectJobKept() const {
+    EXPECT_EQ(program.state.job.company, "Acme Mills");
+    EXPECT_EQ(program.state.job.d1CouplingSpan, 12.5);
+    EXPECT_EQ(program.state.job.actualReadingText[stationary][top], "-3");
+    EXPECT_EQ(program.state.job.offsetTolerance, 2);
   }
 };
 
@@ -67,7 +67,7 @@ TEST_P(QuitAnswerTest, EndsOnlyOnYesElseGoesBackToTheScreen) {
   std::string text;
   if (GetParam().ends) {
     try {
-      (void)EditTextField(KeyEnter, 10, 20, 3, "#", text, 0);
+      (void)EditTextField(program, KeyEnter, 10, 20, 3, "#", text, 0);
       ADD_FAILURE() << "the program did not end";
     } catch (const ProgramExit& exit) {
       EXPECT_EQ(exit.status, 0);
@@ -75,7 +75,7 @@ TEST_P(QuitAnswerTest, EndsOnlyOnYesElseGoesBackToTheScreen) {
     EXPECT_EQ(WindowLevel(), 0);
     return;
   }
-  EXPECT_EQ(EditTextField(KeyEnter, 10, 20, 3, "#", text, 0), KeyEnter);
+  EXPECT_EQ(EditTextField(program, KeyEnter, 10, 20, 3, "#", text, 0), KeyEnter);
   EXPECT_EQ(text, "abc");
   ExpectJobKept();
   ASSERT_EQ(shots.size(), 3u);  // in the field, in the quit window, back in the field

@@ -16,7 +16,7 @@ TEST_F(DimensionsScreenTest, FirstCallShowsTheDrawingAndZerosWithTheFirstFieldOp
   std::string picture;
   Run(DimensionsScreen, {[&] {
         picture = Picture(5, 1, 20, 80);
-        EXPECT_EQ(TheProgramState().helpContext, HelpContext::kEquipmentDimensions);
+        EXPECT_EQ(program.state.helpContext, HelpContext::kEquipmentDimensions);
         EXPECT_EQ(SoftKeyLine(), kUnlabelledSoftKeyLine);
         EXPECT_EQ(AttrAt(5, 30), MakeAttr(15, 1));
         EXPECT_EQ(AttrAt(24, 29), MakeAttr(31, 1));
@@ -50,9 +50,9 @@ TEST_F(DimensionsScreenTest, FirstCallShowsTheDrawingAndZerosWithTheFirstFieldOp
 }
 
 TEST_F(DimensionsScreenTest, SecondPassShowsTheValuesWithTwoDecimals) {
-  TheJob().d1CouplingSpan = 12.5;
-  TheJob().d2HubToFrontFoot = 3;
-  TheJob().d3FootToFoot = 0.25;
+  program.state.job.d1CouplingSpan = 12.5;
+  program.state.job.d2HubToFrontFoot = 3;
+  program.state.job.d3FootToFoot = 0.25;
   std::string picture;
   Run(DimensionsScreen, {[&] { picture = Picture(20, 40, 3, 7); }});
   EXPECT_EQ(picture, "  12.50\n   3.00\n   0.25");  // field 1 shows its value while edited too
@@ -68,8 +68,8 @@ TEST_F(DimensionsScreenTest, TypingTwelvePointFiveAndDownStoresItAndMovesOn) {
         EXPECT_EQ(Screen().cursorCol, 44);
         Type("7");
       }});
-  EXPECT_EQ(TheJob().d1CouplingSpan, 12.5);
-  EXPECT_EQ(TheJob().d2HubToFrontFoot, 7);  // Esc keeps what was typed
+  EXPECT_EQ(program.state.job.d1CouplingSpan, 12.5);
+  EXPECT_EQ(program.state.job.d2HubToFrontFoot, 7);  // Esc keeps what was typed
 }
 
 TEST_F(DimensionsScreenTest, FieldsWrapBothWaysAndOtherKeysDoNothing) {
@@ -87,7 +87,7 @@ TEST_F(DimensionsScreenTest, FieldsWrapBothWaysAndOtherKeysDoNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TheJob() = AlignmentJob{};
+    program.state.job = AlignmentJob{};
     for (std::uint8_t m : c.moves) {
       if (m == 13) {
         Enter();
@@ -97,7 +97,7 @@ TEST_F(DimensionsScreenTest, FieldsWrapBothWaysAndOtherKeysDoNothing) {
     }
     Type("9");
     Run(DimensionsScreen);
-    const double values[] = {TheJob().d1CouplingSpan, TheJob().d2HubToFrontFoot, TheJob().d3FootToFoot};
+    const double values[] = {program.state.job.d1CouplingSpan, program.state.job.d2HubToFrontFoot, program.state.job.d3FootToFoot};
     for (int field = 1; field <= 3; ++field) EXPECT_EQ(values[field - 1], field == c.field ? 9 : 0) << field;
   }
 }

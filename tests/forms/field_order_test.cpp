@@ -20,7 +20,6 @@ TEST(NextFieldTest, UpDownAndEnterWrapAtBothEndsOtherKeysStay) {
       {4, 7, KeyEsc, 4},   {2, 3, std::string("H", 2), 2},  // not a one-character key
   };
   for (const Case& c : cases) EXPECT_EQ(NextField(c.current, c.count, c.key), c.next) << c.current << " " << c.key;
-  ResetProgramState();
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ enum class Ending { Esc, Fault, Exit };
 
 Ending raised = Ending::Esc;
 
-void RaisingHandler(const ProgramContext&) {
+void RaisingHandler(Program&) {
   switch (raised) {
     case Ending::Fault: throw ProgramFault(kFaultOverflow);
     case Ending::Exit: throw ProgramExit{0};
@@ -30,7 +30,7 @@ class FormWindowsTest : public FormsTest {};
 TEST_F(FormWindowsTest, EveryScreenLeavesTheScreenAndTheStackAsItFoundThem) {
   struct FormScreen {
     const char* name;
-    void (*run)();
+    void (*run)(Program&);
   };
   const FormScreen screens[] = {
       {"project information", ProjectInfoScreen},   {"dimensions", DimensionsScreen},
@@ -58,7 +58,7 @@ TEST_F(FormWindowsTest, EveryScreenLeavesTheScreenAndTheStackAsItFoundThem) {
       }
       bool transferred = false;
       try {
-        screen.run();
+        screen.run(program);
       } catch (const ProgramFault&) {
         transferred = ending == Ending::Fault;
       } catch (const ProgramExit&) {
@@ -69,7 +69,7 @@ TEST_F(FormWindowsTest, EveryScreenLeavesTheScreenAndTheStackAsItFoundThem) {
       ScreenState after = ScreenState::Capture();
       after.image.cursorVisible = before.image.cursorVisible;  // the field editor shows the cursor
       EXPECT_TRUE(after == before);
-      TheJob() = AlignmentJob{};
+      program.state.job = AlignmentJob{};
     }
   }
 }

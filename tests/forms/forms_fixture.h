@@ -1,12 +1,11 @@
 #pragma once
-// Fixture of the data entry screen tests: the shared screen fixture, a fixed date, and a
-// way to look at a screen while it waits for a key.
+// Fixture of the data entry screen tests: the shared screen fixture (its Program's date is
+// fixed) and a way to look at a screen while it waits for a key.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "job/job.h"
-#include "support/fixed_clock.h"
 #include "support/screen_fixture.h"
 
 namespace korva::test {
@@ -15,12 +14,10 @@ class FormsTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    ThePlatform().clock = &clock;
     StartScreen();
   }
   void TearDown() override {
     console.onExhausted = nullptr;
-    ThePlatform().clock = nullptr;
     ScreenTest::TearDown();
   }
 
@@ -41,7 +38,7 @@ class FormsTest : public ScreenTest {
   // Runs screen over the keys queued so far. Each time the script runs dry, the next stage
   // runs: it looks at the screen as it waits and may queue more keys. When a stage queues
   // nothing, or none is left, Esc is pressed to leave the screen.
-  void Run(void (*screen)(), std::vector<std::function<void()>> stages = {}) {
+  void Run(void (*screen)(Program&), std::vector<std::function<void()>> stages = {}) {
     std::size_t next = 0;
     bool left = false;
     console.onExhausted = [&] {
@@ -54,11 +51,9 @@ class FormsTest : public ScreenTest {
         Esc();
       }
     };
-    screen();
+    screen(program);
     console.onExhausted = nullptr;
   }
-
-  FixedClock clock{CalendarDate{1990, 3, 15}};
 };
 
 }  // namespace korva::test

@@ -12,12 +12,12 @@ class GrowthAndSagScreenTest : public FormsTest {};
 const std::uint8_t kEdit = MakeAttr(1, 7);
 
 TEST_F(GrowthAndSagScreenTest, ShowsTheTextsTheDrawingAndTheSagHelp) {
-  TheJob().bracketSagText = "2.5";
-  TheJob().frontFootOffsetText = "10";
+  program.state.job.bracketSagText = "2.5";
+  program.state.job.frontFootOffsetText = "10";
   std::string picture;
   Run(GrowthAndSagScreen, {[&] {
         picture = Picture(5, 1, 20, 80);
-        EXPECT_EQ(TheProgramState().helpContext, HelpContext::kGrowthAndSag);
+        EXPECT_EQ(program.state.helpContext, HelpContext::kGrowthAndSag);
         EXPECT_EQ(SoftKeyLine(), kUnlabelledSoftKeyLine);
         EXPECT_EQ(AttrAt(5, 6), MakeAttr(15, 1));
         EXPECT_EQ(AttrAt(12, 14), MakeAttr(31, 1));
@@ -81,7 +81,7 @@ TEST_F(GrowthAndSagScreenTest, OffsetsTakeASignAndEveryTextIsConvertedOnLeaving)
   Down();
   Type("abc12");
   Run(GrowthAndSagScreen);
-  const AlignmentJob& job = TheJob();
+  const AlignmentJob& job = program.state.job;
   EXPECT_EQ(job.bracketSagText, "2.5");
   EXPECT_EQ(job.frontFootOffsetText, "-1.5");
   EXPECT_EQ(job.rearFootOffsetText, "abc12");
@@ -94,7 +94,7 @@ TEST_F(GrowthAndSagScreenTest, OffsetsTakeASignAndEveryTextIsConvertedOnLeaving)
 // In a millimetre job the offsets take a point and a sign as well; the labels and help name
 // millimetres.
 TEST_F(GrowthAndSagScreenTest, MillimetreJobOffsetsTakeAPointAndASign) {
-  TheJob().units = JobUnits::mm;
+  program.state.job.units = JobUnits::mm;
   Type("0.05");
   Down();
   Type("-0.15");
@@ -102,7 +102,7 @@ TEST_F(GrowthAndSagScreenTest, MillimetreJobOffsetsTakeAPointAndASign) {
   Type("a1.2");
   std::string picture;
   Run(GrowthAndSagScreen, {[&] { picture = Picture(5, 1, 8, 80); }});
-  const AlignmentJob& job = TheJob();
+  const AlignmentJob& job = program.state.job;
   EXPECT_EQ(job.frontFootOffsetText, "-0.15");
   EXPECT_EQ(job.rearFootOffsetText, "a1.2");
   EXPECT_EQ(job.frontFootOffset, -0.15);
@@ -119,11 +119,11 @@ TEST_F(GrowthAndSagScreenTest, MillimetreJobOffsetsTakeAPointAndASign) {
 }
 
 TEST_F(GrowthAndSagScreenTest, SagOfLettersBecomesZeroAndSeventhCharacterBeeps) {
-  TheJob().bracketSag = 4;
+  program.state.job.bracketSag = 4;
   Type("abcdefg");
   Run(GrowthAndSagScreen);
-  EXPECT_EQ(TheJob().bracketSagText, "abcdef");
-  EXPECT_EQ(TheJob().bracketSag, 0);
+  EXPECT_EQ(program.state.job.bracketSagText, "abcdef");
+  EXPECT_EQ(program.state.job.bracketSag, 0);
   EXPECT_EQ(console.beeps, 1);
 }
 
@@ -141,7 +141,7 @@ TEST_F(GrowthAndSagScreenTest, FieldsWrapBothWaysAndSideArrowsDoNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TheJob() = AlignmentJob{};
+    program.state.job = AlignmentJob{};
     for (std::uint8_t m : c.moves) {
       if (m == 13) {
         Enter();
@@ -151,7 +151,7 @@ TEST_F(GrowthAndSagScreenTest, FieldsWrapBothWaysAndSideArrowsDoNothing) {
     }
     Type("9");
     Run(GrowthAndSagScreen);
-    const std::string texts[] = {TheJob().bracketSagText, TheJob().frontFootOffsetText, TheJob().rearFootOffsetText};
+    const std::string texts[] = {program.state.job.bracketSagText, program.state.job.frontFootOffsetText, program.state.job.rearFootOffsetText};
     for (int field = 1; field <= 3; ++field) EXPECT_EQ(texts[field - 1], field == c.field ? "9" : "") << field;
   }
 }
@@ -166,7 +166,7 @@ TEST_F(GrowthAndSagScreenTest, SagBelowZeroIsKeptWithANotice) {
     rows.push_back(Span(11, 3, 46));
     EXPECT_EQ(AttrAt(11, 3), rows.back() == notice ? MakeAttr(15, 1) : MakeAttr(7, 1));
   };
-  TheJob().bracketSagText = "-4";
+  program.state.job.bracketSagText = "-4";
   Down();
   Run(GrowthAndSagScreen, {[&] {
                              look();  // on the front offset, the sag kept from before
@@ -187,8 +187,8 @@ TEST_F(GrowthAndSagScreenTest, SagBelowZeroIsKeptWithANotice) {
                              EXPECT_EQ(Screen().cursorRow, 8);
                            }});
   EXPECT_EQ(rows, (std::vector<std::string>{notice, none, notice}));
-  EXPECT_EQ(TheJob().bracketSagText, "-0.5e1");
-  EXPECT_EQ(TheJob().bracketSag, -5);
+  EXPECT_EQ(program.state.job.bracketSagText, "-0.5e1");
+  EXPECT_EQ(program.state.job.bracketSag, -5);
   EXPECT_EQ(console.beeps, 0);
   EXPECT_EQ(WindowLevel(), 0);
 }
@@ -196,7 +196,7 @@ TEST_F(GrowthAndSagScreenTest, SagBelowZeroIsKeptWithANotice) {
 TEST_F(GrowthAndSagScreenTest, NoNoticeForASagThatIsNotBelowZero) {
   for (const char* sag : {"", "0", "-0", "2.5", "-x", "-4-"}) {
     SCOPED_TRACE(sag);
-    TheJob().bracketSagText = sag;
+    program.state.job.bracketSagText = sag;
     std::string row;
     Run(GrowthAndSagScreen, {[&] { row = Span(11, 3, 46); }});
     EXPECT_EQ(row, std::string(46, ' '));

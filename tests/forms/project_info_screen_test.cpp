@@ -16,7 +16,7 @@ TEST_F(ProjectInfoScreenTest, FirstCallShowsEmptyFieldsTodaysDateAndCriterionZer
   std::string picture;
   Run(ProjectInfoScreen, {[&] {
         picture = Picture(5, 1, 20, 80);
-        EXPECT_EQ(TheProgramState().helpContext, HelpContext::kProjectInformation);
+        EXPECT_EQ(program.state.helpContext, HelpContext::kProjectInformation);
         EXPECT_EQ(SoftKeyLine(), kUnlabelledSoftKeyLine);
         EXPECT_EQ(AttrAt(5, 16), MakeAttr(15, 1));  // title
         EXPECT_EQ(AttrAt(14, 14), MakeAttr(31, 1));  // blinking way out
@@ -48,12 +48,12 @@ TEST_F(ProjectInfoScreenTest, FirstCallShowsEmptyFieldsTodaysDateAndCriterionZer
 │             └─┬─┬───────────┬─┬─┘            └─┬─┬─────────┬─┬─┘             │
 │               └─┘           └─┘                └─┘         └─┘               │
 └──────────────────────────────────────────────────────────────────────────────┘)");
-  EXPECT_EQ(TheJob().date, "03-15-1990");
-  EXPECT_EQ(TheJob().alignmentCriteria, 0);
+  EXPECT_EQ(program.state.job.date, "03-15-1990");
+  EXPECT_EQ(program.state.job.alignmentCriteria, 0);
 }
 
 TEST_F(ProjectInfoScreenTest, SecondPassShowsTheTextsAndCriterionOfTheFirst) {
-  AlignmentJob& job = TheJob();
+  AlignmentJob& job = program.state.job;
   job.company = "Acme Pulp & Paper Company";  // the full 25 characters
   job.moveableEquipment = "Motor M-2";
   job.alignmentCriteria = 2;
@@ -86,7 +86,7 @@ TEST_F(ProjectInfoScreenTest, DateIsTodaysOnEveryCallAndAgainWhenLeftEmpty) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TheJob().date = c.previousDate;
+    program.state.job.date = c.previousDate;
     console.beeps = 0;
     std::string shownDate;
     Run(ProjectInfoScreen, {[&] {
@@ -96,7 +96,7 @@ TEST_F(ProjectInfoScreenTest, DateIsTodaysOnEveryCallAndAgainWhenLeftEmpty) {
           Type(c.typed);
         }});
     EXPECT_EQ(shownDate, "03-15-1990");
-    EXPECT_EQ(TheJob().date, c.date);
+    EXPECT_EQ(program.state.job.date, c.date);
     EXPECT_EQ(console.beeps, c.beeps);
   }
 }
@@ -104,7 +104,7 @@ TEST_F(ProjectInfoScreenTest, DateIsTodaysOnEveryCallAndAgainWhenLeftEmpty) {
 // A millimetre job's date of the day is YYYY-MM-DD, and its help names that form beside
 // the system's; what the user types stays as typed.
 TEST_F(ProjectInfoScreenTest, AMillimetreJobsDateIsYearMonthDay) {
-  TheJob().units = JobUnits::mm;
+  program.state.job.units = JobUnits::mm;
   std::string shownDate;
   std::string help;
   Run(ProjectInfoScreen, {[&] {
@@ -113,7 +113,7 @@ TEST_F(ProjectInfoScreenTest, AMillimetreJobsDateIsYearMonthDay) {
                           },
                           [&] { help = Picture(6, 52, 8, 28); }});
   EXPECT_EQ(shownDate, "1990-03-15");
-  EXPECT_EQ(TheJob().date, "1990-03-15");
+  EXPECT_EQ(program.state.job.date, "1990-03-15");
   EXPECT_EQ(help, R"( Enter date in one of the
  following formats:
  YYYY-MM-DD
@@ -122,13 +122,13 @@ TEST_F(ProjectInfoScreenTest, AMillimetreJobsDateIsYearMonthDay) {
  MM-DD-YYYY
  MM/DD/YYYY
  Default = Computer Date)");
-  TheJob().date = "";
+  program.state.job.date = "";
   Run(ProjectInfoScreen, {[&] {
     Down(5);
     Backspace(10);
     Type("03/15/1990");
   }});
-  EXPECT_EQ(TheJob().date, "03/15/1990");
+  EXPECT_EQ(program.state.job.date, "03/15/1990");
 }
 
 TEST_F(ProjectInfoScreenTest, TextFieldsInOrderTakeTwentyFiveCharacters) {
@@ -145,7 +145,7 @@ TEST_F(ProjectInfoScreenTest, TextFieldsInOrderTakeTwentyFiveCharacters) {
   Down(2);
   Type("Motor");
   Run(ProjectInfoScreen);
-  const AlignmentJob& job = TheJob();
+  const AlignmentJob& job = program.state.job;
   EXPECT_EQ(job.company, std::string(25, 'x'));
   EXPECT_EQ(job.engineer, "Eng");
   EXPECT_EQ(job.projectTitle, "T2");
@@ -185,7 +185,7 @@ TEST_F(ProjectInfoScreenTest, HelpWindowFollowsTheField) {
 }
 
 TEST_F(ProjectInfoScreenTest, DownFromTheDateOpensTheCriterionListWithTheBarOnItemOne) {
-  TheJob().alignmentCriteria = 2;  // the bar starts on item 1 all the same
+  program.state.job.alignmentCriteria = 2;  // the bar starts on item 1 all the same
   Down(5);
   std::string underList;
   Run(ProjectInfoScreen,
@@ -218,7 +218,7 @@ equipment and bracket sag.)");
        },
        [&] {
          // Item 2 chosen, written after the label, and the loop goes on to field 1.
-         EXPECT_EQ(TheJob().alignmentCriteria, 2);
+         EXPECT_EQ(program.state.job.alignmentCriteria, 2);
          EXPECT_EQ(Span(13, 26, 3), " 2 ");
          EXPECT_EQ(AttrAt(13, 27), kForm);
          EXPECT_EQ(Picture(13, 21, 5, 32), underList);  // the list window is gone
@@ -226,7 +226,7 @@ equipment and bracket sag.)");
          EXPECT_EQ(Screen().cursorCol, 24);
          Type("A");
        }});
-  EXPECT_EQ(TheJob().company, "A");
+  EXPECT_EQ(program.state.job.company, "A");
 }
 
 TEST_F(ProjectInfoScreenTest, UpFromTheCompanyGoesThroughTheListToTheDate) {
@@ -235,7 +235,7 @@ TEST_F(ProjectInfoScreenTest, UpFromTheCompanyGoesThroughTheListToTheDate) {
                             Enter();  // item 1
                           },
                           [&] {
-                            EXPECT_EQ(TheJob().alignmentCriteria, 1);
+                            EXPECT_EQ(program.state.job.alignmentCriteria, 1);
                             EXPECT_EQ(CharAt(13, 27), '1');
                             EXPECT_EQ(Screen().cursorRow, 11);
                             EXPECT_EQ(Screen().cursorCol, 34);  // after the ten characters of the date
@@ -243,20 +243,20 @@ TEST_F(ProjectInfoScreenTest, UpFromTheCompanyGoesThroughTheListToTheDate) {
                             Backspace(10);
                             Type("4/1/90");
                           }});
-  EXPECT_EQ(TheJob().date, "4/1/90");
+  EXPECT_EQ(program.state.job.date, "4/1/90");
 }
 
 TEST_F(ProjectInfoScreenTest, EscInTheCriterionListStoresZeroAndStays) {
-  TheJob().alignmentCriteria = 2;
+  program.state.job.alignmentCriteria = 2;
   Down(6);
   Run(ProjectInfoScreen, {[&] { Esc(); },
                           [&] {
-                            EXPECT_EQ(TheJob().alignmentCriteria, 0);
+                            EXPECT_EQ(program.state.job.alignmentCriteria, 0);
                             EXPECT_EQ(CharAt(13, 27), '0');
                             Type("Still here");  // in the company field
                           }});
-  EXPECT_EQ(TheJob().company, "Still here");
-  EXPECT_EQ(TheJob().alignmentCriteria, 0);
+  EXPECT_EQ(program.state.job.company, "Still here");
+  EXPECT_EQ(program.state.job.alignmentCriteria, 0);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ const std::uint8_t kForm = MakeAttr(7, 1);
 const std::uint8_t kEdit = MakeAttr(1, 7);
 
 TEST_F(ReadingsScreensTest, ActualReadingsShowTheDialsWithThePresentTexts) {
-  DialTable<std::string>& texts = TheJob().actualReadingText;
+  DialTable<std::string>& texts = program.state.job.actualReadingText;
   texts[stationary][top] = "0";
   texts[stationary][right] = "-2.5";
   texts[stationary][bottom] = "-5";
@@ -22,7 +22,7 @@ TEST_F(ReadingsScreensTest, ActualReadingsShowTheDialsWithThePresentTexts) {
   std::string picture;
   Run(ActualReadingsScreen, {[&] {
         picture = Picture(5, 1, 20, 80);
-        EXPECT_EQ(TheProgramState().helpContext, HelpContext::kActualReadings);
+        EXPECT_EQ(program.state.helpContext, HelpContext::kActualReadings);
         EXPECT_EQ(SoftKeyLine(), kUnlabelledSoftKeyLine);
         EXPECT_EQ(AttrAt(5, 28), MakeAttr(15, 1));
         EXPECT_EQ(AttrAt(19, 35), MakeAttr(15, 1));
@@ -55,8 +55,8 @@ TEST_F(ReadingsScreensTest, ActualReadingsShowTheDialsWithThePresentTexts) {
 }
 
 TEST_F(ReadingsScreensTest, DesiredReadingsDifferOnlyInCaptionHelpAndTexts) {
-  TheJob().actualReadingText[moveable][top] = "9";  // not shown on the desired screen
-  TheJob().desiredReadingText[moveable][right] = "3";
+  program.state.job.actualReadingText[moveable][top] = "9";  // not shown on the desired screen
+  program.state.job.desiredReadingText[moveable][right] = "3";
   std::string dials;
   Run(ActualReadingsScreen, {[&] { dials = Picture(6, 1, 13, 80); }});
   dials.replace(dials.find("│9    │"), std::string("│9    │").size(), "│     │");
@@ -70,7 +70,7 @@ TEST_F(ReadingsScreensTest, DesiredReadingsDifferOnlyInCaptionHelpAndTexts) {
         caption = Picture(5, 1, 1, 80);
         desiredDials = Picture(6, 1, 13, 80);
         help = Picture(19, 1, 6, 80);
-        EXPECT_EQ(TheProgramState().helpContext, HelpContext::kDesiredReadings);
+        EXPECT_EQ(program.state.helpContext, HelpContext::kDesiredReadings);
         EXPECT_EQ(SoftKeyLine(), kUnlabelledSoftKeyLine);
       }});
   EXPECT_EQ(caption, "╔═════════════════════════ Desired Indicator Readings ═════════════════════════╗");
@@ -86,7 +86,7 @@ TEST_F(ReadingsScreensTest, DesiredReadingsDifferOnlyInCaptionHelpAndTexts) {
 // A millimetre job's help lines name the unit and run the width of the window, as the inch
 // job's do.
 TEST_F(ReadingsScreensTest, MillimetreHelpLinesAreFlowedToTheWindow) {
-  TheJob().units = JobUnits::mm;
+  program.state.job.units = JobUnits::mm;
   std::string desired;
   std::string actual;
   Run(DesiredReadingsScreen, {[&] { desired = Picture(19, 1, 6, 80); }});
@@ -144,7 +144,7 @@ TEST_F(ReadingsScreensTest, FieldOrderWrapsAndSideArrowsJumpToTheOtherDial) {
   };
   struct ReadingsScreen {
     const char* name;
-    void (*run)();
+    void (*run)(Program&);
     DialTable<std::string> AlignmentJob::*texts;
   };
   const ReadingsScreen screens[] = {
@@ -154,7 +154,7 @@ TEST_F(ReadingsScreensTest, FieldOrderWrapsAndSideArrowsJumpToTheOtherDial) {
   for (const ReadingsScreen& screen : screens) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(screen.name) + ": " + c.name);
-      TheJob() = AlignmentJob{};
+      program.state.job = AlignmentJob{};
       for (std::uint8_t m : c.moves) {
         if (m == kEnterKey) {
           Enter();
@@ -167,19 +167,19 @@ TEST_F(ReadingsScreensTest, FieldOrderWrapsAndSideArrowsJumpToTheOtherDial) {
       Run(screen.run, {[&] { EXPECT_EQ(CharAt(expected.row, expected.col), 'X'); }});
       for (int n = 1; n <= 8; ++n) {
         const Field& f = fields[n - 1];
-        EXPECT_EQ((TheJob().*screen.texts)[f.shaft][f.position], n == c.field ? "X" : "") << "field " << n;
+        EXPECT_EQ((program.state.job.*screen.texts)[f.shaft][f.position], n == c.field ? "X" : "") << "field " << n;
       }
     }
   }
 }
 
 TEST_F(ReadingsScreensTest, TextsAreTakenAsTypedUpToFiveCharacters) {
-  TheJob().actualReadingText[stationary][bottom] = "old";
+  program.state.job.actualReadingText[stationary][bottom] = "old";
   Type("-2.5");
   Down();
   Type("1a2b3c");  // the sixth beeps
   Run(ActualReadingsScreen);
-  const DialTable<std::string>& texts = TheJob().actualReadingText;
+  const DialTable<std::string>& texts = program.state.job.actualReadingText;
   EXPECT_EQ(texts[stationary][top], "-2.5");
   EXPECT_EQ(texts[stationary][right], "1a2b3");  // kept on Esc
   EXPECT_EQ(texts[stationary][bottom], "old");   // never visited

@@ -21,7 +21,7 @@ class ToleranceWindowTest : public HandlerTest {
 
 TEST_F(ToleranceWindowTest, FirstOpeningShowsBothWindowsWithTheFirstFieldBeingEdited) {
   Play({"", "{Esc}"});
-  ToleranceHandler(Context());
+  ToleranceHandler(program);
   ASSERT_EQ(shots.size(), 1u);
   Screen() = shots[0].state.image;
   EXPECT_EQ(Picture(5, 1, 10, 80),
@@ -49,9 +49,9 @@ TEST_F(ToleranceWindowTest, EditsBothValuesInPlaceAndEscKeepsWhatWasTyped) {
   PatternScreen();
   const ScreenState before = ScreenState::Capture();
   Play({"2{Enter}", "1.5", "{Esc}"});
-  ToleranceHandler(Context());
-  EXPECT_EQ(TheJob().offsetTolerance, 2);
-  EXPECT_EQ(TheJob().angularTolerance, 1.5);
+  ToleranceHandler(program);
+  EXPECT_EQ(program.state.job.offsetTolerance, 2);
+  EXPECT_EQ(program.state.job.angularTolerance, 1.5);
   ASSERT_EQ(shots.size(), 2u);
   EXPECT_EQ(HelpStart(shots[0]), kAngularHelp);  // Enter went on to field 2
   EXPECT_EQ(shots[0].Span(7, 32, 5), " 2.00");
@@ -60,29 +60,29 @@ TEST_F(ToleranceWindowTest, EditsBothValuesInPlaceAndEscKeepsWhatWasTyped) {
   // the window leaves context 1.
   EXPECT_TRUE(SameRows(Screen(), before.image, 1, 24));
   EXPECT_EQ(WindowLevel(), 0);
-  EXPECT_EQ(TheProgramState().helpContext, HelpContext::kProjectInformation);
+  EXPECT_EQ(program.state.helpContext, HelpContext::kProjectInformation);
   EXPECT_EQ(SoftKeyLine(), kUnlabelledSoftKeyLine);
 }
 
 // Tolerances that a speed table row set keep its name until F3 changes them.
 TEST_F(ToleranceWindowTest, ChangedTolerancesAreNoLongerTheSpeedTablesOwn) {
   const char* row = "1800 RPM row, short flexible coupling, acceptable figures";
-  TheJob().offsetTolerance = 3;
-  TheJob().angularTolerance = 0.5;
-  TheJob().toleranceSource = row;
+  program.state.job.offsetTolerance = 3;
+  program.state.job.angularTolerance = 0.5;
+  program.state.job.toleranceSource = row;
   Play({"{Down}", "{Esc}"});  // looked at, not changed
-  ToleranceHandler(Context());
-  EXPECT_EQ(TheJob().toleranceSource, row);
+  ToleranceHandler(program);
+  EXPECT_EQ(program.state.job.toleranceSource, row);
   shots.clear();
   Play({"2", "{Esc}"});  // typed after the 3: 32
-  ToleranceHandler(Context());
-  EXPECT_NE(TheJob().offsetTolerance, 3);
-  EXPECT_EQ(TheJob().toleranceSource, "");
+  ToleranceHandler(program);
+  EXPECT_NE(program.state.job.offsetTolerance, 3);
+  EXPECT_EQ(program.state.job.toleranceSource, "");
 }
 
 TEST_F(ToleranceWindowTest, UpAndDownBothSwitchToTheOtherField) {
   Play({"{Down}", "{Down}", "{Up}", "{Up}", "{Esc}"});
-  ToleranceHandler(Context());
+  ToleranceHandler(program);
   ASSERT_EQ(shots.size(), 4u);
   EXPECT_EQ(HelpStart(shots[0]), kAngularHelp);
   EXPECT_EQ(HelpStart(shots[1]), kOffsetHelp);
@@ -96,10 +96,10 @@ TEST_F(ToleranceWindowTest, UpAndDownBothSwitchToTheOtherField) {
 // span is 0.197 mm/100mm per 100 mm, which the millimetre job gives as the round 0.2.
 TEST_F(ToleranceWindowTest, AngularHelpInTheJobsUnits) {
   const auto angularHelp = [this](JobUnits units) {
-    TheJob().units = units;
+    program.state.job.units = units;
     shots.clear();
     Play({"{Down}", "{Esc}"});
-    ToleranceHandler(Context());
+    ToleranceHandler(program);
     Screen() = shots.at(0).state.image;
     return Picture(5, 51, 10, 30);
   };
@@ -126,15 +126,15 @@ TEST_F(ToleranceWindowTest, AngularHelpInTheJobsUnits) {
 }
 
 TEST_F(ToleranceWindowTest, ShowsTheValuesKeptFromBeforeAndTakesNoMoreThanTheFieldHolds) {
-  TheJob().offsetTolerance = 3.25;
-  TheJob().angularTolerance = 0.5;
+  program.state.job.offsetTolerance = 3.25;
+  program.state.job.angularTolerance = 0.5;
   Play({"", "{Down}123.456{Esc}"});
-  ToleranceHandler(Context());
+  ToleranceHandler(program);
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_EQ(shots[0].Span(7, 32, 5), " 3.25");
   EXPECT_EQ(shots[0].Span(8, 32, 5), " 0.50");
-  EXPECT_EQ(TheJob().offsetTolerance, 3.25);  // left with Down, unchanged
-  EXPECT_EQ(TheJob().angularTolerance, 12.45);
+  EXPECT_EQ(program.state.job.offsetTolerance, 3.25);  // left with Down, unchanged
+  EXPECT_EQ(program.state.job.angularTolerance, 12.45);
 }
 
 }  // namespace

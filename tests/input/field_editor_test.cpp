@@ -18,7 +18,7 @@ class TextFieldTest : public InputTest {
   KeyCode Edit(const std::vector<InputEvent>& events, std::string& text, int width = 10, int digitsOnly = 0,
                const std::string& mask = "#", const std::string* exitKeys = nullptr) {
     for (const InputEvent& e : events) console.Push(e);
-    return EditTextField(exitKeys ? *exitKeys : Standard(), width, 20, 5, mask, text, digitsOnly);
+    return EditTextField(program, exitKeys ? *exitKeys : Standard(), width, 20, 5, mask, text, digitsOnly);
   }
   static InputEvent K(char c) { return InputEvent::Key(static_cast<std::uint8_t>(c)); }
   static InputEvent X(std::uint8_t scan) { return InputEvent::Extended(scan); }
@@ -35,7 +35,7 @@ TEST_F(TextFieldTest, AFullFieldBeepsOnceAndEnterRedrawsInTheFormColours) {
   console.Type("Z");
   console.Press(13);
   console.Push(InputEvent::Key('!'));  // never read: Enter ends the edit first
-  const KeyCode key = EditTextField(Standard(), 25, 20, 5, "#", text, 0);
+  const KeyCode key = EditTextField(program, Standard(), 25, 20, 5, "#", text, 0);
   EXPECT_EQ(key, "\r");
   EXPECT_EQ(text, "ABCDEFGHIJKLMNOPQRSTUVWXY");
   EXPECT_EQ(console.beeps, 1);
@@ -165,7 +165,7 @@ TEST_F(TextFieldTest, AMaskWithLiterals) {
 TEST_F(TextFieldTest, AFunctionKeyHandlerBetweenTwoKeysLeavesTheEditingStateAlone) {
   static bool ran = false;
   ran = false;
-  SetFunctionKeyHandler(2, [](const ProgramContext&) {
+  SetFunctionKeyHandler(2, [](Program&) {
     ran = true;
     SetPrintColours(14, 4, 4);
     PrintAt(1, 1, "clear");
@@ -185,7 +185,7 @@ TEST_F(TextFieldTest, AHandlerThatEmptiesTheStoredTextMidEditCorruptsNothing) {
   static std::string* stored = nullptr;
   std::string text;
   stored = &text;
-  SetFunctionKeyHandler(2, [](const ProgramContext&) { stored->clear(); });
+  SetFunctionKeyHandler(2, [](Program&) { stored->clear(); });
   SetFunctionKeyTrapping(2, true);
   Edit({K('1'), K('2'), K('3'), X(kScanF2), K('\b'), K('4'), K('\r')}, text);
   EXPECT_EQ(text, "4");

@@ -78,7 +78,7 @@ TEST(FunctionKeyNumberTest, MapsF1ToF10AndNothingElse) {
 namespace korva::test {
 namespace {
 
-void NoHandler(const ProgramContext&) {}
+void NoHandler(Program&) {}
 
 // An installed table arms its start-up keys at once and the others only where they are
 // armed, and a key's label always comes from its row.
@@ -88,8 +88,7 @@ TEST_F(SoftKeyLineTest, AnInstalledTableArmsEachKeyWhereItsRowSays) {
       {4, " FOUR", NoHandler, KeyArming::kAlways},
       {7, " SEVEN", NoHandler, KeyArming::kResultScreens},
   };
-  static const ProgramContext context = Context();
-  InstallFunctionKeys(kTable, context);
+  InstallFunctionKeys(kTable, program);
   SetSoftKeyLine(true);
   EXPECT_TRUE(FunctionKeyTrapped(1));
   EXPECT_TRUE(FunctionKeyTrapped(4));

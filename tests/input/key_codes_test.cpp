@@ -18,7 +18,7 @@ TEST(KeyCodesTest, TheNamedKeysAndTheirSets) {
   EXPECT_EQ(KeyF1 + KeyF9 + KeyF10, ";CD");
   EXPECT_EQ(KeyHome + KeyEnd + KeyPgUp + KeyPgDn, "GOIQ");
   // A program-wide reset leaves them as they are.
-  ResetProgramState();
+  ResetProgramParts();
   EXPECT_EQ(KeyUp, "H");
   EXPECT_EQ(KeyF10, "D");
 }

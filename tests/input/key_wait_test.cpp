@@ -23,10 +23,10 @@ void LoggingHandler(const std::string& name) {
   const InputEvent e = NextKeyEvent(WaitKind::Boundary);
   handlerLog.push_back(name + " got " + std::string(1, static_cast<char>(e.kind == InputEvent::Kind::Key ? e.ch : '?')));
 }
-void F1Handler(const ProgramContext&) { LoggingHandler("F1"); }
-void F3Handler(const ProgramContext&) { LoggingHandler("F3"); }
-void F4Handler(const ProgramContext&) { handlerLog.push_back("F4"); }
-void ThrowingHandler(const ProgramContext&) {
+void F1Handler(Program&) { LoggingHandler("F1"); }
+void F3Handler(Program&) { LoggingHandler("F3"); }
+void F4Handler(Program&) { handlerLog.push_back("F4"); }
+void ThrowingHandler(Program&) {
   handlerLog.push_back("F10");
   throw ProgramExit{0};
 }
@@ -36,8 +36,7 @@ class KeyWaitTest : public InputTest {
   void SetUp() override {
     InputTest::SetUp();
     handlerLog.clear();
-    static const ProgramContext context = Context();
-    InstallFunctionKeys(kKeys, context);
+    InstallFunctionKeys(kKeys, program);
   }
   // Armed as the program arms its keys: F1-F3 are the calculator's own.
   static constexpr FunctionKeyDefinition kKeys[] = {
@@ -49,7 +48,7 @@ class KeyWaitTest : public InputTest {
 };
 
 TEST_F(KeyWaitTest, UntrappedKeysReachTheReaderAsExtendedKeys) {
-  ResetProgramState();  // before the keys are armed F1 is an ordinary key too
+  ResetProgram(program);  // before the keys are armed F1 is an ordinary key too
   SetFunctionKeyTrapping(3, true);
   SetFunctionKeyHandler(3, F3Handler);
   for (std::uint8_t scan : {kScanF1, kScanF6, kScanF7, kScanF8, kScanF9, kScanHome}) console.PressExtended(scan);
@@ -197,14 +196,13 @@ TEST_F(KeyWaitTest, ReadKeyOrMouseGestures) {
     ScriptedConsole fresh;
     fresh.mousePresent = true;
     fresh.pointer = {10, 40};
-    ThePlatform().console = &fresh;
+    const ScreenTerminal shown(fresh);
     fresh.Push(InputEvent::Mouse(c.buttons, c.row, c.col));
     const KeyResult r = ReadKeyOrMouse(WaitKind::NoBoundary);
     EXPECT_EQ(r.key, c.key);
     EXPECT_EQ(r.scan, c.scan);
     EXPECT_EQ(fresh.pausedMs, c.pausedMs);
   }
-  ThePlatform().console = &console;
 }
 
 TEST_F(KeyWaitTest, ReadKeyOrMouseWaitsThroughReportsThatAreNoGesture) {
@@ -247,14 +245,14 @@ TEST_F(KeyWaitTest, ReadKeyOrMouseTrapsFunctionKeys) {
   EXPECT_EQ(handlerLog, (std::vector<std::string>{"F4"}));
 }
 
-void WindowF3(const ProgramContext&) {
+void WindowF3(Program&) {
   OpenWindow(6, 10, 10, 40, MakeAttr(7, 1), MakeAttr(15, 1), 2, 0, 0, 0);
   WindowCaption(2, MakeAttr(15, 1), " TOL ");
   WindowLocate(3, 3);
   WaitKey();
   CloseWindow();
 }
-void WindowF1(const ProgramContext&) {
+void WindowF1(Program&) {
   OpenWindow(5, 1, 20, 80, MakeAttr(0, 3), MakeAttr(0, 3), 2, 0, 0, 0);
   WindowCenterText(2, "No furthur help is available.");
   WaitKey();
@@ -264,7 +262,7 @@ void WindowF1(const ProgramContext&) {
 TEST_F(KeyWaitTest, HandlerWindowsOverAFieldLeaveItAsItWas) {
   StartScreen();
   RecordingConsole recording;
-  ThePlatform().console = &recording;
+  const ScreenTerminal shown(recording);
   SetFunctionKeyHandler(1, WindowF1);
   SetFunctionKeyHandler(3, WindowF3);
   recording.Type("a");
@@ -272,7 +270,7 @@ TEST_F(KeyWaitTest, HandlerWindowsOverAFieldLeaveItAsItWas) {
   recording.PressExtended(kScanF1);  // inside the F3 window
   recording.Type("xyb\r");           // x closes F1, y closes F3, b goes into the field
   std::string text;
-  EXPECT_EQ(EditTextField(KeyEnter + KeyEsc, 25, 20, 8, "#", text, 0), "\r");
+  EXPECT_EQ(EditTextField(program, KeyEnter + KeyEsc, 25, 20, 8, "#", text, 0), "\r");
   EXPECT_EQ(text, "ab");
   ASSERT_EQ(recording.images.size(), 7u);
   const auto same = [](const ScreenImage& a, const ScreenImage& b) {
@@ -285,7 +283,6 @@ TEST_F(KeyWaitTest, HandlerWindowsOverAFieldLeaveItAsItWas) {
   EXPECT_TRUE(same(recording.images[2], recording.images[4]));
   EXPECT_FALSE(same(recording.images[1], recording.images[2]));
   EXPECT_EQ(WindowLevel(), 0);
-  ThePlatform().console = &console;
 }
 
 }  // namespace

@@ -9,16 +9,13 @@ namespace {
 
 class NumberFieldTest : public InputTest {
  protected:
-  void SetUp() override {
-    InputTest::SetUp();
-    ThePlatform().console = &recording;
-  }
   std::string Standard() const { return KeyUp + KeyDown + KeyEnter + KeyEsc; }
   KeyCode Edit(double& value, const std::string& keys, int width = 7) {
     recording.Type(keys);
-    return EditNumberField(Standard(), width, 40, 8, value);
+    return EditNumberField(program, Standard(), width, 40, 8, value);
   }
   RecordingConsole recording;
+  const ScreenTerminal shownOnRecording{recording};
 };
 
 TEST_F(NumberFieldTest, DigitsEnterFromTheRightAndDecimalsFromTheLeft) {
@@ -139,7 +136,7 @@ TEST_F(NumberFieldTest, FewerDigitsThanTheCellsHold) {
     recording.images.clear();
     double value = c.initial;
     recording.Type(c.keys);
-    EXPECT_EQ(EditNumberField(Standard(), c.width, 40, 8, value, c.digits), "\r");
+    EXPECT_EQ(EditNumberField(program, Standard(), c.width, 40, 8, value, c.digits), "\r");
     EXPECT_EQ(value, c.value);
     EXPECT_EQ(ImageRow(recording.images.back(), 8, 40, c.width), c.editing);
     EXPECT_EQ(RowText(8, 40, c.width), c.cells);
@@ -149,7 +146,7 @@ TEST_F(NumberFieldTest, FewerDigitsThanTheCellsHold) {
 TEST_F(NumberFieldTest, FieldCellsOfWidthFive) {
   double value = 0;
   recording.PressExtended(kScanUp);
-  EXPECT_EQ(EditNumberField(Standard(), 5, 70, 3, value), "H");
+  EXPECT_EQ(EditNumberField(program, Standard(), 5, 70, 3, value), "H");
   EXPECT_EQ(ImageRow(recording.images[0], 3, 70, 5), "  .00");
   EXPECT_EQ(recording.images[0].cursorCol, 72);
   EXPECT_EQ(RowText(3, 70, 5), "     ");

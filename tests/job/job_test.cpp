@@ -5,7 +5,8 @@
 #include <array>
 #include <string>
 
-#include "job/program_state.h"
+#include "job/program.h"
+#include "support/test_program.h"
 
 namespace korva {
 namespace {
@@ -39,9 +40,11 @@ AlignmentJob FilledJob() {
 }
 
 TEST(AlignmentJob, ResetEmptiesEverything) {
-  TheJob() = FilledJob();
-  ResetProgramState();
-  const AlignmentJob& job = TheJob();
+  test::TestProgram test;
+  Program& program = test.program;
+  program.state.job = FilledJob();
+  ResetProgram(program);
+  const AlignmentJob& job = program.state.job;
   EXPECT_TRUE(job.company.empty());
   EXPECT_TRUE(job.date.empty());
   EXPECT_EQ(job.alignmentCriteria, 0);

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "job/program.h"
+#include "support/test_program.h"
+
 namespace korva::test {
 namespace {
 
@@ -20,18 +23,20 @@ struct LatePart {
 // A part is reset with the record whenever it was first used: before the first reset,
 // or only after one.
 TEST(ProgramStateTest, ResetBringsTheRecordAndEveryPartBackToItsInitialisers) {
-  TheProgramState().helpContext = HelpContext::kGrowthAndSag;
-  TheProgramState().inputErrorLines[2] = "left over";
+  TestProgram test;
+  Program& program = test.program;
+  program.state.helpContext = HelpContext::kGrowthAndSag;
+  program.state.inputErrorLines[2] = "left over";
   ProgramPart<CounterPart>().count = 9;
   ProgramPart<CounterPart>().seen.push_back("x");
-  ResetProgramState();
-  EXPECT_EQ(TheProgramState().helpContext, HelpContext::kNone);
-  EXPECT_EQ(TheProgramState().inputErrorLines[2], "");
+  ResetProgram(program);
+  EXPECT_EQ(program.state.helpContext, HelpContext::kNone);
+  EXPECT_EQ(program.state.inputErrorLines[2], "");
   EXPECT_EQ(ProgramPart<CounterPart>().count, 3);
   EXPECT_TRUE(ProgramPart<CounterPart>().seen.empty());
 
   ProgramPart<LatePart>().text = "changed";
-  ResetProgramState();
+  ResetProgram(program);
   EXPECT_EQ(ProgramPart<LatePart>().text, "start");
   EXPECT_EQ(&ProgramPart<LatePart>(), &ProgramPart<LatePart>()) << "one instance";
 }

@@ -37,7 +37,7 @@ TEST_F(PrintReportTest, WindowAsksAtRow11Column35) {
         EXPECT_EQ(AttrAt(11, 35), MakeAttr(15, 1));  // prompt in the window's colours
       },
       "n\r");
-  PrintReport(printer);
+  PrintReport(Printing(printer));
   EXPECT_EQ(picture, R"(╓───────────[ PRINT WINDOW ]───────────╖
 ║                                      ║
 ║   Check that the printer is on and   ║
@@ -59,17 +59,17 @@ TEST_F(PrintReportTest, TheWindowSaysWhereThePrintGoes) {
   std::string spooler, file, printed, none;
   printer.destination = DestinationKind::Spooler;
   AtFirstWait([&] { spooler = window(); }, "n\r");
-  PrintReport(printer);
+  PrintReport(Printing(printer));
   printer.destination = DestinationKind::File;
   AtFirstWait([&] { file = window(); }, "y\r");
-  PrintReport(printer);
+  PrintReport(Printing(printer));
   EXPECT_EQ(printer.pages.size(), 1u);
   EXPECT_GE(console.pausedMs, 1000);  // long enough to read
   Screen() = console.lastShown;       // the window as the print ended
   printed = window();
   printer.destination = DestinationKind::NotSetUp;
   AtFirstWait([&] { none = window(); }, "x");
-  PrintReport(printer);
+  PrintReport(Printing(printer));
   EXPECT_EQ(printer.opens, 1);  // the file's print only
   EXPECT_EQ(WindowLevel(), 0);
   EXPECT_EQ(spooler, R"(╓───────────[ PRINT WINDOW ]───────────╖
@@ -127,7 +127,7 @@ TEST_F(PrintReportTest, OnlyYOrLowerYPrints) {
     const std::size_t pages = printer.pages.size();
     Print(reply);
     EXPECT_EQ(printer.pages.size(), pages + (prints ? 1 : 0)) << "'" << reply << "'";
-    EXPECT_EQ(TheProgramState().printConfirmed, prints ? 1 : 0) << "'" << reply << "'";
+    EXPECT_EQ(program.state.printConfirmed, prints ? 1 : 0) << "'" << reply << "'";
     EXPECT_EQ(WindowLevel(), 0);
   }
 }
@@ -189,7 +189,7 @@ TEST_F(PrintReportTest, TwoPrintsSendTwoIdenticalPagesFromColumnZero) {
 
 TEST_F(PrintReportTest, F7HandlerIsThePrintFlow) {
   console.Type("y\r");
-  PrintHandler(ProgramContext{TheProgramState(), TheJob(), printer});
+  PrintHandler(Printing(printer));
   EXPECT_EQ(printer.pages.size(), 1u);
 }
 
@@ -200,7 +200,7 @@ TEST_F(PrintReportTest, TheJobPrintsWithoutAWindowAsF7PrintsIt) {
   const std::string throughF7 = Print();
   const ScreenState before = ScreenState::Capture();
   const int shown = console.shows;
-  PrintJobReport(printer);
+  PrintJobReport(printer, program.state.job);
   ASSERT_EQ(printer.pages.size(), 2u);
   EXPECT_EQ(printer.pages[1], throughF7);
   ASSERT_EQ(printer.graphs.size(), 2u);
@@ -211,7 +211,7 @@ TEST_F(PrintReportTest, TheJobPrintsWithoutAWindowAsF7PrintsIt) {
 
   printer.FailAfter(printer.sent + 20, PrinterStatus::OutOfPaper);
   try {
-    PrintJobReport(printer);
+    PrintJobReport(printer, program.state.job);
     ADD_FAILURE() << "no fault";
   } catch (const PrinterFault& fault) {
     EXPECT_EQ(fault.number(), 27);
@@ -223,22 +223,16 @@ TEST_F(PrintReportTest, TheJobPrintsWithoutAWindowAsF7PrintsIt) {
 // page's bytes are the same with them or without.
 TEST_F(PrintReportTest, F7AddsTheKeptJobsHistoryPages) {
   struct HistoryKeeper : JobKeeper {
-    void FieldStored() override {}
-    void PassComplete() override {}
+    void FieldStored(const AlignmentJob&) override {}
+    void PassComplete(const AlignmentJob&) override {}
     void PrintEnded(int) override {}
     void JobEmptied(AlignmentJob&) override {}
     std::vector<std::vector<std::string>> PassHistoryPages() const override { return {{"one", "page"}, {"two"}}; }
   } keeper;
-  struct Connected {
-    explicit Connected(JobKeeper* keeper) { TheJobKeeper() = keeper; }
-    ~Connected() { TheJobKeeper() = nullptr; }
-    Connected(const Connected&) = delete;
-    Connected& operator=(const Connected&) = delete;
-  };
   KnownJob(1);
   const std::string without = Print();
   EXPECT_TRUE(printer.textPages.empty());
-  const Connected connected(&keeper);
+  program.keeper = &keeper;
   EXPECT_EQ(Print(), without);
   EXPECT_EQ(printer.textPages, (std::vector<TextPage>{{"one", "page"}, {"two"}}));
 }
@@ -274,8 +268,8 @@ TEST_F(PrintReportTest, PrinterFaultShowsItsNumberAndKeepsTheJob) {
     EXPECT_FALSE(printer.isOpen);
     EXPECT_EQ(WindowLevel(), 0);
     EXPECT_EQ(ScreenState::Capture(), before);
-    EXPECT_EQ(TheJob().company, "Northfield Paper Mill");
-    EXPECT_EQ(TheJob().verticalFrontFootMove, 9.2);
+    EXPECT_EQ(program.state.job.company, "Northfield Paper Mill");
+    EXPECT_EQ(program.state.job.verticalFrontFootMove, 9.2);
 
     printer.failAt.reset();
     EXPECT_EQ(Print(), wholePage);
@@ -331,7 +325,7 @@ TEST_F(PrintReportTest, OtherFaultsLeaveThePrintFlow) {
     if (sent == 50) throw ProgramFault(kFaultOverflow);
   };
   console.Type("y\r");
-  EXPECT_THROW(PrintReport(printer), ProgramFault);
+  EXPECT_THROW(PrintReport(Printing(printer)), ProgramFault);
   EXPECT_EQ(WindowLevel(), 0);
   EXPECT_FALSE(printer.isOpen);
 }

@@ -28,12 +28,12 @@ int FaultOf(F f) {
 class PrinterOutputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetProgramState();
+    ResetProgramParts();
     job.emplace(printer);
   }
   void TearDown() override {
     job.reset();
-    ResetProgramState();
+    ResetProgramParts();
   }
   // Brings the column count to n with letters, on a fresh line.
   static void ColumnAt(int n) {
@@ -130,7 +130,7 @@ TEST_F(PrinterOutputTest, EachFaultStopsAtItsByteWithItsNumber) {
     FakePrinter failing;
     failing.FailAfter(3, status);
     PrinterJob failingJob(failing);
-    ResetProgramState();
+    ResetProgramParts();
     EXPECT_EQ(FaultOf([] { PrinterWrite("ABCDEF"); }), number);
     EXPECT_EQ(failing.pages.back(), "ABC");
     failingJob.Abandon();
@@ -144,7 +144,7 @@ TEST_F(PrinterOutputTest, NoPrinterToOpenIsATimeOutOnTheFirstByte) {
   EXPECT_EQ(printer.closes, 1);  // the half-open port is let go
 
   job.reset();  // no print under way
-  ResetProgramState();
+  ResetProgramParts();
   EXPECT_EQ(FaultOf(PrinterEndLine), 24);
 }
 

@@ -27,8 +27,8 @@ class ReportTest : public ScreenTest {
   }
 
   // A job with every field set, results as a computation would leave them.
-  static void KnownJob(int criterion) {
-    AlignmentJob& job = TheJob();
+  void KnownJob(int criterion) {
+    AlignmentJob& job = program.state.job;
     SetExampleProject(job);
     job.alignmentCriteria = criterion;
     job.d1CouplingSpan = 10;
@@ -65,7 +65,7 @@ class ReportTest : public ScreenTest {
     console.Type(reply);
     console.Press(13);
     console.Type(afterKeys);
-    PrintReport(port);
+    PrintReport(Printing(port));
     EXPECT_EQ(console.Pending(), 0u) << "keys left over";
     return printer.pages.size() > pagesBefore ? printer.pages.back() : "";
   }

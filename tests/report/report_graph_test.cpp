@@ -18,9 +18,9 @@ using Dial = std::array<double, 4>;  // top, right, bottom, left
 class ReportGraphTest : public ReportTest {
  protected:
   // The example job's readings (D1 10, D2 8, D3 20), computed.
-  static void ExampleJob(int criterion, const Dial& desiredStationary = {}, const Dial& desiredMoveable = {},
-                         double sag = 0, double frontOffset = 0, double rearOffset = 0) {
-    AlignmentJob& job = TheJob();
+  void ExampleJob(int criterion, const Dial& desiredStationary = {}, const Dial& desiredMoveable = {},
+                  double sag = 0, double frontOffset = 0, double rearOffset = 0) {
+    AlignmentJob& job = program.state.job;
     job.alignmentCriteria = criterion;
     job.d1CouplingSpan = 10;
     job.d2HubToFrontFoot = 8;
@@ -32,13 +32,13 @@ class ReportGraphTest : public ReportTest {
     job.bracketSag = sag;
     job.frontFootOffset = frontOffset;
     job.rearFootOffset = rearOffset;
-    ComputeJob();
+    ComputeJob(program.state.job);
   }
 };
 
 TEST_F(ReportGraphTest, ExampleJobArrowsUpNineAndThirteenAndDownOneAndOne) {
   ExampleJob(1);
-  const AlignmentGraph graph = ReportGraph();
+  const AlignmentGraph graph = ReportGraph(program.state.job);
   struct Expected {
     const GraphPlane* plane;
     bool front;
@@ -88,7 +88,7 @@ TEST_F(ReportGraphTest, EachMoveTakesTheMeasuredLineToTheTarget) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ExampleJob(c.criterion, c.desiredS, c.desiredM, c.sag, c.front, c.rear);
-    const AlignmentGraph graph = ReportGraph();
+    const AlignmentGraph graph = ReportGraph(program.state.job);
     EXPECT_EQ(graph.vertical.hasTarget, c.verticalTarget);
     EXPECT_EQ(graph.horizontal.hasTarget, c.horizontalTarget);
     for (const GraphPlane* plane : {&graph.vertical, &graph.horizontal}) {

@@ -161,7 +161,7 @@ TEST_F(ReportPageTest, FieldsThatStretchTheirFormat) {
          j.bracketSag = 0;
          j.offsetTolerance = 2;
          j.angularTolerance = 50;
-         ComputeJob();
+         ComputeJob(j);
        },
        36, "         │      Vertical Shaft End:      2       ACCEPTABLE                   │"},
       {"both tolerances 0: any misalignment is not acceptable",
@@ -170,7 +170,7 @@ TEST_F(ReportPageTest, FieldsThatStretchTheirFormat) {
   };
   for (const Case& c : cases) {
     KnownJob(1);
-    c.change(TheJob());
+    c.change(program.state.job);
     const std::vector<std::string> lines = Lines(Print());
     ASSERT_GE(lines.size(), static_cast<std::size_t>(c.line)) << c.what;
     EXPECT_EQ(lines[static_cast<std::size_t>(c.line - 1)], c.expected) << c.what;
@@ -181,7 +181,7 @@ TEST_F(ReportPageTest, FieldsThatStretchTheirFormat) {
 // and the graph show the exact value rounded, 0, with the arrow up as the move is.
 TEST_F(ReportPageTest, MovesArePrintedFromTheirExactValue) {
   KnownJob(2);
-  AlignmentJob& job = TheJob();
+  AlignmentJob& job = program.state.job;
   job.actualReadingText[stationary] = {"1", ".5", "0", ".5"};
   job.actualReadingText[moveable] = {"0", ".5", "1", ".5"};
   job.actualReading[stationary] = {1, 0.5, 0, 0.5};
@@ -190,7 +190,7 @@ TEST_F(ReportPageTest, MovesArePrintedFromTheirExactValue) {
   job.bracketSag = TextToNumber(job.bracketSagText);
   job.frontFootOffsetText = job.rearFootOffsetText = "";
   job.frontFootOffset = job.rearFootOffset = 0;
-  ComputeJob();
+  ComputeJob(program.state.job);
   ASSERT_EQ(job.verticalFrontFootMove.value, 0.5);
   const std::vector<std::string> lines = Lines(Print());
   std::size_t front = 0;
@@ -205,7 +205,7 @@ TEST_F(ReportPageTest, MovesArePrintedFromTheirExactValue) {
 
 TEST_F(ReportPageTest, ProjectTextsOf25CharactersStayOnTheirLines) {
   KnownJob(1);
-  AlignmentJob& job = TheJob();
+  AlignmentJob& job = program.state.job;
   job.company = job.engineer = job.projectTitle = std::string(25, 'L');
   job.stationaryEquipment = job.moveableEquipment = std::string(25, 'R');
   job.date = "12-31-1999";
@@ -219,7 +219,7 @@ TEST_F(ReportPageTest, ProjectTextsOf25CharactersStayOnTheirLines) {
 
 TEST_F(ReportPageTest, ProjectTextsGoOutAsCodePage437Bytes) {
   KnownJob(1);
-  TheJob().company = "M\x81hle & S\x94hne";  // ü and ö as the keyboard stores them
+  program.state.job.company = "M\x81hle & S\x94hne";  // ü and ö as the keyboard stores them
   const std::string page = Print();
   EXPECT_NE(page.find("COMP:  M\x81hle & S\x94hne"), std::string::npos);
 }

@@ -70,11 +70,10 @@ TEST_F(ReportPdfTest, TextOfThePdfIsThePrintedPage) {
 
 // The example job as the screens compute it: D1 10, D2 8, D3 20, moves 8.6 and 12.6 up,
 // -1 and -1 to the side.
-void ComputedExampleJob() {
-  AlignmentJob& job = TheJob();
+void ComputedExampleJob(AlignmentJob& job) {
   job.projectTitle = "Pump 7";
   SetExampleJob(job);
-  ComputeJob();
+  ComputeJob(job);
 }
 
 std::string Squeezed(std::string text) {
@@ -85,7 +84,7 @@ std::string Squeezed(std::string text) {
 }
 
 TEST_F(ReportPdfTest, TheGraphPageFollowsTheReportWithItsLabels) {
-  ComputedExampleJob();
+  ComputedExampleJob(program.state.job);
   PrintTo(pdf);
   PrintTo(pdf);
   EXPECT_NE(CommandOutput("pdfinfo '" + path + "'").find("Pages:           4"), std::string::npos);
@@ -102,9 +101,9 @@ TEST_F(ReportPdfTest, TheGraphPageFollowsTheReportWithItsLabels) {
 }
 
 TEST_F(ReportPdfTest, TheGraphsLinesAreDrawnWhereTheValuesPutThem) {
-  ComputedExampleJob();
+  ComputedExampleJob(program.state.job);
   PrintTo(pdf);
-  const AlignmentGraph graph = ReportGraph();
+  const AlignmentGraph graph = ReportGraph(program.state.job);
   const PagePicture page = RenderPage(folder, path, 2);
   ASSERT_GT(page.width, 0);
   constexpr int kInk = 128, kPaper = 230;

@@ -25,9 +25,9 @@ class ReportToolsPdfTest : public ReportTest {
   // before its dial.
   void SetUp() override {
     ReportTest::SetUp();
-    AlignmentJob& job = TheJob();
+    AlignmentJob& job = program.state.job;
     SetExampleJob(job);
-    ComputeJob();
+    ComputeJob(program.state.job);
     job.stationaryToInboardFeet = 6;
     job.stationaryFootToFoot = 24;
   }
@@ -38,11 +38,11 @@ class ReportToolsPdfTest : public ReportTest {
 };
 
 TEST_F(ReportToolsPdfTest, BothMoveablePairsLockedMoveTheStationaryFeetToTheMeasuredLine) {
-  AlignmentJob& job = TheJob();
+  AlignmentJob& job = program.state.job;
   job.passTools = kToolFootLock;
   job.verticalLockedFirst = job.horizontalLockedFirst = 2;
   job.verticalLockedSecond = job.horizontalLockedSecond = 3;
-  const AlignmentGraph graph = ReportGraph();
+  const AlignmentGraph graph = ReportGraph(program.state.job);
   ASSERT_TRUE(graph.footLocked);
   EXPECT_EQ(graph.stationaryOutboard, -30);
   EXPECT_DOUBLE_EQ(graph.vertical.lockedMove[1], -3.8);
@@ -68,7 +68,7 @@ TEST_F(ReportToolsPdfTest, BothMoveablePairsLockedMoveTheStationaryFeetToTheMeas
 }
 
 TEST_F(ReportToolsPdfTest, APlannedMoveIsNamedWithWhatItWouldLeave) {
-  AlignmentJob& job = TheJob();
+  AlignmentJob& job = program.state.job;
   job.offsetTolerance = 2;
   job.angularTolerance = 0.5;
   job.passTools = kToolPlannedMove;
@@ -89,11 +89,11 @@ TEST_F(ReportToolsPdfTest, APlannedMoveIsNamedWithWhatItWouldLeave) {
 // A millimetre job (the example job's distances ten times, its readings a hundredth): the
 // plan's note and the locked feet's moves in mm with two decimals, the slope in mm per 100 mm.
 TEST_F(ReportToolsPdfTest, AMillimetreJobsPlanAndLockInMillimetres) {
-  AlignmentJob& job = TheJob();
+  AlignmentJob& job = program.state.job;
   SetMetricExampleGeometry(job);
   job.offsetTolerance = 0.05;
   job.angularTolerance = 0.02;
-  ComputeJob();
+  ComputeJob(program.state.job);
   job.stationaryToInboardFeet = 60;
   job.stationaryFootToFoot = 240;
   job.passTools = kToolPlannedMove | kToolFootLock;
@@ -103,7 +103,7 @@ TEST_F(ReportToolsPdfTest, AMillimetreJobsPlanAndLockInMillimetres) {
   job.plannedVerticalRearMove = 0.063;
   job.plannedHorizontalFrontMove = job.horizontalFrontFootMove;
   job.plannedHorizontalRearMove = job.horizontalRearFootMove;
-  const AlignmentGraph graph = ReportGraph();
+  const AlignmentGraph graph = ReportGraph(program.state.job);
   // 0.043 and 0.063 remain: a line of 0.02 / 200 mm/mm (slope 0.01 mm/100mm, within 0.02)
   // that is 0.043 - 130 x 0.0001 = 0.03 at the coupling centre (within 0.05).
   EXPECT_EQ(graph.vertical.plannedNote,

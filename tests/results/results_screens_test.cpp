@@ -27,9 +27,8 @@ class ResultsScreensTest : public ScreenTest {
     StartScreen();
     // Only the keys these screens arm, from the program's table: the soft-key line then
     // shows what the screens add.
-    static const ProgramContext context = Context();
     for (const FunctionKeyDefinition& row : kFunctionKeyTable)
-      if (row.armed == KeyArming::kResultScreens) InstallFunctionKeys({&row, 1}, context);
+      if (row.armed == KeyArming::kResultScreens) InstallFunctionKeys({&row, 1}, program);
   }
   void TearDown() override {
     console.onExhausted = nullptr;
@@ -38,23 +37,23 @@ class ResultsScreensTest : public ScreenTest {
 
   // The example job: D1 10, D2 8, D3 20; STAT 0 -6 -10 -4, MOVE 0 8 14 6 (top, right,
   // bottom, left); tolerances 2 mils and 0.5 mils per inch.
-  static void ExampleJob() {
-    AlignmentJob& job = TheJob();
+  void ExampleJob() {
+    AlignmentJob& job = program.state.job;
     SetExampleJob(job);
     job.offsetTolerance = 2;
     job.angularTolerance = 0.5;
-    ComputeJob();
+    ComputeJob(program.state.job);
   }
 
   // Runs screen on the results the job keeps; while it waits for its key, look() sees it,
   // then a key ends it.
-  void Show(void (*screen)(const AlignmentResults&), const std::function<void()>& look) {
+  void Show(void (*screen)(Program&, const AlignmentResults&), const std::function<void()>& look) {
     console.onExhausted = [&] {
       look();
       console.Press(' ');
       console.onExhausted = nullptr;
     };
-    screen(KeptResults(TheJob()));
+    screen(program, KeptResults(program.state.job));
   }
 };
 
@@ -69,7 +68,7 @@ TEST_F(ResultsScreensTest, VerticalScreenOfTheExampleJob) {
   Show(VerticalResultsScreen, [&] {
     picture = Picture(5, 1, 20, 80);
     softKeys = Span(25, 1, 79);
-    EXPECT_EQ(TheProgramState().helpContext, HelpContext::kVerticalResults);
+    EXPECT_EQ(program.state.helpContext, HelpContext::kVerticalResults);
     EXPECT_TRUE(FunctionKeyTrapped(7));
     EXPECT_EQ(AttrAt(5, 30), MakeAttr(15, 1));   // caption
     EXPECT_EQ(AttrAt(24, 30), MakeAttr(31, 1));  // way out, blinking
@@ -114,7 +113,7 @@ TEST_F(ResultsScreensTest, HorizontalScreenOfTheExampleJobThenF7Disarmed) {
   Show(HorizontalResultsScreen, [&] {
     picture = Picture(5, 1, 20, 80);
     softKeys = Span(25, 1, 79);
-    EXPECT_EQ(TheProgramState().helpContext, HelpContext::kHorizontalResults);
+    EXPECT_EQ(program.state.helpContext, HelpContext::kHorizontalResults);
     EXPECT_TRUE(FunctionKeyTrapped(7));
   });
   EXPECT_EQ(picture, R"(╔═══════════════════════════ Horizontal Adjustments ═══════════════════════════╗
@@ -160,7 +159,7 @@ TEST_F(ResultsScreensTest, ArrowsAmountsAndWordsUnderTheFeet) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.move);
-    AlignmentJob& job = TheJob();
+    AlignmentJob& job = program.state.job;
     job.verticalFrontFootMove = job.verticalRearFootMove = c.move;
     job.horizontalFrontFootMove = job.horizontalRearFootMove = c.move;
     const int width = static_cast<int>(std::string(c.amount).size());
@@ -202,7 +201,7 @@ TEST_F(ResultsScreensTest, VerdictRowFollowsTheTolerances) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.offset);
-    AlignmentJob& job = TheJob();
+    AlignmentJob& job = program.state.job;
     job.verticalShaftEndOffset = job.horizontalShaftEndOffset = c.offset;
     job.verticalSlope = job.horizontalSlope = c.slope;
     job.offsetTolerance = c.offsetTolerance;
@@ -219,13 +218,13 @@ TEST_F(ResultsScreensTest, VerdictRowFollowsTheTolerances) {
 // Jobs whose results are exactly 0 or exactly on the tolerance: the same steps in doubles
 // give 2.2e-16 (up arrows, ADD) and 2.000000000000001 (NOT ACCEPTABLE).
 TEST_F(ResultsScreensTest, ExactZeroMoveAndOffsetOnItsTolerance) {
-  AlignmentJob& job = TheJob();
+  AlignmentJob& job = program.state.job;
   job.d1CouplingSpan = 3;
   job.d2HubToFrontFoot = 3;
   job.d3FootToFoot = 5;
   job.actualReading[stationary] = {1, 0, -2.8, 0};
   job.actualReading[moveable] = {-5.3, 0, -3.4, 0};
-  ComputeJob();
+  ComputeJob(program.state.job);
   Show(VerticalResultsScreen, [&] {
     EXPECT_EQ(Span(14, 51, 2), "\\/");
     EXPECT_EQ(Span(15, 51, 2), "\\/");
@@ -241,7 +240,7 @@ TEST_F(ResultsScreensTest, ExactZeroMoveAndOffsetOnItsTolerance) {
   job.actualReading[moveable] = {-2.9, -2.3, -1.7, -2.3};
   job.offsetTolerance = 2;
   job.angularTolerance = 50;
-  ComputeJob();
+  ComputeJob(program.state.job);
   Show(VerticalResultsScreen, [&] {
     EXPECT_EQ(Span(20, 10, 5), "    2");
     EXPECT_EQ(Span(20, 50, 14), "ACCEPTABLE    ");
@@ -254,7 +253,7 @@ TEST_F(ResultsScreensTest, ExactZeroMoveAndOffsetOnItsTolerance) {
 TEST_F(ResultsScreensTest, VerdictRedrawnWhenTheToleranceWindowCloses) {
   // The example job's verdicts are NOT ACCEPTABLE (vertical) and ACCEPTABLE (horizontal).
   struct Case {
-    void (*screen)(const AlignmentResults&);
+    void (*screen)(Program&, const AlignmentResults&);
     const char* offsetKeys;  // typed over the offset tolerance of 2
     double offsetTolerance;
     bool acceptable;  // after
@@ -277,7 +276,7 @@ TEST_F(ResultsScreensTest, VerdictRedrawnWhenTheToleranceWindowCloses) {
       picture = Screen();
       verdict = Span(20, 50, 14) + "|" + Span(22, 50, 14);
     });
-    EXPECT_EQ(TheJob().offsetTolerance, c.offsetTolerance);
+    EXPECT_EQ(program.state.job.offsetTolerance, c.offsetTolerance);
     EXPECT_EQ(verdict, c.acceptable ? "ACCEPTABLE    |              " : "              |NOT ACCEPTABLE");
 
     ScreenImage fresh;
@@ -310,7 +309,7 @@ TEST_F(ResultsScreensTest, TypedTextsGiveTheirExactMovesDigitsAndVerdict) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    AlignmentJob& job = TheJob();
+    AlignmentJob& job = program.state.job;
     job = AlignmentJob{};
     job.alignmentCriteria = c.criterion;
     job.d1CouplingSpan = 10;
@@ -320,8 +319,8 @@ TEST_F(ResultsScreensTest, TypedTextsGiveTheirExactMovesDigitsAndVerdict) {
     job.bracketSagText = c.sag;
     job.bracketSag = TextToNumber(job.bracketSagText);  // as the growth and sag screen stores it
     job.offsetTolerance = job.angularTolerance = c.tolerance;
-    ASSERT_EQ(CheckJob(), ValidationOutcome::none);
-    ComputeJob();
+    ASSERT_EQ(CheckJob(program.state), ValidationOutcome::none);
+    ComputeJob(program.state.job);
     Show(VerticalResultsScreen, [&] {
       EXPECT_EQ(Span(14, 51, 2), "/\\");
       EXPECT_EQ(Span(16, 48, 5), "    0");
@@ -337,7 +336,7 @@ TEST_F(ResultsScreensTest, LeftByAnExceptionClosesTheWindowAndDisarmsF7) {
   for (auto screen : {VerticalResultsScreen, HorizontalResultsScreen}) {
     OpenWindow(1, 1, 4, 80, MakeAttr(15, 1), MakeAttr(7, 4), 3, 0, 0, 0);
     console.onExhausted = [] { throw ProgramExit{0}; };
-    EXPECT_THROW(screen(KeptResults(TheJob())), ProgramExit);
+    EXPECT_THROW(screen(program, KeptResults(program.state.job)), ProgramExit);
     EXPECT_EQ(WindowLevel(), 1);
     EXPECT_FALSE(FunctionKeyTrapped(7));
     EXPECT_EQ(Span(25, 49, 8), "7       ");  // the label cleared, the line redrawn

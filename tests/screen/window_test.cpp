@@ -164,7 +164,7 @@ TEST_F(WindowTest, GrowingAnimationShowsEachStepAndEndsAsTheStillWindow) {
   CloseWindow();
 
   RecordingConsole recorder;
-  ThePlatform().console = &recorder;
+  const ScreenTerminal shown(recorder);
   OpenWindow(8, 25, 5, 30, kFill, kFrame, 2, kShade, 2, 1);
   EXPECT_EQ(ScreenState::Capture(), still);
 
@@ -183,7 +183,6 @@ TEST_F(WindowTest, GrowingAnimationShowsEachStepAndEndsAsTheStillWindow) {
   EXPECT_EQ(recorder.pausedMs, 5 * kWindowStepMs);
   EXPECT_GE(kWindowStepMs, 10);
   EXPECT_LE(kWindowStepMs, 15);
-  ThePlatform().console = &console;
 }
 
 // A window whose starting box is already the whole window (3 x 3) is still drawn once.
@@ -361,7 +360,7 @@ TEST_F(WindowTest, ResetToStartUp) {
   DottedScreen();
   OpenWindow(2, 2, 5, 5, kFill, kFrame, 1, 0, 0, 0);
   OpenWindow(3, 3, 5, 5, kFill, kFrame, 1, 0, 0, 0);
-  ResetProgramState();
+  ResetProgram(program);
   EXPECT_EQ(WindowLevel(), 0);
   // Nothing the windows covered is written back: the grid is the blank start-up one.
   EXPECT_TRUE(Screen().cells == ScreenImage{}.cells);

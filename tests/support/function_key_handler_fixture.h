@@ -45,10 +45,7 @@ class HandlerTest : public ScreenTest {
     console.onExhausted = [this] { NextStage(); };
   }
   // The program's function keys installed as start-up installs them.
-  static void ArmHandlers() {
-    static const ProgramContext context = Context();
-    InstallFunctionKeys(kFunctionKeyTable, context);
-  }
+  void ArmHandlers() { InstallFunctionKeys(kFunctionKeyTable, program); }
 
   // Events of one stage: text typed as ordinary keys, "{F1}".."{F10}", "{Up}", "{Down}",
   // "{Esc}", "{Enter}" as named keys.

@@ -26,7 +26,6 @@
 #include "job/job_keeper.h"
 #include "job/program_state.h"
 #include "platform/console.h"
-#include "platform/platform.h"
 #include "printer/printer_port.h"
 #include "screen/screen.h"
 #include "screen/window.h"
@@ -298,14 +297,12 @@ class Driver {
 
   RandomEventsReport Run() {
     activeDriver = this;
-    ResetProgramState();  // each start as a new process would have it
-    ThePlatform() = Platform{&console_, &clock_};
-    TheJobKeeper() = &keeper_;
+    ResetProgram(program_);  // each start as a new process would have it
     console_.onExhausted = [this] { OnWait(); };
     printer_.onByte = [this] { TypeWhilePrinting(); };
     printer_.onFault = [this] {
       // The job as the fault found it: the print flow must give it back unchanged.
-      faultJob_ = TheJob();
+      faultJob_ = program_.state.job;
       handlersAtFault_ = report_.handlerCalls;
     };
     std::thread watchdog([this] { Watch(); });
@@ -318,7 +315,7 @@ class Driver {
       const std::uint64_t eventsAtStart = played_;
       bool quit = false;
       try {
-        (void)RunProgram(printer_);
+        (void)RunProgram(program_);
         quit = true;
       } catch (const ProgramExit&) {
         quit = true;
@@ -346,7 +343,7 @@ class Driver {
       // What was typed ahead went to the program that ended, not to the next one.
       while (console_.Pending() > 0) (void)console_.WaitEvent(0);
       if (played_ >= options_.events || Full()) stop = true;
-      ResetProgramState();  // the next start as a new process would have it
+      ResetProgram(program_);  // the next start as a new process would have it
     }
 
     {
@@ -359,8 +356,6 @@ class Driver {
     console_.onExhausted = nullptr;
     printer_.onByte = nullptr;
     printer_.onFault = nullptr;
-    ThePlatform() = Platform{};
-    TheJobKeeper() = nullptr;
     activeDriver = nullptr;
     report_.events = played_;
     report_.printedBytes = printer_.bytes;
@@ -373,18 +368,18 @@ class Driver {
 
   // A function-key handler run through its check: the window stack and the screen must
   // be as they were when it returns. Transfers of control pass through unchecked.
-  void CheckedHandler(int key, FunctionKeyHandler handler, const ProgramContext& context) {
+  void CheckedHandler(int key, FunctionKeyHandler handler, Program& program) {
     const int level = WindowLevel();
     const ScreenImage before = Screen();
     const bool prints = handler == &PrintHandler;
     if (prints) faultJob_.reset();
-    handler(context);
+    handler(program);
     ++report_.handlerCalls;
     // After a printer fault the job is as it was, unless another handler (F2 at the
     // error window) changed it meanwhile.
     if (prints && faultJob_) {
       ++report_.printFaultsChecked;
-      if (report_.handlerCalls == handlersAtFault_ + 1 && !(TheJob() == *faultJob_))
+      if (report_.handlerCalls == handlersAtFault_ + 1 && !(program_.state.job == *faultJob_))
         Fail("the job changed after a printer fault");
       faultJob_.reset();
     }
@@ -472,7 +467,7 @@ class Driver {
       }
     } else if (script_.empty()) {
       if (Chance(rng_, 0.08)) {
-        const std::vector<Step> steps = PurposefulSteps(rng_, TheProgramState().helpContext);
+        const std::vector<Step> steps = PurposefulSteps(rng_, program_.state.helpContext);
         script_.insert(script_.end(), steps.begin(), steps.end());
       } else if (Chance(rng_, 0.02)) {
         const int n = Uniform(rng_, 2, 300);  // a paste, or keys typed ahead
@@ -573,6 +568,7 @@ class Driver {
   FlakyStore store_;
   JobStoreKeeper keeper_;
   FixedClock clock_;
+  Program program_{{.console = console_, .clock = clock_, .printer = printer_, .keeper = &keeper_}};
   RandomEventsReport report_;
   std::uint64_t played_ = 0;
   std::deque<Step> script_;
@@ -593,9 +589,9 @@ class Driver {
 
 // The checked form of the handler in row Row of the program's function-key table.
 template <std::size_t Row>
-void Checked(const ProgramContext& context) {
+void Checked(Program& program) {
   const FunctionKeyDefinition& row = kFunctionKeyTable[Row];
-  activeDriver->CheckedHandler(row.key, row.handler, context);
+  activeDriver->CheckedHandler(row.key, row.handler, program);
 }
 
 template <std::size_t... Rows>

@@ -46,8 +46,7 @@ struct RandomEventsReport {
   std::vector<std::string> failures;
 };
 
-// Plays one run. Uses ThePlatform() and the program-wide state, and puts the platform
-// back empty afterwards.
+// Plays one run on a Program of its own, the program-wide state reset before and after.
 RandomEventsReport PlayRandomEvents(const RandomEventsOptions& options);
 
 // Adds one run's counts and landmarks to total (the deepest stack is the deeper of the

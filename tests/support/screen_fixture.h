@@ -1,6 +1,7 @@
 #pragma once
-// Shared fixture of every screen-level test: a scripted console, and every program-wide
-// value at its start-up state but the key codes, which are filled as start-up fills them.
+// Shared fixture of every screen-level test: the test's Program on a scripted console, every
+// program-wide value at its start-up state, and the function keys given that program to
+// run their handlers on.
 // Helpers read the grid as text, as attributes, or as a picture to compare with a literal.
 #include <gtest/gtest.h>
 
@@ -12,15 +13,13 @@
 #include "input/function_keys.h"
 #include "input/key_codes.h"
 #include "input/key_wait.h"
-#include "input/program_context.h"
-#include "printer/printer_unconnected.h"
-#include "job/program_state.h"
-#include "platform/platform.h"
+#include "job/program.h"
 #include "screen/primitives.h"
 #include "screen/screen.h"
 #include "screen/window.h"
 #include "support/render.h"
 #include "support/scripted_console.h"
+#include "support/test_program.h"
 
 namespace korva::test {
 
@@ -51,16 +50,13 @@ struct ScreenState {
   }
 };
 
-class ScreenTest : public ::testing::Test {
+class ScreenTest : public ::testing::Test, protected TestProgram {
  protected:
   void SetUp() override {
-    ThePlatform().console = &console;
-    ResetProgramState();
+    ResetProgram(program);
+    InstallFunctionKeys({}, program);
   }
-  void TearDown() override {
-    ResetProgramState();
-    ThePlatform().console = nullptr;
-  }
+  void TearDown() override { ResetProgram(program); }
 
   // The screen as start-up leaves it: blank cells (code 0) light grey on blue, those
   // print colours, and the window layer initialised over it.
@@ -86,12 +82,6 @@ class ScreenTest : public ::testing::Test {
       "1       2       3       4       5       6       7       8       9       0      ";
   static std::string SoftKeyLine() { return ScreenSpanText(kScreenRows, 1, kScreenCols - 1); }
 
-  // What the program hands its function-key handlers; F7 prints to no printer.
-  static ProgramContext Context() {
-    static UnconnectedPrinterPort noPrinter;
-    return ProgramContext{TheProgramState(), TheJob(), noPrinter};
-  }
-
   static std::string Row(int row) { return ScreenRowText(row); }
   static std::string Span(int row, int col, int length) { return ScreenSpanText(row, col, length); }
   static std::uint8_t CharAt(int row, int col) { return CellAt(row, col).ch; }
@@ -113,8 +103,6 @@ class ScreenTest : public ::testing::Test {
   static std::string Attrs(int row, int col, int rows, int cols, const std::map<std::uint8_t, char>& legend) {
     return AttrPicture(row, col, rows, cols, legend);
   }
-
-  ScriptedConsole console;
 };
 
 }  // namespace korva::test

@@ -22,14 +22,13 @@ class ToolWindowTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    AlignmentJob& job = TheJob();
+    AlignmentJob& job = program.state.job;
     SetExampleJob(job);
     job.offsetTolerance = 2;
     job.angularTolerance = 0.5;
-    ComputeJob();
-    TheProgramState().helpContext = HelpContext::kVerticalResults;
-    static const ProgramContext context = Context();
-    InstallFunctionKeys(kFunctionKeyTable, context);
+    ComputeJob(program.state.job);
+    program.state.helpContext = HelpContext::kVerticalResults;
+    InstallFunctionKeys(kFunctionKeyTable, program);
     ArmFunctionKeys(KeyArming::kResultScreens, true);  // as the result screens arm them
     StartScreen();
     PatternScreen();
@@ -37,7 +36,7 @@ class ToolWindowTest : public ScreenTest {
 
   // Runs the window; when the script runs dry the window's rows 5 to 24 are taken and Esc
   // closes it. Every window opened must be closed again.
-  std::string Run(void (*window)(const ProgramContext&)) {
+  std::string Run(void (*window)(Program&)) {
     std::string shown;
     console.onExhausted = [&] {
       shown = Picture(5, 1, 20, 80);
@@ -46,10 +45,10 @@ class ToolWindowTest : public ScreenTest {
     };
     const ScreenState before = ScreenState::Capture();
     const int level = WindowLevel();
-    window(Context());
+    window(program);
     EXPECT_EQ(WindowLevel(), level);
     EXPECT_EQ(ScreenState::Capture(), before);
-    EXPECT_EQ(TheProgramState().helpContext, HelpContext::kVerticalResults);
+    EXPECT_EQ(program.state.helpContext, HelpContext::kVerticalResults);
     return shown;
   }
 
@@ -95,7 +94,7 @@ TEST_F(ToolWindowTest, FootLockOfTheMoveableFeetMovesTheStationaryMachine) {
 ║                                                                              ║
 ║                                                                              ║
 ╚═══════════════════════════ Press [ESC] to Continue ══════════════════════════╝)");
-  const AlignmentJob& job = TheJob();
+  const AlignmentJob& job = program.state.job;
   EXPECT_EQ(job.stationaryToInboardFeet, 6);
   EXPECT_EQ(job.stationaryFootToFoot, 24);
   EXPECT_EQ(job.passTools, kToolFootLock);
@@ -109,7 +108,7 @@ TEST_F(ToolWindowTest, TheUsualLockIsTheResultScreensAnswerAndATwiceLockedPairIs
       << usual;
   EXPECT_NE(usual.find("Moveable Rear           /\\    13  ADD SHIMS       \\/    -1  LEFT"), std::string::npos)
       << usual;
-  EXPECT_EQ(TheJob().passTools, 0);
+  EXPECT_EQ(program.state.job.passTools, 0);
 
   Choose(1);  // vertical first: stationary inboard, as the second
   const int beeps = console.beeps;
@@ -118,14 +117,14 @@ TEST_F(ToolWindowTest, TheUsualLockIsTheResultScreensAnswerAndATwiceLockedPairIs
   EXPECT_NE(refused.find("Two locked feet at one place give no line: lock two others."), std::string::npos)
       << refused;
   EXPECT_EQ(refused.find("SHIMS"), std::string::npos) << refused;  // no vertical moves
-  EXPECT_EQ(TheJob().passTools, 0);
+  EXPECT_EQ(program.state.job.passTools, 0);
 }
 
 TEST_F(ToolWindowTest, PlannedMoveShowsWhatWouldRemain) {
   // Prefilled with the answer: nothing remains.
   const std::string answer = Run(PlannedMoveWindow);
   EXPECT_NE(answer.find("8.6"), std::string::npos) << answer;
-  EXPECT_EQ(TheJob().passTools & kToolPlannedMove, 0);
+  EXPECT_EQ(program.state.job.passTools & kToolPlannedMove, 0);
   EXPECT_NE(answer.find("ACCEPTABLE"), std::string::npos) << answer;
   EXPECT_EQ(answer.find("NOT ACCEPTABLE"), std::string::npos) << answer;
 
@@ -155,17 +154,17 @@ TEST_F(ToolWindowTest, PlannedMoveShowsWhatWouldRemain) {
 ║                                                                              ║
 ║                                                                              ║
 ╚═══════════════════════════ Press [ESC] to Continue ══════════════════════════╝)");
-  EXPECT_EQ(TheJob().passTools, kToolPlannedMove);
-  EXPECT_EQ(TheJob().plannedVerticalFrontMove.value, 4.3);
-  EXPECT_EQ(TheJob().plannedHorizontalRearMove.exact, "-1");
+  EXPECT_EQ(program.state.job.passTools, kToolPlannedMove);
+  EXPECT_EQ(program.state.job.plannedVerticalFrontMove.value, 4.3);
+  EXPECT_EQ(program.state.job.plannedHorizontalRearMove.exact, "-1");
 
   // Opened again to look at it, the plan kept with the pass is what the fields start
   // with, and leaving them as they are keeps it.
   const std::string again = Run(PlannedMoveWindow);
   EXPECT_NE(again.find("Vertical, Up = (+)                4.3           6.3 "), std::string::npos) << again;
-  EXPECT_EQ(TheJob().passTools, kToolPlannedMove);
-  EXPECT_EQ(TheJob().plannedVerticalFrontMove.value, 4.3);
-  EXPECT_EQ(TheJob().plannedVerticalRearMove.value, 6.3);
+  EXPECT_EQ(program.state.job.passTools, kToolPlannedMove);
+  EXPECT_EQ(program.state.job.plannedVerticalFrontMove.value, 4.3);
+  EXPECT_EQ(program.state.job.plannedVerticalRearMove.value, 6.3);
 
   // A text that is not a number shows no remainder and plans nothing.
   console.Type("\b\b\b\b\b\b\b4x");
@@ -173,7 +172,7 @@ TEST_F(ToolWindowTest, PlannedMoveShowsWhatWouldRemain) {
   const std::string refused = Run(PlannedMoveWindow);
   EXPECT_NE(refused.find("Not a number: \"4x\""), std::string::npos) << refused;
   EXPECT_EQ(refused.find("ACCEPTABLE"), std::string::npos) << refused;
-  EXPECT_EQ(TheJob().passTools & kToolPlannedMove, 0);
+  EXPECT_EQ(program.state.job.passTools & kToolPlannedMove, 0);
 }
 
 // A move wider than its mask: the planned move's field starts with all of it that fits its
@@ -186,14 +185,14 @@ TEST_F(ToolWindowTest, WideMovesKeepToTheirFieldsAndColumns) {
   };
   for (const Case c : {Case{-1233.75, "-1233.8"}, Case{-199987.4, "-199987"}, Case{-12345678, "-1.23E7"}}) {
     SCOPED_TRACE(c.front);
-    TheJob().verticalFrontFootMove = c.front;
-    TheJob().verticalRearFootMove = -3 * c.front;
+    program.state.job.verticalFrontFootMove = c.front;
+    program.state.job.verticalRearFootMove = -3 * c.front;
     const std::string planned = Run(PlannedMoveWindow);
     EXPECT_NE(planned.find(std::string("Vertical, Up = (+)                ") + c.prefill + " "), std::string::npos)
         << planned;
     EXPECT_EQ(planned.find("Not a number"), std::string::npos) << planned;
     EXPECT_NE(planned.find("\\/     0  REMOVE SHIMS \\/     0  LEFT"), std::string::npos) << planned;
-    EXPECT_EQ(TheJob().passTools & kToolPlannedMove, 0);
+    EXPECT_EQ(program.state.job.passTools & kToolPlannedMove, 0);
 
     const std::string locked = Run(FootLockWindow);
     // Rows of the moveable feet: the vertical text ends before the horizontal column.
@@ -217,11 +216,11 @@ class MillimetreToolWindowTest : public ToolWindowTest {
  protected:
   void SetUp() override {
     ToolWindowTest::SetUp();
-    AlignmentJob& job = TheJob();
+    AlignmentJob& job = program.state.job;
     SetMetricExampleGeometry(job);
     job.offsetTolerance = 0.05;
     job.angularTolerance = 0.02;  // mm per 100 mm, as the slope row
-    ComputeJob();
+    ComputeJob(program.state.job);
   }
 };
 
@@ -254,7 +253,7 @@ TEST_F(MillimetreToolWindowTest, PlannedMoveInMillimetres) {
 ║                                                                              ║
 ║                                                                              ║
 ╚═══════════════════════════ Press [ESC] to Continue ══════════════════════════╝)");
-  EXPECT_EQ(TheJob().plannedVerticalFrontMove.value, 0.043);
+  EXPECT_EQ(program.state.job.plannedVerticalFrontMove.value, 0.043);
 }
 
 TEST_F(MillimetreToolWindowTest, FootLockInMillimetres) {
@@ -277,19 +276,19 @@ TEST_F(MillimetreToolWindowTest, FootLockInMillimetres) {
                            "Stationary Outboard     /\\  0.01  ADD SHIMS       /\\  0.01  RIGHT",
                            "Stationary Inboard      \\/ -0.04  REMOVE SHIMS    /\\  0.01  RIGHT"})
     EXPECT_NE(shown.find(line), std::string::npos) << line << " in:\n" << shown;
-  EXPECT_EQ(TheJob().stationaryToInboardFeet, 60.2);
+  EXPECT_EQ(program.state.job.stationaryToInboardFeet, 60.2);
 }
 
 // Away from the result screens there are no results to work on: a notice, then the screen
 // back as it was, and nothing in the job changed.
 TEST_F(ToolWindowTest, AwayFromTheResultScreensEachToolSaysSo) {
   ArmFunctionKeys(KeyArming::kResultScreens, false);
-  const AlignmentJob job = TheJob();
+  const AlignmentJob job = program.state.job;
   for (const auto window : {FootLockWindow, PlannedMoveWindow}) {
     const std::string shown = Run(window);
     EXPECT_NE(shown.find("works on a pass's results: open it on a result screen."), std::string::npos) << shown;
   }
-  EXPECT_TRUE(TheJob() == job);
+  EXPECT_TRUE(program.state.job == job);
 }
 
 // A job can hold a dimension of 0 (the clear key empties them, a file may hold them): the
@@ -297,21 +296,21 @@ TEST_F(ToolWindowTest, AwayFromTheResultScreensEachToolSaysSo) {
 TEST_F(ToolWindowTest, WithADimensionOf0EachToolSaysWhyAndDividesByNothing) {
   for (double AlignmentJob::*dimension :
        {&AlignmentJob::d1CouplingSpan, &AlignmentJob::d2HubToFrontFoot, &AlignmentJob::d3FootToFoot}) {
-    TheJob().*dimension = 0;
-    const AlignmentJob job = TheJob();
+    program.state.job.*dimension = 0;
+    const AlignmentJob job = program.state.job;
     for (const auto window : {FootLockWindow, PlannedMoveWindow}) {
       const std::string shown = Run(window);
       EXPECT_NE(shown.find("needs the dimensions D1, D2 and D3 above 0."), std::string::npos) << shown;
     }
-    EXPECT_TRUE(TheJob() == job);
+    EXPECT_TRUE(program.state.job == job);
     SetUp();
   }
 }
 
 // A rim-and-face job has no D1: its tools work with D1 left at 0.
 TEST_F(ToolWindowTest, ARimAndFaceJobNeedsNoD1) {
-  TheJob().method = JobMethod::rimFace;
-  TheJob().d1CouplingSpan = 0;
+  program.state.job.method = JobMethod::rimFace;
+  program.state.job.d1CouplingSpan = 0;
   for (const auto window : {FootLockWindow, PlannedMoveWindow}) {
     const std::string shown = Run(window);
     EXPECT_EQ(shown.find("needs the dimensions"), std::string::npos) << shown;
@@ -320,7 +319,7 @@ TEST_F(ToolWindowTest, ARimAndFaceJobNeedsNoD1) {
 
 // F1 inside each tool shows its own help over it; the tool goes on afterwards.
 TEST_F(ToolWindowTest, F1ShowsTheToolsHelp) {
-  const std::pair<void (*)(const ProgramContext&), const char*> tools[] = {{FootLockWindow, " Foot Lock Help "},
+  const std::pair<void (*)(Program&), const char*> tools[] = {{FootLockWindow, " Foot Lock Help "},
                                                       {PlannedMoveWindow, " Planned Move Help "}};
   for (const auto& [window, caption] : tools) {
     SCOPED_TRACE(caption);
@@ -333,7 +332,7 @@ TEST_F(ToolWindowTest, F1ShowsTheToolsHelp) {
       console.Press(kEsc);  // and then the tool
     };
     const ScreenState before = ScreenState::Capture();
-    window(Context());
+    window(program);
     EXPECT_NE(help.find(caption), std::string::npos) << help;
     EXPECT_EQ(ScreenState::Capture(), before);
   }

@@ -15,7 +15,6 @@
 #include "forms/project_info_screen.h"
 #include "results/horizontal_results_screen.h"
 #include "results/vertical_results_screen.h"
-#include "support/fixed_clock.h"
 #include "support/function_key_handler_fixture.h"
 
 namespace korva::test {
@@ -26,14 +25,12 @@ class ToolsTest : public HandlerTest {
   void SetUp() override {
     HandlerTest::SetUp();
     ArmHandlers();
-    ThePlatform().clock = &clock;
+    clock = FixedClock{CalendarDate{2026, 12, 22}};
   }
   void TearDown() override {
-    ThePlatform().clock = nullptr;
     HandlerTest::TearDown();
   }
   // The keys played over a key wait; the wait then takes "x".
-  FixedClock clock{CalendarDate{2026, 12, 22}};
 
   void OverAWait(const std::vector<std::string>& stages) {
     std::vector<std::string> all = stages;
@@ -68,21 +65,21 @@ TEST_F(ToolsTest, TheMenuIsTheChoiceMenuOverTheScreen) {
 TEST_F(ToolsTest, EachToolOverEveryScreenGivesItBackExactly) {
   struct Screen {
     const char* name;
-    std::function<void()> run;
+    std::function<void(Program&)> run;
     const char* leave;
   };
   const Screen screens[] = {
       {"project information", ProjectInfoScreen, "{Esc}"}, {"dimensions", DimensionsScreen, "{Esc}"},
       {"desired readings", DesiredReadingsScreen, "{Esc}"}, {"growth and sag", GrowthAndSagScreen, "{Esc}"},
-      {"actual readings", ActualReadingsScreen, "{Esc}"},   {"vertical results", [] { VerticalResultsScreen(AlignmentResults{}); }, "x"},
-      {"horizontal results", [] { HorizontalResultsScreen(AlignmentResults{}); }, "x"},
+      {"actual readings", ActualReadingsScreen, "{Esc}"},   {"vertical results", [](Program& p) { VerticalResultsScreen(p, AlignmentResults{}); }, "x"},
+      {"horizontal results", [](Program& p) { HorizontalResultsScreen(p, AlignmentResults{}); }, "x"},
   };
   // The keys after F6: the menu left with Esc, each tool opened and left with Esc.
   const std::vector<std::vector<std::string>> ways = {{"{Esc}"}, {"{Enter}", "{Esc}"}, {"{Down}{Enter}", "{Esc}"}};
   for (const Screen& screen : screens) {
     for (const auto& way : ways) {
       SCOPED_TRACE(std::string(screen.name) + " " + way.front());
-      ResetProgramState();
+      ResetProgram(program);
       StartScreen();
       ArmHandlers();
       shots.clear();
@@ -91,7 +88,7 @@ TEST_F(ToolsTest, EachToolOverEveryScreenGivesItBackExactly) {
       stages.insert(stages.end(), way.begin(), way.end());
       stages.push_back(screen.leave);
       Play(stages);
-      screen.run();
+      screen.run(program);
       ASSERT_EQ(shots.size(), stages.size() - 1);
       EXPECT_TRUE(shots.front().state == shots.back().state);
       EXPECT_EQ(shots.front().windowLevel, shots.back().windowLevel);
@@ -109,7 +106,7 @@ TEST_F(ToolsTest, SoftFootShowsEachFootsVerdictAndTheWorstFootAndKeepsTheReading
   EXPECT_EQ(window.Span(11, 14, 54), "Rear Left   [mils]  3       SOFT FOOT: shim 3.00 mils ");
   EXPECT_EQ(window.Span(12, 14, 54), "Rear Right  [mils]  2.01    SOFT FOOT: shim 2.01 mils ");
   EXPECT_EQ(window.Span(14, 14, 33), "Worst foot: Rear Left, 3.00 mils ");
-  EXPECT_EQ(TheJob().softFootReadingText, (std::array<std::string, 4>{"0.5", "2", "3", "2.01"}));
+  EXPECT_EQ(program.state.job.softFootReadingText, (std::array<std::string, 4>{"0.5", "2", "3", "2.01"}));
 }
 
 TEST_F(ToolsTest, TolerancesBySpeedSetTheChosenFiguresAndRefuseWhatIsNoSpeed) {
@@ -140,24 +137,24 @@ TEST_F(ToolsTest, TolerancesBySpeedSetTheChosenFiguresAndRefuseWhatIsNoSpeed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     shots.clear();
-    TheJob().offsetTolerance = 9;
-    TheJob().angularTolerance = 9;
-    TheJob().runningSpeedText = "600";
-    TheJob().toleranceSource = "typed";
+    program.state.job.offsetTolerance = 9;
+    program.state.job.angularTolerance = 9;
+    program.state.job.runningSpeedText = "600";
+    program.state.job.toleranceSource = "typed";
     // The speed field starts with the job's speed: emptied first.
     OverAWait({std::string("{F6}{Down}{Enter}") + "\b\b\b" + c.keys, "{Esc}"});
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(shots[0].Span(9, 11, 60).substr(0, std::string(c.status).size()), c.status);
-    EXPECT_EQ(TheJob().offsetTolerance, c.offset);
-    EXPECT_EQ(TheJob().angularTolerance, c.angular);
-    EXPECT_EQ(TheJob().runningSpeedText, c.speedKept);
-    EXPECT_EQ(TheJob().toleranceSource, c.source);
+    EXPECT_EQ(program.state.job.offsetTolerance, c.offset);
+    EXPECT_EQ(program.state.job.angularTolerance, c.angular);
+    EXPECT_EQ(program.state.job.runningSpeedText, c.speedKept);
+    EXPECT_EQ(program.state.job.toleranceSource, c.source);
   }
 }
 
 // A millimetre job's tools: readings in mm against 0.06 mm, and the metric table's figures.
 TEST_F(ToolsTest, AMillimetreJobsToolsAreInMillimetres) {
-  TheJob().units = JobUnits::mm;
+  program.state.job.units = JobUnits::mm;
   OverAWait({"{F6}{Enter}0.06{Enter}0.07{Enter}", "{Esc}"});
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_EQ(shots[0].Span(7, 14, 51), "that foot. Above 0.06 mm the foot is soft: shim it.");
@@ -169,8 +166,8 @@ TEST_F(ToolsTest, AMillimetreJobsToolsAreInMillimetres) {
   OverAWait({"{F6}{Down}{Enter}1500{Enter}{Enter}", "{Esc}"});
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_EQ(shots[0].Span(11, 11, 60).find("Offset [mm]     Angularity [mm/100mm]"), 20u);
-  EXPECT_EQ(TheJob().offsetTolerance, 0.09);
-  EXPECT_EQ(TheJob().angularTolerance, 0.07);
+  EXPECT_EQ(program.state.job.offsetTolerance, 0.09);
+  EXPECT_EQ(program.state.job.angularTolerance, 0.07);
 }
 
 TEST_F(ToolsTest, F6InTheCalculatorOpensTheMenuOnlyOnceItIsClosed) {
@@ -183,12 +180,12 @@ TEST_F(ToolsTest, F6InTheCalculatorOpensTheMenuOnlyOnceItIsClosed) {
 }
 
 TEST_F(ToolsTest, F1InAToolShowsItsHelpAndTheScreensOwnHelpComesBack) {
-  TheProgramState().helpContext = HelpContext::kActualReadings;
+  program.state.helpContext = HelpContext::kActualReadings;
   OverAWait({"{F6}{Enter}{F1}", "a{Esc}{F1}", "a"});
   ASSERT_EQ(shots.size(), 2u);
   EXPECT_EQ(shots[0].Span(5, 30, 22), " Soft Foot Check Help ");
   EXPECT_EQ(shots[1].Span(5, 27, 28), " Actual Readings Input Help ");
-  EXPECT_EQ(TheProgramState().helpContext, HelpContext::kActualReadings);
+  EXPECT_EQ(program.state.helpContext, HelpContext::kActualReadings);
 
   shots.clear();
   OverAWait({"{F6}{Down}{Enter}{F1}", "a{Esc}"});

@@ -26,16 +26,15 @@ class WorkshopToolTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    TheProgramState().helpContext = HelpContext::kActualReadings;
-    static const ProgramContext context = Context();
-    InstallFunctionKeys(kFunctionKeyTable, context);
+    program.state.helpContext = HelpContext::kActualReadings;
+    InstallFunctionKeys(kFunctionKeyTable, program);
     StartScreen();
     PatternScreen();
   }
 
   // Runs the window; when the script runs dry its rows are taken and Esc closes it. The
   // screen comes back exactly.
-  std::string Run(void (*window)(const ProgramContext&), int rows = 20, int col = 1, int cols = 80) {
+  std::string Run(void (*window)(Program&), int rows = 20, int col = 1, int cols = 80) {
     std::string shown;
     console.onExhausted = [&] {
       shown = Picture(5, col, rows, cols);
@@ -45,10 +44,10 @@ class WorkshopToolTest : public ScreenTest {
     };
     const ScreenState before = ScreenState::Capture();
     const int level = WindowLevel();
-    window(Context());
+    window(program);
     EXPECT_EQ(WindowLevel(), level);
     EXPECT_EQ(ScreenState::Capture(), before);
-    EXPECT_EQ(TheProgramState().helpContext, HelpContext::kActualReadings);
+    EXPECT_EQ(program.state.helpContext, HelpContext::kActualReadings);
     return shown;
   }
 
@@ -95,7 +94,7 @@ TEST_F(WorkshopToolTest, ThermalGrowthOfAHotPumpSetsBothFootOffsets) {
 ║  Calculated growth is a starting point: measured off-line-to-running         ║
 ║  figures are better where they exist.                                        ║
 ╚═══════════════════════════ Press [ESC] to Continue ══════════════════════════╝)");
-  const AlignmentJob& job = TheJob();
+  const AlignmentJob& job = program.state.job;
   EXPECT_EQ(job.frontFootOffsetText, "14.16");
   EXPECT_EQ(job.rearFootOffsetText, "14.16");
   EXPECT_EQ(job.frontFootOffset, 14.16);
@@ -112,7 +111,7 @@ TEST_F(WorkshopToolTest, ThermalGrowthOfAHotPumpSetsBothFootOffsets) {
 // Both machines warm, the motor's rear hotter than its front; in mm and °C, and a figure
 // longer than the field rounded where it goes in, and said so.
 TEST_F(WorkshopToolTest, ThermalGrowthInAMillimetreJob) {
-  TheJob().units = JobUnits::mm;
+  program.state.job.units = JobUnits::mm;
   Type("600");
   Material(1);
   console.PressExtended(kDown);
@@ -135,8 +134,8 @@ TEST_F(WorkshopToolTest, ThermalGrowthInAMillimetreJob) {
                            "Cold Offset, Rear Foot [mm]                       +0.22302",
                            "Set: front foot 0.3505, rear foot 0.223 mm (rounded to fit the fields)."})
     EXPECT_NE(shown.find(line), std::string::npos) << line << " in:\n" << shown;
-  EXPECT_EQ(TheJob().frontFootOffsetText, "0.3505");
-  EXPECT_EQ(TheJob().rearFootOffsetText, "0.223");
+  EXPECT_EQ(program.state.job.frontFootOffsetText, "0.3505");
+  EXPECT_EQ(program.state.job.rearFootOffsetText, "0.223");
 }
 
 TEST_F(WorkshopToolTest, ThermalGrowthRefusesWhatIsNoFigure) {
@@ -152,13 +151,13 @@ TEST_F(WorkshopToolTest, ThermalGrowthRefusesWhatIsNoFigure) {
   EXPECT_NE(shown.find("Refused: complete or empty each machine's figures; each must be a number."),
             std::string::npos)
       << shown;
-  EXPECT_EQ(TheJob().frontFootOffsetText, "");
-  EXPECT_EQ(TheJob().thermalMaterial[stationary], 0);  // a typed coefficient
+  EXPECT_EQ(program.state.job.frontFootOffsetText, "");
+  EXPECT_EQ(program.state.job.thermalMaterial[stationary], 0);  // a typed coefficient
 }
 
 // STAT top 0, right 10, bottom 20: its left is 10, and the pass is marked.
 TEST_F(WorkshopToolTest, MissingReadingFillsTheNamedBox) {
-  AlignmentJob& job = TheJob();
+  AlignmentJob& job = program.state.job;
   job.actualReadingText[stationary] = {"0", "10", "20", ""};
   console.PressExtended(kDown);
   console.PressExtended(kDown);
@@ -189,7 +188,7 @@ TEST_F(WorkshopToolTest, MissingReadingFillsTheNamedBox) {
 }
 
 TEST_F(WorkshopToolTest, MissingReadingInMillimetresAndWhatItRefuses) {
-  AlignmentJob& job = TheJob();
+  AlignmentJob& job = program.state.job;
   job.units = JobUnits::mm;
   job.actualReadingText[moveable] = {"", "0.08", "0.14", "0.06"};
   const auto choose = [&](int scan, int times) {
@@ -219,9 +218,9 @@ TEST_F(WorkshopToolTest, MissingReadingInMillimetresAndWhatItRefuses) {
 // A spacer coupling at 1800 RPM: 1.0 mil/in acceptable at each flex plane; the example
 // job's angles 0.7 and 0.5 vertically, -0.1 and -0.1 sideways, both planes ACCEPTABLE.
 TEST_F(WorkshopToolTest, ASpacerCouplingIsJudgedAtItsFlexPlanes) {
-  AlignmentJob& job = TheJob();
+  AlignmentJob& job = program.state.job;
   SetExampleJob(job);
-  ComputeJob();
+  ComputeJob(program.state.job);
   console.Type("1800");
   console.PressExtended(kDown);
   console.Press(kEnter);  // the coupling kind
@@ -257,12 +256,12 @@ TEST_F(WorkshopToolTest, ASpacerCouplingIsJudgedAtItsFlexPlanes) {
 }
 
 TEST_F(WorkshopToolTest, ASpacerCouplingInAMillimetreJob) {
-  AlignmentJob& job = TheJob();
+  AlignmentJob& job = program.state.job;
   SetExampleJob(job);
   SetMetricExampleGeometry(job);
   job.couplingKind = 1;
   job.spacerLength = 200;
-  ComputeJob();
+  ComputeJob(program.state.job);
   console.Type("1500");
   console.Press(kEnter);
   console.PressExtended(kDown);
@@ -279,7 +278,7 @@ TEST_F(WorkshopToolTest, ASpacerCouplingInAMillimetreJob) {
 // A check, a correction and a second check of the same pass: the first is kept as found;
 // a third check keeps it, and a new pass starts again.
 TEST_F(WorkshopToolTest, SoftFootKeepsThePassesFirstCheckAsFound) {
-  AlignmentJob& job = TheJob();
+  AlignmentJob& job = program.state.job;
   job.units = JobUnits::mm;
   console.PressExtended(kDown);
   console.PressExtended(kDown);
@@ -317,7 +316,7 @@ TEST_F(WorkshopToolTest, SoftFootKeepsThePassesFirstCheckAsFound) {
 }
 
 TEST_F(WorkshopToolTest, F1ShowsEachToolsHelp) {
-  const std::pair<void (*)(const ProgramContext&), const char*> tools[] = {
+  const std::pair<void (*)(Program&), const char*> tools[] = {
       {ThermalGrowthWindow, " Thermal Growth Help "}, {MissingReadingWindow, " Missing Reading Help "}};
   for (const auto& [window, caption] : tools) {
     SCOPED_TRACE(caption);
@@ -331,7 +330,7 @@ TEST_F(WorkshopToolTest, F1ShowsEachToolsHelp) {
       scripted.Press(kEsc);
     };
     const ScreenState before = ScreenState::Capture();
-    window(Context());
+    window(program);
     EXPECT_NE(help.find(caption), std::string::npos) << help;
     EXPECT_EQ(ScreenState::Capture(), before);
   }

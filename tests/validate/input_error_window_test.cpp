@@ -24,10 +24,10 @@ class InputErrorWindowTest : public ScreenTest {
 };
 
 TEST_F(InputErrorWindowTest, ShowsTheMessageBeepsTwiceAndGoesBackToTheDimensions) {
-  TheJob().d1CouplingSpan = 10;
-  TheJob().d2HubToFrontFoot = 8;
-  TheJob().d3FootToFoot = 20;
-  TheJob().actualReadingText[moveable][left] = "3";  // 0 - 0 + 0 - 3: off by more than 2
+  program.state.job.d1CouplingSpan = 10;
+  program.state.job.d2HubToFrontFoot = 8;
+  program.state.job.d3FootToFoot = 20;
+  program.state.job.actualReadingText[moveable][left] = "3";  // 0 - 0 + 0 - 3: off by more than 2
   PatternScreen();
   const ScreenState before = ScreenState::Capture();
   std::string picture;
@@ -42,7 +42,7 @@ TEST_F(InputErrorWindowTest, ShowsTheMessageBeepsTwiceAndGoesBackToTheDimensions
     console.Press(' ');
     console.onExhausted = nullptr;
   };
-  EXPECT_THROW(ValidateJob(), DimensionsTransfer);
+  EXPECT_THROW(ValidateJob(program), DimensionsTransfer);
   EXPECT_EQ(beepsWhileShown, 2);
   EXPECT_EQ(picture, R"(╔══════════════════ Input Error ═════════════════╗
 ║                                                ║
@@ -60,17 +60,17 @@ TEST_F(InputErrorWindowTest, ShowsTheMessageBeepsTwiceAndGoesBackToTheDimensions
 
 // A reading typed after the "0" a pass left in its box: the box and the text are named.
 TEST_F(InputErrorWindowTest, AReadingThatIsNotANumberIsNamed) {
-  TheJob().d1CouplingSpan = 10;
-  TheJob().d2HubToFrontFoot = 8;
-  TheJob().d3FootToFoot = 20;
-  TheJob().actualReadingText[stationary][right] = "0-3";
+  program.state.job.d1CouplingSpan = 10;
+  program.state.job.d2HubToFrontFoot = 8;
+  program.state.job.d3FootToFoot = 20;
+  program.state.job.actualReadingText[stationary][right] = "0-3";
   std::string picture;
   console.onExhausted = [&] {
     picture = Picture(8, 15, 10, 50);
     console.Press(' ');
     console.onExhausted = nullptr;
   };
-  EXPECT_THROW(ValidateJob(), DimensionsTransfer);
+  EXPECT_THROW(ValidateJob(program), DimensionsTransfer);
   EXPECT_EQ(picture, R"(╔══════════════════ Input Error ═════════════════╗
 ║                                                ║
 ║       There is a problem with your input.      ║
@@ -81,25 +81,25 @@ TEST_F(InputErrorWindowTest, AReadingThatIsNotANumberIsNamed) {
 ║                                                ║
 ║                                                ║
 ╚═══════════ Press Any Key to Continue ══════════╝)");
-  EXPECT_EQ(TheJob().actualReadingText[stationary][right], "0-3");  // kept for the user to correct
+  EXPECT_EQ(program.state.job.actualReadingText[stationary][right], "0-3");  // kept for the user to correct
 }
 
 TEST_F(InputErrorWindowTest, AJobThatPassesGoesOnWithoutWindowOrBell) {
-  TheJob().d1CouplingSpan = 10;
-  TheJob().d2HubToFrontFoot = 8;
-  TheJob().d3FootToFoot = 20;
+  program.state.job.d1CouplingSpan = 10;
+  program.state.job.d2HubToFrontFoot = 8;
+  program.state.job.d3FootToFoot = 20;
   const ScreenState before = ScreenState::Capture();
-  ValidateJob();  // no key is waited for: the script is empty
+  ValidateJob(program);  // no key is waited for: the script is empty
   EXPECT_EQ(console.beeps, 0);
   EXPECT_EQ(ScreenState::Capture(), before);
-  EXPECT_EQ(TheJob().actualReadingText[stationary][top], "0");
+  EXPECT_EQ(program.state.job.actualReadingText[stationary][top], "0");
 }
 
 // A transfer of control from a handler run in the key wait takes the window with it.
 TEST_F(InputErrorWindowTest, LeftByATransferTheWindowIsClosed) {
-  TheProgramState().inputErrorLines[0] = "Readings out of Range";
+  program.state.inputErrorLines[0] = "Readings out of Range";
   console.onExhausted = [] { throw ProgramExit{0}; };
-  EXPECT_THROW(ShowInputError(), ProgramExit);
+  EXPECT_THROW(ShowInputError(program), ProgramExit);
   EXPECT_EQ(WindowLevel(), 0);
 }
 

@@ -22,8 +22,7 @@ const std::array<std::string, 4> kSumMessage{"Error with Indicator Readings", "S
 
 // A job that passes every check: the example job's dimensions and actual readings,
 // desired readings never typed.
-void LoadValidJob() {
-  AlignmentJob& job = TheJob();
+void LoadValidJob(AlignmentJob& job) {
   job = AlignmentJob{};
   job.alignmentCriteria = 1;
   job.d1CouplingSpan = 10;
@@ -36,11 +35,11 @@ void LoadValidJob() {
 class CheckJobTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetProgramState();
-    LoadValidJob();
-    TheProgramState().inputErrorLines = {"left", "over", "from", "before"};
+    LoadValidJob(state.job);
+    state.inputErrorLines = {"left", "over", "from", "before"};
   }
-  void TearDown() override { ResetProgramState(); }
+
+  ProgramState state;
 };
 
 TEST_F(CheckJobTest, FirstFailedCheckWinsWithItsMessage) {
@@ -194,11 +193,11 @@ TEST_F(CheckJobTest, FirstFailedCheckWinsWithItsMessage) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    LoadValidJob();
-    TheProgramState().inputErrorLines = {"left", "over", "from", "before"};
-    c.edit(TheJob());
-    EXPECT_EQ(CheckJob(), c.outcome);
-    EXPECT_EQ(TheProgramState().inputErrorLines, c.lines);
+    LoadValidJob(state.job);
+    state.inputErrorLines = {"left", "over", "from", "before"};
+    c.edit(state.job);
+    EXPECT_EQ(CheckJob(state), c.outcome);
+    EXPECT_EQ(state.inputErrorLines, c.lines);
   }
 }
 
@@ -224,24 +223,24 @@ TEST_F(CheckJobTest, SecondFaceDialIsCheckedAsTheFirst) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    LoadValidJob();
-    AlignmentJob& job = TheJob();
+    LoadValidJob(state.job);
+    AlignmentJob& job = state.job;
     job.method = c.method;
     job.faceDiameterText = "5";
     job.actualReadingText[moveable] = DialTexts{"0", "-0.25", "-1", "-0.75"};
     job.secondFaceText = c.second;
-    TheProgramState().inputErrorLines = {"left", "over", "from", "before"};
-    EXPECT_EQ(CheckJob(), c.outcome);
-    EXPECT_EQ(TheProgramState().inputErrorLines, c.lines);
+    state.inputErrorLines = {"left", "over", "from", "before"};
+    EXPECT_EQ(CheckJob(state), c.outcome);
+    EXPECT_EQ(state.inputErrorLines, c.lines);
   }
   // Passed, a second dial's empty boxes read 0 as the others do; no second dial stays empty.
-  EXPECT_EQ(TheJob().secondFaceText, (DialTexts{"x", "", "9", ""}));
-  LoadValidJob();
-  TheJob().method = JobMethod::rimFace;
-  TheJob().faceDiameterText = "5";
-  TheJob().secondFaceText = DialTexts{"", "1", "", "-1"};
-  ASSERT_EQ(CheckJob(), ValidationOutcome::none);
-  EXPECT_EQ(TheJob().secondFaceText, (DialTexts{"0", "1", "0", "-1"}));
+  EXPECT_EQ(state.job.secondFaceText, (DialTexts{"x", "", "9", ""}));
+  LoadValidJob(state.job);
+  state.job.method = JobMethod::rimFace;
+  state.job.faceDiameterText = "5";
+  state.job.secondFaceText = DialTexts{"", "1", "", "-1"};
+  ASSERT_EQ(CheckJob(state), ValidationOutcome::none);
+  EXPECT_EQ(state.job.secondFaceText, (DialTexts{"0", "1", "0", "-1"}));
 }
 
 // A millimetre job: the readings in mm, each limit and the sum rule taken exactly on the
@@ -270,7 +269,7 @@ TEST_F(CheckJobTest, MillimetreLimitsAndSumRule) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    AlignmentJob& job = TheJob();
+    AlignmentJob& job = state.job;
     job = AlignmentJob{};
     job.units = JobUnits::mm;
     job.d1CouplingSpan = 254;
@@ -278,22 +277,22 @@ TEST_F(CheckJobTest, MillimetreLimitsAndSumRule) {
     job.d3FootToFoot = 508;
     job.desiredReadingText[moveable] = c.desired;
     job.actualReadingText[stationary] = c.actual;
-    EXPECT_EQ(CheckJob(), c.outcome);
+    EXPECT_EQ(CheckJob(state), c.outcome);
   }
   // The inch job's sum rule is 2 mils: 0.06 passes there.
-  TheJob().units = JobUnits::inch;
-  TheJob().actualReadingText[stationary] = DialTexts{"0", "0.06", "0", "0"};
-  TheJob().desiredReadingText[moveable] = DialTexts{};
-  EXPECT_EQ(CheckJob(), ValidationOutcome::none);
+  state.job.units = JobUnits::inch;
+  state.job.actualReadingText[stationary] = DialTexts{"0", "0.06", "0", "0"};
+  state.job.desiredReadingText[moveable] = DialTexts{};
+  EXPECT_EQ(CheckJob(state), ValidationOutcome::none);
 }
 
 TEST_F(CheckJobTest, ConvertsEveryTextBeforeAnyCheckAndKeepsTheNumbersOnFailure) {
-  AlignmentJob& job = TheJob();
+  AlignmentJob& job = state.job;
   job.d1CouplingSpan = 0;
   job.desiredReadingText[stationary] = DialTexts{"1", "2", "3", "4"};
   job.desiredReadingText[moveable] = DialTexts{"5", "6x", "", "-8"};
   job.desiredReading[moveable][bottom] = 42;  // an empty text gives 0, not the old number
-  EXPECT_EQ(CheckJob(), ValidationOutcome::dimensions);
+  EXPECT_EQ(CheckJob(state), ValidationOutcome::dimensions);
   EXPECT_EQ(job.desiredReading[stationary], (std::array<double, 4>{1, 2, 3, 4}));
   EXPECT_EQ(job.desiredReading[moveable], (std::array<double, 4>{5, 6, 0, -8}));
   EXPECT_EQ(job.actualReading[moveable], (std::array<double, 4>{0, 8, 14, 6}));
@@ -302,16 +301,16 @@ TEST_F(CheckJobTest, ConvertsEveryTextBeforeAnyCheckAndKeepsTheNumbersOnFailure)
 }
 
 TEST_F(CheckJobTest, EmptyTextsBecomeZeroOnlyWhenEveryCheckPassed) {
-  AlignmentJob& job = TheJob();
+  AlignmentJob& job = state.job;
   job.actualReadingText[moveable] = DialTexts{"", " 0 ", "", ""};
-  EXPECT_EQ(CheckJob(), ValidationOutcome::none);
+  EXPECT_EQ(CheckJob(state), ValidationOutcome::none);
   for (const auto& dial : job.desiredReadingText) EXPECT_EQ(dial, (DialTexts{"0", "0", "0", "0"}));
   EXPECT_EQ(job.actualReadingText[stationary], (DialTexts{"0", "-6", "-10", "-4"}));
   EXPECT_EQ(job.actualReadingText[moveable], (DialTexts{"0", " 0 ", "0", "0"}));
 
-  LoadValidJob();
+  LoadValidJob(state.job);
   job.actualReadingText[stationary][right] = "";
-  EXPECT_EQ(CheckJob(), ValidationOutcome::sums);
+  EXPECT_EQ(CheckJob(state), ValidationOutcome::sums);
   EXPECT_EQ(job.actualReadingText[stationary][right], "");
   EXPECT_EQ(job.desiredReadingText[stationary][top], "");
 }
