@@ -5,11 +5,10 @@
 // D1 at the moveable dial's, the front foot at D1 + D2 and the rear foot at D1 + D2 + D3.
 // Values are in the job's reading unit (mils or mm) in the plane's own sense (Up = (+),
 // Right = (+)), relative to the stationary centre line. (The names say mils and inches,
-// the units of the first jobs.)
+// the units of the first jobs.) Every text comes formatted in the job's units: the page
+// draws what it is given and knows no units.
 #include <array>
 #include <string>
-
-#include "job/units.h"
 
 namespace korva {
 
@@ -25,12 +24,15 @@ struct GraphPlane {
   GraphLine target;        // where the moveable centre line is to be
   double frontMove = 0;    // the result fields, as the result screens show them
   double rearMove = 0;
+  std::string frontMoveLabel;  // their amounts as the result screens show them
+  std::string rearMoveLabel;
   // A foot lock of the pass (AlignmentGraph::footLocked): by foot pair (stationary
   // outboard, stationary inboard, moveable front, moveable rear) whether it is locked and
   // its move, and where the stationary shaft's centre line ends up; the moveable one ends
   // on that line plus the target.
   std::array<bool, 4> locked{};
   std::array<double, 4> lockedMove{};
+  std::array<std::string, 4> lockedMoveLabel;
   GraphLine finalLine;
   // A planned move of the pass, in words: what it is and what it would leave; "" if none.
   std::string plannedNote;
@@ -57,7 +59,14 @@ struct AlignmentGraph {
   bool footLocked = false;
   double stationaryInboard = 0;
   double stationaryOutboard = 0;
-  JobUnits units = JobUnits::inch;  // the axis titles, the legend and the moves' format
+  // The words of the job's units: the distance axis's title, the legend of the moves, the
+  // planes' titles; and the least height of the value axis either way, so that rounding
+  // noise never looks like misalignment.
+  std::string distanceAxisTitle;
+  std::string moveLegend;
+  std::string verticalTitle;
+  std::string horizontalTitle;
+  double smallestSpan = 1;
   // A rim-and-face job: both dials read at x = 0 (the rim dial's plane, d1 0), which is
   // drawn as one station.
   bool rimFace = false;

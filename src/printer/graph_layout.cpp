@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "job/format_number.h"
-#include "job/units.h"
 
 namespace korva {
 
@@ -21,14 +19,13 @@ double RearX(const AlignmentGraph& g) { return g.d1 + g.d2 + g.d3; }
 
 bool Drawable(double value) { return std::isfinite(value) && std::fabs(value) <= kLargestDrawn; }
 
-FootArrow ArrowAt(double x, const GraphLine& measured, double move, JobUnits units) {
+FootArrow ArrowAt(double x, const GraphLine& measured, double move, const std::string& label) {
   FootArrow arrow;
   arrow.x = x;
   arrow.fromMils = measured.At(x);
   arrow.toMils = arrow.fromMils + move;
   arrow.up = move > 0;
-  arrow.label = FormatNumber(UnitsOf(units).moveMask, move);
-  arrow.label.erase(0, arrow.label.find_first_not_of(' '));
+  arrow.label = label;
   return arrow;
 }
 
@@ -122,18 +119,18 @@ GraphAxis MilsAxis(const AlignmentGraph& g) {
     }
   }
   // Less than a mil (0.02 mm) either way would make rounding noise look like misalignment.
-  const double least = UnitsOf(g.units).graphSmallestSpan;
+  const double least = g.smallestSpan;
   low = std::min(low, -least);
   high = std::max(high, least);
   return RoundAxis(low, high, 0.12, 8);
 }
 
 FootArrow FrontFootArrow(const AlignmentGraph& g, const GraphPlane& plane) {
-  return ArrowAt(FrontX(g), plane.measured, plane.frontMove, g.units);
+  return ArrowAt(FrontX(g), plane.measured, plane.frontMove, plane.frontMoveLabel);
 }
 
 FootArrow RearFootArrow(const AlignmentGraph& g, const GraphPlane& plane) {
-  return ArrowAt(RearX(g), plane.measured, plane.rearMove, g.units);
+  return ArrowAt(RearX(g), plane.measured, plane.rearMove, plane.rearMoveLabel);
 }
 
 double FootPairX(const AlignmentGraph& g, int pair) {
@@ -154,7 +151,8 @@ std::vector<FootArrow> FootLockArrows(const AlignmentGraph& g, const GraphPlane&
   for (int pair = 0; pair < 4; ++pair) {
     if (plane.locked[static_cast<std::size_t>(pair)]) continue;
     const GraphLine now{FootPairNow(g, plane, pair), 0};
-    arrows.push_back(ArrowAt(FootPairX(g, pair), now, plane.lockedMove[static_cast<std::size_t>(pair)], g.units));
+    const auto at = static_cast<std::size_t>(pair);
+    arrows.push_back(ArrowAt(FootPairX(g, pair), now, plane.lockedMove[at], plane.lockedMoveLabel[at]));
   }
   return arrows;
 }

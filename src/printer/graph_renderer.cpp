@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "job/cp437.h"
-#include "job/units.h"
 #include "printer/escp_layout.h"
 #include "printer/escp_renderer.h"
 #include "printer/graph_layout.h"
@@ -358,7 +357,7 @@ void DrawPlane(cairo_t* cr, const AlignmentGraph& g, const GraphPlane& plane, co
   }
   Stroke(cr, kInk, 0.6);
   Font(cr, 8);
-  Text(cr, plot.left + plot.width / 2, bottom + 23, UnitsOf(g.units).graphDistanceAxis, Align::Centre);
+  Text(cr, plot.left + plot.width / 2, bottom + 23, g.distanceAxisTitle, Align::Centre);
 }
 
 // ---- The legend -------------------------------------------------------------------------
@@ -375,7 +374,7 @@ void DrawLegend(cairo_t* cr, const AlignmentGraph& g, double left, double right,
                              {"Moveable centre line, as measured", kMeasured, 1.8, nullptr}};
   if (g.vertical.hasTarget || g.horizontal.hasTarget) entries.push_back({"Target", kTarget, 1.1, &kTargetDashes});
   if (g.footLocked) entries.push_back({"Final centre line, feet locked", kFinal, 1.6, &kFinalDashes});
-  entries.push_back({UnitsOf(g.units).graphMoveLegend, kMove, 1.6, nullptr, true});
+  entries.push_back({g.moveLegend.c_str(), kMove, 1.6, nullptr, true});
 
   constexpr double kSample = 20, kGap = 5, kBetween = 14;
   // One row as wide as the plots at most: the type gets smaller where the paper is narrow.
@@ -441,9 +440,9 @@ void DrawGraphPage(cairo_t* cr, const AlignmentGraph& graph, double pageWidthPt,
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
   DrawPlane(cr, graph, graph.vertical, GraphPlotOf(graph, GraphPlaneKind::Vertical, pageWidthPt, pageHeightPt),
-            UnitsOf(graph.units).graphVerticalTitle);
+            graph.verticalTitle);
   DrawPlane(cr, graph, graph.horizontal, GraphPlotOf(graph, GraphPlaneKind::Horizontal, pageWidthPt, pageHeightPt),
-            UnitsOf(graph.units).graphHorizontalTitle);
+            graph.horizontalTitle);
   DrawLegend(cr, graph, left, right, pageHeightPt - kEscpTopMarginPt - kLegendHeight);
   cairo_restore(cr);
 }

@@ -12,13 +12,14 @@ struct KorvaPdfPrinter;
 extern "C" {
 
 // Raised whenever the table below changes, so that a stale installed module is refused.
-constexpr int kKorvaPdfCupsModuleAbi = 6;
+constexpr int kKorvaPdfCupsModuleAbi = 7;
 
 // What open, send and close answer: a korva::PrinterStatus as an int, or this.
 constexpr int kKorvaPdfOutOfMemory = -1;
 
 // The job's alignment graph for a print (AlignmentGraph, printer/alignment_graph.h); the
-// texts are code page 437 and are copied before the call returns.
+// texts come formatted in the job's units (the module knows none), the project's and the
+// notes in code page 437, and are copied before the call returns.
 struct KorvaPdfGraphLine {
   double at0;
   double perInch;
@@ -29,8 +30,11 @@ struct KorvaPdfGraphPlane {
   KorvaPdfGraphLine target;
   double frontMove;
   double rearMove;
+  const char* frontMoveLabel;
+  const char* rearMoveLabel;
   int locked[4];  // a foot lock's, by foot pair
   double lockedMove[4];
+  const char* lockedMoveLabel[4];
   KorvaPdfGraphLine finalLine;
   const char* plannedNote;
 };
@@ -50,8 +54,12 @@ struct KorvaPdfGraph {
   int footLocked;
   double stationaryInboard;
   double stationaryOutboard;
-  int millimetres;  // 1 for a millimetre job, 0 for an inch job
-  int rimFace;      // 1 for a rim-and-face job (both dials at x = 0, d1 0), 0 otherwise
+  const char* distanceAxisTitle;
+  const char* moveLegend;
+  const char* verticalTitle;
+  const char* horizontalTitle;
+  double smallestSpan;
+  int rimFace;  // 1 for a rim-and-face job (both dials at x = 0, d1 0), 0 otherwise
 };
 
 struct KorvaPdfCupsModule {

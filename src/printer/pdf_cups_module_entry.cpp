@@ -30,6 +30,8 @@ int Guarded(Call call) noexcept {
   }
 }
 
+std::string TextOf(const char* text) { return text != nullptr ? text : ""; }
+
 korva::GraphLine LineOf(const KorvaPdfGraphLine& line) { return {line.at0, line.perInch}; }
 
 korva::GraphPlane PlaneOf(const KorvaPdfGraphPlane& plane) {
@@ -39,16 +41,17 @@ korva::GraphPlane PlaneOf(const KorvaPdfGraphPlane& plane) {
   copy.target = LineOf(plane.target);
   copy.frontMove = plane.frontMove;
   copy.rearMove = plane.rearMove;
+  copy.frontMoveLabel = TextOf(plane.frontMoveLabel);
+  copy.rearMoveLabel = TextOf(plane.rearMoveLabel);
   for (std::size_t i = 0; i < copy.locked.size(); ++i) {
     copy.locked[i] = plane.locked[i] != 0;
     copy.lockedMove[i] = plane.lockedMove[i];
+    copy.lockedMoveLabel[i] = TextOf(plane.lockedMoveLabel[i]);
   }
   copy.finalLine = LineOf(plane.finalLine);
-  copy.plannedNote = plane.plannedNote != nullptr ? plane.plannedNote : "";
+  copy.plannedNote = TextOf(plane.plannedNote);
   return copy;
 }
-
-std::string TextOf(const char* text) { return text != nullptr ? text : ""; }
 
 }  // namespace
 
@@ -91,23 +94,27 @@ static int Send(KorvaPdfPrinter* printer, std::uint8_t byte) {
 
 static int Graph(KorvaPdfPrinter* printer, const KorvaPdfGraph* graph) {
   return Guarded([printer, graph] {
-    korva::AlignmentGraph copy{graph->d1,
-                               graph->d2,
-                               graph->d3,
-                               PlaneOf(graph->vertical),
-                               PlaneOf(graph->horizontal),
-                               TextOf(graph->company),
-                               TextOf(graph->engineer),
-                               TextOf(graph->project),
-                               TextOf(graph->stationary),
-                               TextOf(graph->moveable),
-                               TextOf(graph->date),
-                               TextOf(graph->notes),
-                               graph->footLocked != 0,
-                               graph->stationaryInboard,
-                               graph->stationaryOutboard,
-                               graph->millimetres == 1 ? korva::JobUnits::mm : korva::JobUnits::inch,
-                               graph->rimFace == 1};
+    const korva::AlignmentGraph copy{.d1 = graph->d1,
+                                     .d2 = graph->d2,
+                                     .d3 = graph->d3,
+                                     .vertical = PlaneOf(graph->vertical),
+                                     .horizontal = PlaneOf(graph->horizontal),
+                                     .company = TextOf(graph->company),
+                                     .engineer = TextOf(graph->engineer),
+                                     .project = TextOf(graph->project),
+                                     .stationary = TextOf(graph->stationary),
+                                     .moveable = TextOf(graph->moveable),
+                                     .date = TextOf(graph->date),
+                                     .notes = TextOf(graph->notes),
+                                     .footLocked = graph->footLocked != 0,
+                                     .stationaryInboard = graph->stationaryInboard,
+                                     .stationaryOutboard = graph->stationaryOutboard,
+                                     .distanceAxisTitle = TextOf(graph->distanceAxisTitle),
+                                     .moveLegend = TextOf(graph->moveLegend),
+                                     .verticalTitle = TextOf(graph->verticalTitle),
+                                     .horizontalTitle = TextOf(graph->horizontalTitle),
+                                     .smallestSpan = graph->smallestSpan,
+                                     .rimFace = graph->rimFace == 1};
     return printer->port->Graph(copy);
   });
 }

@@ -26,11 +26,22 @@ PrinterStatus Answer(int result) {
 KorvaPdfGraphLine LineOf(const GraphLine& line) { return {line.at0, line.perInch}; }
 
 KorvaPdfGraphPlane PlaneOf(const GraphPlane& plane) {
-  KorvaPdfGraphPlane c{LineOf(plane.measured), plane.hasTarget ? 1 : 0, LineOf(plane.target), plane.frontMove,
-                       plane.rearMove, {}, {}, LineOf(plane.finalLine), plane.plannedNote.c_str()};
+  KorvaPdfGraphPlane c{.measured = LineOf(plane.measured),
+                       .hasTarget = plane.hasTarget ? 1 : 0,
+                       .target = LineOf(plane.target),
+                       .frontMove = plane.frontMove,
+                       .rearMove = plane.rearMove,
+                       .frontMoveLabel = plane.frontMoveLabel.c_str(),
+                       .rearMoveLabel = plane.rearMoveLabel.c_str(),
+                       .locked = {},
+                       .lockedMove = {},
+                       .lockedMoveLabel = {},
+                       .finalLine = LineOf(plane.finalLine),
+                       .plannedNote = plane.plannedNote.c_str()};
   for (std::size_t i = 0; i < plane.locked.size(); ++i) {
     c.locked[i] = plane.locked[i] ? 1 : 0;
     c.lockedMove[i] = plane.lockedMove[i];
+    c.lockedMoveLabel[i] = plane.lockedMoveLabel[i].c_str();
   }
   return c;
 }
@@ -105,23 +116,27 @@ PrinterStatus PdfCupsModulePort::Send(std::uint8_t byte) {
 
 PrinterStatus PdfCupsModulePort::Graph(const AlignmentGraph& graph) {
   if (printer_ == nullptr) return PrinterStatus::IOError;
-  const KorvaPdfGraph c{graph.d1,
-                        graph.d2,
-                        graph.d3,
-                        PlaneOf(graph.vertical),
-                        PlaneOf(graph.horizontal),
-                        graph.company.c_str(),
-                        graph.engineer.c_str(),
-                        graph.project.c_str(),
-                        graph.stationary.c_str(),
-                        graph.moveable.c_str(),
-                        graph.date.c_str(),
-                        graph.notes.c_str(),
-                        graph.footLocked ? 1 : 0,
-                        graph.stationaryInboard,
-                        graph.stationaryOutboard,
-                        graph.units == JobUnits::mm ? 1 : 0,
-                        graph.rimFace ? 1 : 0};
+  const KorvaPdfGraph c{.d1 = graph.d1,
+                        .d2 = graph.d2,
+                        .d3 = graph.d3,
+                        .vertical = PlaneOf(graph.vertical),
+                        .horizontal = PlaneOf(graph.horizontal),
+                        .company = graph.company.c_str(),
+                        .engineer = graph.engineer.c_str(),
+                        .project = graph.project.c_str(),
+                        .stationary = graph.stationary.c_str(),
+                        .moveable = graph.moveable.c_str(),
+                        .date = graph.date.c_str(),
+                        .notes = graph.notes.c_str(),
+                        .footLocked = graph.footLocked ? 1 : 0,
+                        .stationaryInboard = graph.stationaryInboard,
+                        .stationaryOutboard = graph.stationaryOutboard,
+                        .distanceAxisTitle = graph.distanceAxisTitle.c_str(),
+                        .moveLegend = graph.moveLegend.c_str(),
+                        .verticalTitle = graph.verticalTitle.c_str(),
+                        .horizontalTitle = graph.horizontalTitle.c_str(),
+                        .smallestSpan = graph.smallestSpan,
+                        .rimFace = graph.rimFace ? 1 : 0};
   return Answer(module_->graph(printer_, &c));
 }
 

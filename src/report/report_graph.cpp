@@ -14,9 +14,9 @@ namespace {
 
 GraphLine LineOf(const CentreLine& line) { return {line.at0, line.perInch}; }
 
-// The graph page labels each move with FormatNumber of the double it is given, under the
-// units' move mask, and points its arrow by the double's sign: the double handed over
-// shows the exact result's digits and sign under that mask.
+// The graph page labels each move with the text it is given and points its arrow by the
+// sign of the double: the double handed over shows the exact result's digits and sign
+// under the units' move mask.
 GraphPlane PlaneOf(const PlaneResults& plane, const char* moveMask) {
   GraphPlane graph;
   graph.measured = LineOf(plane.measured);
@@ -24,6 +24,8 @@ GraphPlane PlaneOf(const PlaneResults& plane, const char* moveMask) {
   graph.hasTarget = plane.hasTarget;
   graph.frontMove = ShownDouble(moveMask, plane.frontFootMove);
   graph.rearMove = ShownDouble(moveMask, plane.rearFootMove);
+  graph.frontMoveLabel = GraphMoveLabel(moveMask, plane.frontFootMove);
+  graph.rearMoveLabel = GraphMoveLabel(moveMask, plane.rearFootMove);
   return graph;
 }
 
@@ -36,7 +38,8 @@ AlignmentGraph ReportGraph(const AlignmentJob& job) {
   graph.rimFace = job.method == JobMethod::rimFace;
   graph.d2 = job.d2HubToFrontFoot;
   graph.d3 = job.d3FootToFoot;
-  const char* moveMask = UnitsOf(job.units).moveMask;
+  const UnitsTable& units = UnitsOf(job.units);
+  const char* moveMask = units.moveMask;
   graph.vertical = PlaneOf(results.vertical, moveMask);
   graph.horizontal = PlaneOf(results.horizontal, moveMask);
   graph.company = job.company;
@@ -47,7 +50,11 @@ AlignmentGraph ReportGraph(const AlignmentJob& job) {
   graph.date = job.date;
   graph.notes = ToolNotes(job);
   AddToolsToGraph(job, graph);
-  graph.units = job.units;
+  graph.distanceAxisTitle = units.graphDistanceAxis;
+  graph.moveLegend = units.graphMoveLegend;
+  graph.verticalTitle = units.graphVerticalTitle;
+  graph.horizontalTitle = units.graphHorizontalTitle;
+  graph.smallestSpan = units.graphSmallestSpan;
   return graph;
 }
 

@@ -35,6 +35,7 @@ bool LockPlane(const AlignmentJob& job, bool vertical, GraphPlane& plane) {
     const auto pair = static_cast<FootPair>(i);
     plane.locked[i] = pair == a || pair == b;
     plane.lockedMove[i] = ShownDouble(UnitsOf(job.units).moveMask, locked->move[i]);
+    plane.lockedMoveLabel[i] = GraphMoveLabel(UnitsOf(job.units).moveMask, locked->move[i]);
   }
   plane.finalLine = {locked->finalLine.at0.value, locked->finalLine.perUnit.value};
   return true;
@@ -66,6 +67,12 @@ std::string PlannedNote(const AlignmentJob& job, bool vertical) {
 }
 
 }  // namespace
+
+std::string GraphMoveLabel(const char* moveMask, const ResultValue& move) {
+  std::string label = FormatResult(moveMask, move);
+  label.erase(0, label.find_first_not_of(' '));
+  return label;
+}
 
 void AddToolsToGraph(const AlignmentJob& job, AlignmentGraph& graph) {
   if ((job.passTools & kToolFootLock) != 0 && job.stationaryToInboardFeet > 0 && job.stationaryFootToFoot > 0 &&

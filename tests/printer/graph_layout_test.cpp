@@ -79,9 +79,11 @@ TEST(GraphLayoutTest, OneMilsAxisHoldsBothPlanesAndEveryArrow) {
   const GraphAxis distance = DistanceAxis(g);
   EXPECT_LT(distance.low, 0);
   EXPECT_GT(distance.high, 38);
-  const FootArrow zero = FrontFootArrow(g, AlignmentGraph{}.vertical);
+  GraphPlane still;
+  still.frontMoveLabel = "0";
+  const FootArrow zero = FrontFootArrow(g, still);
   EXPECT_FALSE(zero.up);  // a move of 0 points down, as on the result screens
-  EXPECT_EQ(zero.label, "0");
+  EXPECT_EQ(zero.label, "0");  // the amount as it was given
 }
 
 }  // namespace

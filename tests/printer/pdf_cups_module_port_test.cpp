@@ -43,13 +43,16 @@ TEST(PdfCupsModulePortTest, TheBuiltModulePrintsPagesAndPassesItsNoteOn) {
   AlignmentGraph graph;
   graph.d1 = 10, graph.d2 = 8, graph.d3 = 20;
   graph.vertical.frontMove = 41;
+  graph.vertical.frontMoveLabel = "41";
   graph.horizontal.rearMove = -27;
+  graph.horizontal.rearMoveLabel = "-27";
   graph.engineer = "J. Smith";
+  graph.distanceAxisTitle = "Distance [mm]";
   ASSERT_EQ(port.Open(), PrinterStatus::Ok);
   ASSERT_EQ(port.Graph(graph), PrinterStatus::Ok);
   ASSERT_EQ(port.Close(), PrinterStatus::Ok);
   const std::string text = CommandOutput("pdftotext -f 4 -l 4 '" + path + "' -");
-  for (const char* shown : {"J. Smith", "41", "-27"}) EXPECT_NE(text.find(shown), std::string::npos) << shown << text;
+  for (const char* shown : {"J. Smith", "41", "-27", "Distance [mm]"}) EXPECT_NE(text.find(shown), std::string::npos) << shown << text;
 }
 
 // The module's CUPS printer: a scheduler that is not there (CUPS_SERVER names a socket
