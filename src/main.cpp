@@ -34,12 +34,17 @@ namespace {
 constexpr int kExitFault = 1;
 constexpr int kExitUsage = 2;
 
-// What the printer destination has to say once the run is over (a PDF's unread bytes),
-// printed after the terminal has been given back.
-std::string printerNote;
-// Why the job file of --job or --resume is refused, when the judgement of its passes, made
-// while the first screen was drawn, refuses it.
-std::string refusedFile;
+// What a run on the terminal leaves to be said on standard error once the terminal has
+// been given back.
+struct EndOfRun {
+  std::string fault;    // a fault that escaped the program
+  std::string unsaved;  // why what no field stored could not be saved
+  // What the printer destination has to say (a PDF's unread bytes).
+  std::string printerNote;
+  // Why the job file of --job or --resume is refused, when the judgement of its passes,
+  // made while the first screen was drawn, refuses it.
+  std::string refusedFile;
+};
 
 // Standard output as cat writes it: a write that fails (a full disk, standard output
 // closed) is a line on standard error and exit status 1.
@@ -95,7 +100,7 @@ int PrintHistory(const korva::CommandLine& commandLine) {
 
 // Runs the program on the real terminal. A fault that escapes it is returned as text, so
 // that it is printed only after the console has given the terminal back.
-int RunOnTerminal(const korva::Options& options, korva::KeptJob& kept, std::string& fault, std::string& unsaved) {
+int RunOnTerminal(const korva::Options& options, korva::KeptJob& kept, EndOfRun& end) {
   korva::NcursesConsole console;
   korva::SystemClock clock;
 
@@ -123,8 +128,8 @@ int RunOnTerminal(const korva::Options& options, korva::KeptJob& kept, std::stri
   // drawn; the program goes on only with a file that the judgement keeps.
   const auto atFirstTitle = [&](korva::Program&) {
     if (kept.file) {
-      refusedFile = kept.file->FinishOpening();
-      if (!refusedFile.empty()) {
+      end.refusedFile = kept.file->FinishOpening();
+      if (!end.refusedFile.empty()) {
         program.keeper = nullptr;
         keeper.reset();
         throw korva::ProgramExit{kExitUsage};
@@ -139,14 +144,14 @@ int RunOnTerminal(const korva::Options& options, korva::KeptJob& kept, std::stri
   } catch (const korva::ProgramExit& e) {
     status = e.status;
   } catch (const std::exception& e) {
-    fault = e.what();
+    end.fault = e.what();
   } catch (...) {
-    fault = "internal error";
+    end.fault = "internal error";
   }
   // Every stored value is committed already; this is what no field stored (a value
   // converted on leaving a screen).
-  if (keeper) unsaved = keeper->SaveAtEnd(program.state.job);
-  printerNote = printer->EndOfRunNote();
+  if (keeper) end.unsaved = keeper->SaveAtEnd(program.state.job);
+  end.printerNote = printer->EndOfRunNote();
   program.keeper = nullptr;
   return status;
 }
@@ -187,29 +192,28 @@ int main(int argc, char** argv) {
     return kExitUsage;
   }
 
-  std::string fault;
-  std::string unsaved;
+  EndOfRun end;
   int status = kExitFault;
   try {
-    status = RunOnTerminal(commandLine.options, kept, fault, unsaved);
+    status = RunOnTerminal(commandLine.options, kept, end);
   } catch (const korva::TerminalUnavailable& e) {
     // A refused job file is said before a terminal that does not work.
     const std::string why = kept.file ? kept.file->FinishOpening() : std::string();
     std::fprintf(stderr, "%s\n", why.empty() ? e.what() : ("korva: " + why).c_str());
     return kExitUsage;
   } catch (const std::exception& e) {
-    fault = e.what();
+    end.fault = e.what();
   }
-  if (!refusedFile.empty()) {
-    std::fprintf(stderr, "korva: %s\n", refusedFile.c_str());
+  if (!end.refusedFile.empty()) {
+    std::fprintf(stderr, "korva: %s\n", end.refusedFile.c_str());
     return kExitUsage;
   }
-  if (!unsaved.empty()) std::fprintf(stderr, "korva: %s\n", unsaved.c_str());
+  if (!end.unsaved.empty()) std::fprintf(stderr, "korva: %s\n", end.unsaved.c_str());
   if (!kept.notice.empty()) std::fprintf(stderr, "korva: %s\n", kept.notice.c_str());
-  if (!printerNote.empty()) std::fprintf(stderr, "%s\n", printerNote.c_str());
-  if (!fault.empty()) {
+  if (!end.printerNote.empty()) std::fprintf(stderr, "%s\n", end.printerNote.c_str());
+  if (!end.fault.empty()) {
     std::fprintf(stderr, "korva: stopped by a fault the program could not recover from: %s\n",
-                 fault.c_str());
+                 end.fault.c_str());
     return kExitFault;
   }
   return status;

@@ -1,39 +1,28 @@
 #include "report/print_page.h"
 
-#include "report/printer_output.h"
+#include <utility>
+
+#include "printer/escp_page.h"
 #include "report/report_graph.h"
 #include "report/report_page.h"
+#include "report/report_results.h"
 
 namespace korva {
 
-void SendPrinterSetup() {
-  PrinterWrite("\x1B");
-  PrinterWrite("@");
-  PrinterEndLine();
-  PrinterWrite("\x1B");
-  PrinterWrite("t");
-  PrinterWrite("\x01");
-  PrinterEndLine();
+PrintedPages PagesOfJob(const AlignmentJob& job, std::vector<TextPage> history) {
+  const AlignmentResults results = ReportResults(job);
+  return {ReportPage(job, results), ReportGraph(job, results), std::move(history)};
 }
 
-void SendReportPage(const AlignmentJob& job, const std::vector<TextPage>& history) {
-  PrintReportHeader(job);
-  PrintTopRule();
-  PrintReportBody(job);
-  PrintBottomRule();
-  PrinterTab(10);
-  PrinterWrite(kReportNotice);
-  PrinterEndLine();
-  PrinterWrite("\x0C");  // form feed
-  PrinterEndLine();
-  PrinterGraph(ReportGraph(job));  // a page of its own where the destination draws it
-  if (!history.empty()) PrinterPages(history);
+void SendPages(PrinterJob& print, const PrintedPages& pages) {
+  print.Send(EscpPageBytes(pages.report));
+  print.Graph(pages.graph);  // a page of its own where the destination draws it
+  if (!pages.history.empty()) print.Pages(pages.history);
 }
 
 void PrintJobReport(PrinterPort& printer, const AlignmentJob& job, const std::vector<TextPage>& history) {
   PrinterJob print(printer);
-  SendPrinterSetup();
-  SendReportPage(job, history);
+  SendPages(print, PagesOfJob(job, history));
   print.Finish();
 }
 

@@ -1,26 +1,34 @@
 #pragma once
-// What a print sends: the printer's set-up lines, then the report page, its graph and the
-// job's history pages (report/history_page.h).
+// What a print sends: the report page as the printer's bytes, then its graph and the job's
+// history pages (report/history_page.h) for the destinations that draw them.
 #include <vector>
 
 #include "job/job.h"
+#include "printer/alignment_graph.h"
 #include "printer/printer_port.h"
 #include "printer/text_page.h"
+#include "report/printer_job.h"
 
 namespace korva {
 
-// Epson set-up: ESC @ initialises the printer, ESC t 1 selects the graphics character
-// table so that the box characters print as lines. Each command on a line of its own.
-void SendPrinterSetup();
+// The pages of one print of a job, each built from the job alone.
+struct PrintedPages {
+  TextPage report;
+  AlignmentGraph graph;
+  std::vector<TextPage> history;  // after the graph; none for a job of one pass
+};
 
-// The report page of job from its header to the form feed, then the job's graph and the
-// history pages for the destinations that draw them.
-void SendReportPage(const AlignmentJob& job, const std::vector<TextPage>& history = {});
+// The job's pages: the report and the graph of one computation of its results, and the
+// history pages given.
+PrintedPages PagesOfJob(const AlignmentJob& job, std::vector<TextPage> history = {});
 
-// The whole print of job, set-up lines included, through printer and without any window:
-// for printing where there is no terminal. Raises PrinterFault at the failing byte or at
-// the close; the port is then closed and the part page taken back where the destination
-// can.
+// Sends the pages through the print: the report's bytes from the set-up to the form feed
+// (printer/escp_page.h), then the graph, then the history pages when there are any.
+void SendPages(PrinterJob& print, const PrintedPages& pages);
+
+// The whole print of the job through printer and without any window: for printing where
+// there is no terminal. Raises PrinterFault at the failing byte or at the close; the port
+// is then closed and the part page taken back where the destination can.
 void PrintJobReport(PrinterPort& printer, const AlignmentJob& job, const std::vector<TextPage>& history = {});
 
 }  // namespace korva

@@ -8,7 +8,7 @@
 #include "job/shown_pass.h"
 #include "report/print_page.h"
 #include "report/print_window.h"
-#include "report/printer_output.h"
+#include "report/printer_job.h"
 #include "screen/screen.h"
 #include "screen/window.h"
 
@@ -30,7 +30,7 @@ void PrintReport(Program& program) {
   try {
     PrintWindow(program.state, destination);
     if (program.state.printConfirmed == 1) {
-      SendReportPage(JobInView(program.state), KeptHistoryPages(program));
+      SendPages(print, PagesOfJob(JobInView(program.state), KeptHistoryPages(program)));
       print.Finish();
       NotePrintEnded(program, 0);
       if (destination == DestinationKind::File) ShowPrintedTo(program.console, printer.Name());

@@ -7,7 +7,6 @@
 #include "job/cp437.h"
 #include "job/program.h"
 #include "platform/console.h"
-#include "report/print_page.h"
 #include "screen/screen.h"
 #include "screen/window.h"
 
@@ -51,7 +50,6 @@ void PrintWindow(ProgramState& state, DestinationKind destination) {
   WindowCenterText(2, "PLEASE WAIT");
   WindowCenterText(4, "PRINTING...");
   FlushScreen();  // shown while the page goes out, which may take the printer a while
-  SendPrinterSetup();
 }
 
 void ShowPrintedTo(Console& console, const std::string& destination) {

@@ -2,9 +2,7 @@
 
 #include "compute/result_digits.h"
 #include "job/job.h"
-#include "job/shown_pass.h"
 #include "job/units.h"
-#include "report/report_results.h"
 #include "report/report_tool_notes.h"
 #include "report/report_tools.h"
 
@@ -31,8 +29,7 @@ GraphPlane PlaneOf(const PlaneResults& plane, const char* moveMask) {
 
 }  // namespace
 
-AlignmentGraph ReportGraph(const AlignmentJob& job) {
-  const AlignmentResults results = ReportResults(job);
+AlignmentGraph ReportGraph(const AlignmentJob& job, const AlignmentResults& results) {
   AlignmentGraph graph;
   graph.d1 = DialSpan(job);
   graph.rimFace = job.method == JobMethod::rimFace;

@@ -6,10 +6,8 @@
 #include "compute/result_digits.h"
 #include "job/format_number.h"
 #include "job/job.h"
-#include "job/shown_pass.h"
 #include "job/units.h"
-#include "report/printer_output.h"
-#include "report/report_results.h"
+#include "report/page_lines.h"
 
 namespace korva {
 
@@ -36,19 +34,19 @@ struct Item {
   int tab = 0;
 };
 
-void FramedLine(std::initializer_list<Item> items = {}) {
-  PrinterTab(kFrameLeft);
-  PrinterWrite(std::string(1, kVertical));
+void FramedLine(PageLines& page, std::initializer_list<Item> items = {}) {
+  page.Tab(kFrameLeft);
+  page.Write(std::string(1, kVertical));
   for (const Item& item : items) {
     if (item.tab > 0) {
-      PrinterTab(item.tab);
+      page.Tab(item.tab);
     } else {
-      PrinterWrite(item.text);
+      page.Write(item.text);
     }
   }
-  PrinterTab(kFrameRight);
-  PrinterWrite(std::string(1, kVertical));
-  PrinterEndLine();
+  page.Tab(kFrameRight);
+  page.Write(std::string(1, kVertical));
+  page.EndLine();
 }
 
 std::string Verdict(const PlaneResults& plane, const Tolerances& tolerances) {
@@ -58,120 +56,133 @@ std::string Verdict(const PlaneResults& plane, const Tolerances& tolerances) {
 // The four lines of a dial table: the label, then the stationary and moveable texts in
 // columns 39 and 52.
 // A rim-and-face job's second FACE dial, when it has one, stands in column 65.
-void ReadingLines(const DialTable<std::string>& texts, const std::array<std::string, 4>* secondFace = nullptr) {
+void ReadingLines(PageLines& page, const DialTable<std::string>& texts,
+                  const std::array<std::string, 4>* secondFace = nullptr) {
   constexpr std::pair<DialPosition, const char*> kRows[] = {
       {top, "          Top:"}, {right, "          Right:"}, {bottom, "          Bottom:"}, {left, "          Left:"}};
   for (const auto& [position, label] : kRows) {
     if (secondFace != nullptr) {
-      FramedLine({label, Item::Tab(39), texts[stationary][position], Item::Tab(52), texts[moveable][position],
-                  Item::Tab(65), (*secondFace)[position]});
+      FramedLine(page, {label, Item::Tab(39), texts[stationary][position], Item::Tab(52), texts[moveable][position],
+                        Item::Tab(65), (*secondFace)[position]});
     } else {
-      FramedLine({label, Item::Tab(39), texts[stationary][position], Item::Tab(52), texts[moveable][position]});
+      FramedLine(page, {label, Item::Tab(39), texts[stationary][position], Item::Tab(52), texts[moveable][position]});
     }
   }
 }
 
-void Rule(char leftCorner, char rightCorner) {
-  PrinterTab(kFrameLeft);
-  PrinterWrite(std::string(1, leftCorner) + kRuleLine + rightCorner);
-  PrinterEndLine();
+void Rule(PageLines& page, char leftCorner, char rightCorner) {
+  page.Tab(kFrameLeft);
+  page.Write(std::string(1, leftCorner) + kRuleLine + rightCorner);
+  page.EndLine();
 }
 
-}  // namespace
+void TopRule(PageLines& page) { Rule(page, '\xDA', '\xBF'); }     // ┌ ┐
+void BottomRule(PageLines& page) { Rule(page, '\xC0', '\xD9'); }  // └ ┘
 
-void PrintTopRule() { Rule('\xDA', '\xBF'); }     // ┌ ┐
-void PrintBottomRule() { Rule('\xC0', '\xD9'); }  // └ ┘
-
-void PrintReportHeader(const AlignmentJob& job) {
-  PrintTopRule();
-  FramedLine({job.method == JobMethod::rimFace ? "          KORVA, Rim and Face Shaft Alignment"
+// The header frame: program name, the project texts.
+void ReportHeader(PageLines& page, const AlignmentJob& job) {
+  TopRule(page);
+  FramedLine(page, {job.method == JobMethod::rimFace ? "          KORVA, Rim and Face Shaft Alignment"
                                                 : "          KORVA, Reverse Indicator Shaft Alignment"});
-  FramedLine();
-  FramedLine({"  COMP:  " + job.company, Item::Tab(45), "STAT:  " + job.stationaryEquipment});
-  FramedLine({"  ENGR:  " + job.engineer, Item::Tab(45), "MOVE:  " + job.moveableEquipment});
-  FramedLine({"  PROJ:  " + job.projectTitle, Item::Tab(45), "DATE:  " + job.date});
-  PrintBottomRule();
+  FramedLine(page);
+  FramedLine(page, {"  COMP:  " + job.company, Item::Tab(45), "STAT:  " + job.stationaryEquipment});
+  FramedLine(page, {"  ENGR:  " + job.engineer, Item::Tab(45), "MOVE:  " + job.moveableEquipment});
+  FramedLine(page, {"  PROJ:  " + job.projectTitle, Item::Tab(45), "DATE:  " + job.date});
+  BottomRule(page);
 }
 
-// The unit texts and the number masks come from the job's units table; the layout is the
-// same in both units.
-void PrintReportBody(const AlignmentJob& job) {
+// The framed lines of the body. The unit texts and the number masks come from the job's
+// units table; the layout is the same in both units.
+void ReportBody(PageLines& page, const AlignmentJob& job, const AlignmentResults& results) {
   const AlignmentInputs inputs = InputsOf(job);
-  const AlignmentResults results = ReportResults(job);
   const PlaneResults& v = results.vertical;
   const PlaneResults& h = results.horizontal;
   const Tolerances tolerances = TolerancesOf(job);
   const UnitsTable& units = UnitsOf(job.units);
   const char* dimension = units.reportDimensionMask;
-  FramedLine();
-  FramedLine({units.reportDimensionsLine});
+  FramedLine(page);
+  FramedLine(page, {units.reportDimensionsLine});
   // A rim-and-face job has no D1: its line gives the face diameter, and D2 runs from the
   // rim dial. The page keeps its lines and columns.
   const bool rimFace = job.method == JobMethod::rimFace;
   if (rimFace) {
-    FramedLine({"      Face Diameter:        " + FormatNumber(dimension, job.faceDiameter)});
-    FramedLine({"      Rim - Front Foot, D2: " + FormatNumber(dimension, job.d2HubToFrontFoot)});
+    FramedLine(page, {"      Face Diameter:        " + FormatNumber(dimension, job.faceDiameter)});
+    FramedLine(page, {"      Rim - Front Foot, D2: " + FormatNumber(dimension, job.d2HubToFrontFoot)});
   } else {
-    FramedLine({"      Hub-to-Hub, D1:       " + FormatNumber(dimension, job.d1CouplingSpan)});
-    FramedLine({"      Hub - Front Foot, D2: " + FormatNumber(dimension, job.d2HubToFrontFoot)});
+    FramedLine(page, {"      Hub-to-Hub, D1:       " + FormatNumber(dimension, job.d1CouplingSpan)});
+    FramedLine(page, {"      Hub - Front Foot, D2: " + FormatNumber(dimension, job.d2HubToFrontFoot)});
   }
   const std::string dialsLine = rimFace ? "      Dial:" + std::string(16, ' ') + "Rim" + std::string(10, ' ') + "Face"
                                   : "      Shaft:           Stationary     Moveable";
-  FramedLine({"      Foot - Foot, D3:      " + FormatNumber(dimension, job.d3FootToFoot)});
-  FramedLine();
+  FramedLine(page, {"      Foot - Foot, D3:      " + FormatNumber(dimension, job.d3FootToFoot)});
+  FramedLine(page);
 
   if (inputs.criterion == Criterion::kDesiredReadings) {
-    FramedLine({"  Desired Alignment Readings:"});
-    FramedLine({dialsLine});
-    ReadingLines(job.desiredReadingText);
-    FramedLine();
+    FramedLine(page, {"  Desired Alignment Readings:"});
+    FramedLine(page, {dialsLine});
+    ReadingLines(page, job.desiredReadingText);
+    FramedLine(page);
   } else {
     const char* growth = units.reportGrowthMask;
-    FramedLine({units.reportBracketSagLabel + FormatNumber(growth, inputs.bracketSag)});
-    FramedLine({"  Desired Front Foot Offset:   " + FormatNumber(growth, inputs.frontFootOffset)});
-    FramedLine({"  Desired Rear Foot Offset:    " + FormatNumber(growth, inputs.rearFootOffset)});
-    FramedLine();
+    FramedLine(page, {units.reportBracketSagLabel + FormatNumber(growth, inputs.bracketSag)});
+    FramedLine(page, {"  Desired Front Foot Offset:   " + FormatNumber(growth, inputs.frontFootOffset)});
+    FramedLine(page, {"  Desired Rear Foot Offset:    " + FormatNumber(growth, inputs.rearFootOffset)});
+    FramedLine(page);
   }
 
-  FramedLine({"  Actual Alignment Readings:"});
+  FramedLine(page, {"  Actual Alignment Readings:"});
   if (HasSecondFaceDial(job)) {
-    FramedLine({dialsLine + std::string(9, ' ') + "2nd Face"});
-    ReadingLines(job.actualReadingText, &job.secondFaceText);
+    FramedLine(page, {dialsLine + std::string(9, ' ') + "2nd Face"});
+    ReadingLines(page, job.actualReadingText, &job.secondFaceText);
   } else {
-    FramedLine({dialsLine});
-    ReadingLines(job.actualReadingText);
+    FramedLine(page, {dialsLine});
+    ReadingLines(page, job.actualReadingText);
   }
-  FramedLine();
+  FramedLine(page);
 
-  FramedLine({"  Alignment Tolerances:"});
-  FramedLine({units.reportOffsetToleranceLabel + FormatNumber("###.##", job.offsetTolerance)});
-  FramedLine({units.reportAngularToleranceLabel + FormatNumber("###.##", job.angularTolerance)});
-  FramedLine();
+  FramedLine(page, {"  Alignment Tolerances:"});
+  FramedLine(page, {units.reportOffsetToleranceLabel + FormatNumber("###.##", job.offsetTolerance)});
+  FramedLine(page, {units.reportAngularToleranceLabel + FormatNumber("###.##", job.angularTolerance)});
+  FramedLine(page);
 
-  FramedLine({"  Current Misalignment:"});
+  FramedLine(page, {"  Current Misalignment:"});
   const char* move = units.reportMoveMask;
-  FramedLine({"      Vertical Shaft End:   " + FormatResult(move, v.shaftEndOffset), Item::Tab(50),
+  FramedLine(page, {"      Vertical Shaft End:   " + FormatResult(move, v.shaftEndOffset), Item::Tab(50),
               Verdict(v, tolerances)});
-  FramedLine({"      Vertical Slope:     " + FormatResult("##.####", v.slope)});
-  FramedLine();
-  FramedLine({"      Horizontal Shaft End: " + FormatResult(move, h.shaftEndOffset), Item::Tab(50),
+  FramedLine(page, {"      Vertical Slope:     " + FormatResult("##.####", v.slope)});
+  FramedLine(page);
+  FramedLine(page, {"      Horizontal Shaft End: " + FormatResult(move, h.shaftEndOffset), Item::Tab(50),
               Verdict(h, tolerances)});
-  FramedLine({"      Horizontal Slope:  " + FormatResult("##.####", h.slope)});
-  FramedLine();
+  FramedLine(page, {"      Horizontal Slope:  " + FormatResult("##.####", h.slope)});
+  FramedLine(page);
 
-  FramedLine({"  Required Movements:"});
-  FramedLine({units.reportVerticalMovesLine});
-  FramedLine({"          Front Foot: " + FormatResult(move, v.frontFootMove)});
-  FramedLine({"          Rear Foor:  " + FormatResult(move, v.rearFootMove)});
-  FramedLine();
-  FramedLine({units.reportHorizontalMovesLine});
-  FramedLine({"          Front Foot: " + FormatResult(move, h.frontFootMove)});
-  FramedLine({"          Rear Foor:  " + FormatResult(move, h.rearFootMove)});
-  FramedLine();
-  FramedLine();
-  FramedLine({Item::Tab(45), "_____________________  _______"});
-  FramedLine({Item::Tab(45), "Signed                 Date"});
-  FramedLine();
+  FramedLine(page, {"  Required Movements:"});
+  FramedLine(page, {units.reportVerticalMovesLine});
+  FramedLine(page, {"          Front Foot: " + FormatResult(move, v.frontFootMove)});
+  FramedLine(page, {"          Rear Foor:  " + FormatResult(move, v.rearFootMove)});
+  FramedLine(page);
+  FramedLine(page, {units.reportHorizontalMovesLine});
+  FramedLine(page, {"          Front Foot: " + FormatResult(move, h.frontFootMove)});
+  FramedLine(page, {"          Rear Foor:  " + FormatResult(move, h.rearFootMove)});
+  FramedLine(page);
+  FramedLine(page);
+  FramedLine(page, {Item::Tab(45), "_____________________  _______"});
+  FramedLine(page, {Item::Tab(45), "Signed                 Date"});
+  FramedLine(page);
+}
+
+}  // namespace
+
+TextPage ReportPage(const AlignmentJob& job, const AlignmentResults& results) {
+  PageLines page;
+  ReportHeader(page, job);
+  TopRule(page);
+  ReportBody(page, job, results);
+  BottomRule(page);
+  page.Tab(kFrameLeft);
+  page.Write(kReportNotice);
+  page.EndLine();
+  return page.Lines();
 }
 
 }  // namespace korva

@@ -171,14 +171,13 @@ TEST_F(PrintReportTest, ScreenComesBackExactlyWhateverTheReply) {
 TEST_F(PrintReportTest, TwoPrintsSendTwoIdenticalPagesFromColumnZero) {
   KnownJob(2);
   const std::string first = Print();
-  // The head is back at the start of a line: a tab to column 10 sends nine blanks.
+  // A print between them that leaves its line unended changes nothing in the next.
   {
     PrinterJob between(printer);
-    PrinterTab(10);
-    PrinterEndLine();
+    between.Send({' ', ' ', ' '});
     between.Finish();
   }
-  EXPECT_EQ(printer.pages.back(), std::string(9, ' ') + "\r\n");
+  EXPECT_EQ(printer.pages.back(), "   ");
   const std::string second = Print();
   EXPECT_EQ(first, second);
   EXPECT_EQ(first.substr(0, 9), "\x1B@\r\n\x1Bt\x01\r\n");

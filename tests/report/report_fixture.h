@@ -8,7 +8,7 @@
 #include "job/job.h"
 #include "report/print_report.h"
 #include "report/print_window.h"
-#include "report/printer_output.h"
+#include "report/print_page.h"
 #include "support/example_job.h"
 #include "support/fake_printer.h"
 #include "support/screen_fixture.h"

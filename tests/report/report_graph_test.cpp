@@ -6,7 +6,7 @@
 #include <array>
 
 #include "printer/graph_layout.h"
-#include "report/report_graph.h"
+#include "report/print_page.h"
 #include "validate/compute_job.h"
 #include "report_fixture.h"
 
@@ -38,7 +38,7 @@ class ReportGraphTest : public ReportTest {
 
 TEST_F(ReportGraphTest, ExampleJobArrowsUpNineAndThirteenAndDownOneAndOne) {
   ExampleJob(1);
-  const AlignmentGraph graph = ReportGraph(program.state.job);
+  const AlignmentGraph graph = PagesOfJob(program.state.job).graph;
   struct Expected {
     const GraphPlane* plane;
     bool front;
@@ -88,7 +88,7 @@ TEST_F(ReportGraphTest, EachMoveTakesTheMeasuredLineToTheTarget) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ExampleJob(c.criterion, c.desiredS, c.desiredM, c.sag, c.front, c.rear);
-    const AlignmentGraph graph = ReportGraph(program.state.job);
+    const AlignmentGraph graph = PagesOfJob(program.state.job).graph;
     EXPECT_EQ(graph.vertical.hasTarget, c.verticalTarget);
     EXPECT_EQ(graph.horizontal.hasTarget, c.horizontalTarget);
     for (const GraphPlane* plane : {&graph.vertical, &graph.horizontal}) {

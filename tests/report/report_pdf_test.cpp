@@ -11,7 +11,7 @@
 #include "printer/graph_layout.h"
 #include "printer/graph_renderer.h"
 #include "printer/printer_pdf.h"
-#include "report/report_graph.h"
+#include "report/print_page.h"
 #include "validate/compute_job.h"
 #include "report_fixture.h"
 #include "support/pdf_picture.h"
@@ -103,7 +103,7 @@ TEST_F(ReportPdfTest, TheGraphPageFollowsTheReportWithItsLabels) {
 TEST_F(ReportPdfTest, TheGraphsLinesAreDrawnWhereTheValuesPutThem) {
   ComputedExampleJob(program.state.job);
   PrintTo(pdf);
-  const AlignmentGraph graph = ReportGraph(program.state.job);
+  const AlignmentGraph graph = PagesOfJob(program.state.job).graph;
   const PagePicture page = RenderPage(folder, path, 2);
   ASSERT_GT(page.width, 0);
   constexpr int kInk = 128, kPaper = 230;

@@ -10,7 +10,7 @@
 #include "printer/graph_layout.h"
 #include "printer/graph_renderer.h"
 #include "printer/printer_pdf.h"
-#include "report/report_graph.h"
+#include "report/print_page.h"
 #include "report_fixture.h"
 #include "support/pdf_picture.h"
 #include "support/printer_test_files.h"
@@ -42,7 +42,7 @@ TEST_F(ReportToolsPdfTest, BothMoveablePairsLockedMoveTheStationaryFeetToTheMeas
   job.passTools = kToolFootLock;
   job.verticalLockedFirst = job.horizontalLockedFirst = 2;
   job.verticalLockedSecond = job.horizontalLockedSecond = 3;
-  const AlignmentGraph graph = ReportGraph(program.state.job);
+  const AlignmentGraph graph = PagesOfJob(program.state.job).graph;
   ASSERT_TRUE(graph.footLocked);
   EXPECT_EQ(graph.stationaryOutboard, -30);
   EXPECT_DOUBLE_EQ(graph.vertical.lockedMove[1], -3.8);
@@ -103,7 +103,7 @@ TEST_F(ReportToolsPdfTest, AMillimetreJobsPlanAndLockInMillimetres) {
   job.plannedVerticalRearMove = 0.063;
   job.plannedHorizontalFrontMove = job.horizontalFrontFootMove;
   job.plannedHorizontalRearMove = job.horizontalRearFootMove;
-  const AlignmentGraph graph = ReportGraph(program.state.job);
+  const AlignmentGraph graph = PagesOfJob(program.state.job).graph;
   // 0.043 and 0.063 remain: a line of 0.02 / 200 mm/mm (slope 0.01 mm/100mm, within 0.02)
   // that is 0.043 - 130 x 0.0001 = 0.03 at the coupling centre (within 0.05).
   EXPECT_EQ(graph.vertical.plannedNote,

@@ -1,0 +1,47 @@
+#pragma once
+// One print through a port: the print owns what goes out for it, the bytes of its pages,
+// the job's graph and its pages of text. The port is opened by the first thing sent and
+// closed when the print finishes. A byte the printer refuses raises PrinterFault at that
+// byte: 27 out of paper, 57 I/O error, 24 time-out; so does a refused graph or page.
+#include <cstdint>
+#include <vector>
+
+#include "printer/alignment_graph.h"
+#include "printer/printer_port.h"
+#include "printer/text_page.h"
+
+namespace korva {
+
+// Ended without Finish (a fault, a transfer of control), the print is abandoned
+// (PrinterPort::Abandon).
+class PrinterJob {
+ public:
+  explicit PrinterJob(PrinterPort& port) : port_(port) {}
+  ~PrinterJob();
+  PrinterJob(const PrinterJob&) = delete;
+  PrinterJob& operator=(const PrinterJob&) = delete;
+
+  // Sends the bytes one at a time, stopping at the first the printer refuses.
+  void Send(const std::vector<std::uint8_t>& bytes);
+  // Hands the print the job's graph, for the destinations that draw it.
+  void Graph(const AlignmentGraph& graph);
+  // Hands it pages of text to follow the graph, the same way.
+  void Pages(const std::vector<TextPage>& pages);
+
+  // Ends the print: closes the port, raising the fault it reports (a spooler that failed,
+  // a file that could not be written). Anything sent after it opens the port for another
+  // print.
+  void Finish();
+  // Ends a print that will not be finished: the port takes back what it can of the page.
+  void Abandon();
+
+ private:
+  // The port, opened for the print if it is not open yet; raises the fault of an opening
+  // that fails.
+  PrinterPort& OpenPort();
+
+  PrinterPort& port_;
+  bool open_ = false;
+};
+
+}  // namespace korva
