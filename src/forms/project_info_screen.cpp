@@ -1,7 +1,11 @@
 #include "forms/project_info_screen.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "dialogs/menu.h"
@@ -40,6 +44,13 @@ constexpr std::array<TextField, 6> kTextFields{{
     {"Date                ", &AlignmentJob::date, 10},
 }};
 
+// n with at least width digits, zeros before it ("%0*d").
+std::string Digits(int n, int width) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%0*d", width, n);
+  return text;
+}
+
 // A number as the screen prints one: a blank (or the minus sign) before its digits.
 std::string PrintedNumber(int n) { return (n < 0 ? "" : " ") + std::to_string(n); }
 
@@ -59,13 +70,14 @@ void ShowHelp(const UnitsTable& units, int field) {
     const int first = notRequiredFirstRow[static_cast<std::size_t>(field - 1)];
     for (int i = 0; i < 3; ++i) WindowText(first + i, 2, notRequired[static_cast<std::size_t>(i)]);
   } else if (field == 6) {
-    // A job whose date of the day is YYYY-MM-DD names that form too: the lines start a
-    // row higher, to make room for it after "following formats:".
-    const bool iso = units.isoDate;
-    int row = iso ? 1 : 2;
+    // A job whose date of the day is in a form the list does not name (YYYY-MM-DD) names
+    // that form too: the lines start a row higher, to make room for it after "following
+    // formats:".
+    const bool named = std::find(dateHelp.begin(), dateHelp.end(), units.dateOfTheDay) != dateHelp.end();
+    int row = named ? 2 : 1;
     for (std::size_t i = 0; i < dateHelp.size(); ++i) {
       WindowText(row++, 2, dateHelp[i]);
-      if (iso && i == 1) WindowText(row++, 2, "YYYY-MM-DD");
+      if (!named && i == 1) WindowText(row++, 2, units.dateOfTheDay);
     }
   } else {
     WindowCenterText(1, "Alignment Criteria");
@@ -111,12 +123,12 @@ void ChooseCriterion(Program& program) {
 
 std::string SystemDateText(const Program& program) {
   const CalendarDate today = program.clock.Today();
-  char text[40];
-  if (UnitsOf(program.state.job.units).isoDate) {
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", today.year, today.month, today.day);
-  } else {
-    std::snprintf(text, sizeof text, "%02d-%02d-%04d", today.month, today.day, today.year);
-  }
+  // Each of YYYY, MM and DD of the form in its digits, the rest as it stands.
+  const std::pair<std::string_view, std::string> parts[] = {
+      {"YYYY", Digits(today.year, 4)}, {"MM", Digits(today.month, 2)}, {"DD", Digits(today.day, 2)}};
+  std::string text = UnitsOf(program.state.job.units).dateOfTheDay;
+  for (const auto& [name, digits] : parts)
+    if (const std::size_t at = text.find(name); at != std::string::npos) text.replace(at, name.size(), digits);
   return text;
 }
 

@@ -78,12 +78,12 @@ const UnitsTable kInch{
     .temperatureUnit = "°F",
     .coefficientUnit = "10^-6/°F",
     .thermalGrowthDivisor = 1000,
-    .coefficientPerKelvin = false,
+    .materialCoefficient = &ThermalMaterial::perFahrenheit,
 
     .spacerTableHeader = "                    Per inch of spacer [mil/in]",
     .spacerTolerances = kInchSpacerTolerances,
 
-    .isoDate = false,
+    .dateOfTheDay = "MM-DD-YYYY",
 };
 
 // The millimetre job: D1 to D3 with one decimal (0.1 mm is as close as a tape reads),
@@ -167,12 +167,12 @@ const UnitsTable kMillimetre{
     .temperatureUnit = "°C",
     .coefficientUnit = "10^-6/K",
     .thermalGrowthDivisor = 1000000,
-    .coefficientPerKelvin = true,
+    .materialCoefficient = &ThermalMaterial::perKelvin,
 
     .spacerTableHeader = "                    Per 100 mm of spacer [mm/100mm]",
     .spacerTolerances = kMetricSpacerTolerances,
 
-    .isoDate = true,
+    .dateOfTheDay = "YYYY-MM-DD",
 };
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include "job/alignment_values.h"
 #include "job/speed_tolerances.h"
+#include "job/thermal_material.h"
 
 namespace korva {
 
@@ -114,16 +115,18 @@ struct UnitsTable {
   const char* temperatureUnit;      // "°F", "°C" (UTF-8: Cp437Text before it is shown)
   const char* coefficientUnit;      // "10^-6/°F"
   int thermalGrowthDivisor;
-  bool coefficientPerKelvin;        // the materials' coefficients times 1.8
+  // The materials' coefficients in these units: per °F, or per kelvin (1.8 times as many).
+  const char* ThermalMaterial::*materialCoefficient;
 
   // ---- Tolerances by speed, spacer couplings ----
   const char* spacerTableHeader;  // the column of the spacer figures
   std::span<const SpacerTolerances> spacerTolerances;
 
   // ---- Dates ----
-  // The date of the day, as the project screen fills it in and the report prints it:
-  // YYYY-MM-DD (ISO 8601, as a metric plant writes it), else the system's MM-DD-YYYY.
-  bool isoDate;
+  // The form of the date of the day, as the project screen fills it in and the report
+  // prints it: YYYY, MM and DD stand for its year, month and day. YYYY-MM-DD (ISO 8601,
+  // as a metric plant writes it), else the system's MM-DD-YYYY.
+  const char* dateOfTheDay;
 };
 
 const UnitsTable& UnitsOf(JobUnits units);

@@ -196,10 +196,10 @@ void Message(const std::string& text) { PutRow(kMessageRow, 4, text, 76); }
 
 // Over the material field: the table in the job's units, and a coefficient of one's own.
 void ChooseMaterial(Program& program, AlignmentJob& job, std::size_t shaft) {
-  const bool perKelvin = UnitsOf(job.units).coefficientPerKelvin;
+  const UnitsTable& units = UnitsOf(job.units);
   std::vector<std::string> items;
   for (const ThermalMaterial& row : ThermalMaterials())
-    items.push_back(Padded(std::string("  ") + row.name, 16) + (perKelvin ? row.perKelvin : row.perFahrenheit));
+    items.push_back(Padded(std::string("  ") + row.name, 16) + row.*units.materialCoefficient);
   items.emplace_back("  Typed Coefficient");
   const bool typed = job.thermalCoefficientText[shaft].find_first_not_of(' ') != std::string::npos;
   const int start = job.thermalMaterial[shaft] >= 1 ? job.thermalMaterial[shaft]
@@ -211,7 +211,7 @@ void ChooseMaterial(Program& program, AlignmentJob& job, std::size_t shaft) {
   CloseWindow();
   SetPrintColours(kLightGrey, kBlue, kBlue);
   if (chosen == 0) return;
-  if (const char* coefficient = MaterialCoefficient(chosen, perKelvin)) {
+  if (const char* coefficient = MaterialCoefficient(chosen, units)) {
     job.thermalMaterial[shaft] = chosen;
     job.thermalCoefficientText[shaft] = coefficient;
   } else {
@@ -296,8 +296,7 @@ void ThermalGrowthWindow(Program& program) {
       if (text != before) {
         // A coefficient typed over a material's is one's own.
         if (field.kind == Kind::kCoefficient) {
-          const char* table = MaterialCoefficient(job.thermalMaterial[field.shaft],
-                                                  UnitsOf(job.units).coefficientPerKelvin);
+          const char* table = MaterialCoefficient(job.thermalMaterial[field.shaft], UnitsOf(job.units));
           if (table == nullptr || text != table) job.thermalMaterial[field.shaft] = 0;
           DrawField(job, {Kind::kMaterial, field.shaft}, PrintAttr());
         }

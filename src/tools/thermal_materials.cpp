@@ -17,10 +17,10 @@ constexpr ThermalMaterial kMaterials[] = {
 
 std::span<const ThermalMaterial> ThermalMaterials() { return kMaterials; }
 
-const char* MaterialCoefficient(int material, bool perKelvin) {
+const char* MaterialCoefficient(int material, const UnitsTable& units) {
   if (material < 1 || material > static_cast<int>(std::size(kMaterials))) return nullptr;
   const ThermalMaterial& row = kMaterials[material - 1];
-  return perKelvin ? row.perKelvin : row.perFahrenheit;
+  return row.*units.materialCoefficient;
 }
 
 }  // namespace korva
