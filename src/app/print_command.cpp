@@ -74,10 +74,12 @@ int PrintStoredPass(const CommandLine& commandLine) {
     }
   }
 
-  // The file is held as a running KORVA holds it, so that the note can be written.
+  // The file is held as a running KORVA holds it, so that the note can be written. The
+  // passes the page shows were judged as they were read; the others are not read.
   std::unique_ptr<JobFile> file;
   try {
-    file = JobFile::Open(path, JobFile::Start::Keep);
+    file = JobFile::Open(path, JobFile::Start::Keep, JobFile::Owner::User, std::nullopt,
+                         commandLine.wholeHistory ? JobFile::Check::Passes : JobFile::Check::Job);
   } catch (const JobFileError& e) {
     return Refuse(e.what());
   }

@@ -247,10 +247,11 @@ void JobFile::Connect(bool fresh) {
     const FileLook look(path_, name_);
     std::unique_ptr<Database> db;
     deferred = check == Check::Deferred && !look.Recovered();
+    const bool jobOnly = check == Check::Job && !look.Recovered();
     try {
       db = look.Open();
       isNew = CheckSchema(*db, name_, look.Recovered() || check == Check::Whole);
-      if (!isNew && deferred) {
+      if (!isNew && (deferred || jobOnly)) {
         db->Exec("BEGIN");
         ReadJobInHand(*db, name_, saved);
         // The last pass is the one a pass of this run follows.

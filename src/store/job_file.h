@@ -53,6 +53,9 @@ class JobFile : public JobStore {
     Deferred,  // the same, but only the job and the last pass before Open returns: the
                // other passes are judged on another thread, and FinishOpening says
     Whole,     // as Passes, and every page of the file read and checked
+    Job,       // the header, the tables, the job and the last pass: a caller that reads
+               // only some passes (a print's page) has each judged where it reads it, so
+               // that its cost does not grow with the history
   };
   // Every page is read and checked also when a log of a killed run is found beside the
   // file; elsewhere damage is found where it is read, and said where it is.

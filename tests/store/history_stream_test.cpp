@@ -2,6 +2,7 @@
 // only what the program uses.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -194,6 +195,44 @@ TEST(HistoryStream, ADeferredJudgementRefusesAsOpenDoes) {
   EXPECT_TRUE(file->SaveJob(job).saved);
   file.reset();
   EXPECT_EQ(JobFile::Open(path, JobFile::Start::Keep)->Job().company, "Deferred Mill");
+}
+
+// A print's opening judges the job and the last pass, and the page's passes are judged as
+// they are read: a bad value in a pass the page leaves out costs nothing and refuses
+// nothing, one in a pass it shows refuses the file in the words every opening uses.
+TEST(HistoryStream, APrintsOpeningReadsOnlyWhatItsPageShows) {
+  const std::string damaged = "the file is damaged at pass ";
+  const std::string why = ", the value d1CouplingSpan (\"abc\" is not a value it can hold)";
+  const auto refusal = [](const std::function<void()>& open) {
+    try {
+      open();
+    } catch (const JobFileError& e) {
+      return std::string(e.what());
+    }
+    return std::string("opened");
+  };
+  const auto openForPrint = [](const std::string& path) {
+    JobFile::Open(path, JobFile::Start::Keep, JobFile::Owner::User, std::nullopt, JobFile::Check::Job);
+  };
+  struct Case {
+    int badPass;  // numbered from 1
+    bool refusedByOpen;     // with Check::Job
+    bool refusedByExcerpt;  // a page of the first and the latest three
+  };
+  const Case cases[] = {{3, false, false}, {10, true, true}, {1, false, true}, {8, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.badPass);
+    ScratchFolder folder;
+    const std::string path = folder / "job.korva";
+    MakeHistory(path, 10);
+    Database(path, Database::Access::Existing)
+        .Exec("UPDATE pass_value SET value = 'abc' WHERE name = 'd1CouplingSpan' AND pass_id = " +
+              std::to_string(c.badPass));
+    const std::string line = path + ": " + damaged + std::to_string(c.badPass) + why;
+    EXPECT_EQ(refusal([&] { JobFile::Open(path, JobFile::Start::Keep); }), line);
+    EXPECT_EQ(refusal([&] { openForPrint(path); }), c.refusedByOpen ? line : "opened");
+    EXPECT_EQ(refusal([&] { ReadHistoryExcerpt(path, SIZE_MAX, 3); }), c.refusedByExcerpt ? line : "opened");
+  }
 }
 
 }  // namespace
