@@ -31,8 +31,8 @@ dpkg-deb -f "$deb" Package Version Architecture Depends >"$E2E_DIR/fields"
 grep -qx "Version: $version-1" "$E2E_DIR/fields" || e2e_fail "not version $version-1: $(cat "$E2E_DIR/fields")"
 depends=$(sed -n 's/^Depends: //p' "$E2E_DIR/fields")
 # From the shared libraries: of korva (libc, ncurses) and of its module (cairo, libcups,
-# libqpdf).
-for library in libc6 libncursesw6 libcairo2 libcups2 libqpdf29 fonts-dejavu-core; do
+# libqpdf); SQLite, which korva loads at its first job file, is named by the package.
+for library in libc6 libncursesw6 libcairo2 libcups2 libqpdf29 fonts-dejavu-core libsqlite3-0; do
   grep -qE "(^|, )$library( |,|$)" <<<"$depends" || e2e_fail "Depends lacks $library: $depends"
 done
 dpkg-deb -c "$deb" | awk '{ print $6 }' >"$E2E_DIR/contents"
