@@ -9,7 +9,8 @@ How it measures:
   not counted;
 - a program's first screen is recognised by a terminal emulator (pyte) fed with what it
   writes: the time is that of the output after which the emulated screen shows the
-  whole first screen;
+  whole first screen (the output is timed as it is read and emulated when it pauses, so
+  that the emulator's time is no program's);
 - the programs take turns round by round (the order rotated each round), so that the
   machine's load falls on all of them alike; each figure is the median of its rounds;
 - job files are timed clean (closed by the run that wrote them) and recovered (with the
@@ -48,6 +49,7 @@ except ImportError:
 
 ROWS, COLS = 25, 80
 QUIET = 0.08  # seconds without output that end a burst
+FRAME_PAUSE = 0.03  # seconds without output after which what was read is emulated
 IDLE_SECONDS = float(os.environ.get("KORVA_BENCH_IDLE", "10"))
 ROUNDS = max(15, int(os.environ.get("KORVA_BENCH_ROUNDS", "21")))
 MEMORY_ROUNDS = 5
@@ -60,6 +62,10 @@ class Pty:
     before its execve."""
 
     def __init__(self, argv, env):
+        # The emulator is made first: nothing the parent does after the fork may keep it
+        # from reading the program's first output as it comes.
+        self.screen = pyte.Screen(COLS, ROWS)
+        self.stream = pyte.ByteStream(self.screen)
         stamp_read, stamp_write = os.pipe()  # both close on exec
         pid, fd = pty.fork()
         if pid == 0:
@@ -80,27 +86,33 @@ class Pty:
         os.close(stamp_read)
         self.pid, self.fd = pid, fd
         self.started = struct.unpack("d", stamp)[0] if len(stamp) == 8 else time.monotonic()
-        self.screen = pyte.Screen(COLS, ROWS)
-        self.stream = pyte.ByteStream(self.screen)
 
     def read_until_screen(self, shows, timeout=5.0):
-        """Reads and emulates until the screen satisfies `shows`; returns the arrival time of
-        the output that completed it, or None at the time-out."""
+        """Reads until the screen satisfies `shows`; returns the arrival time of the output
+        that completed it, or None at the time-out. The output is only read and timed while
+        it flows; it is emulated once it pauses, so that the emulator's own time (more for
+        a program that writes in many small pieces) never delays the reading of the next
+        piece and so never counts against the program."""
         deadline = time.monotonic() + timeout
+        pending = []  # (arrival, chunk) read and not yet emulated
         while time.monotonic() < deadline:
-            ready, _, _ = select.select([self.fd], [], [], max(0.0, deadline - time.monotonic()))
-            if not ready:
-                continue
-            try:
-                chunk = os.read(self.fd, 65536)
-            except OSError:
+            wait = FRAME_PAUSE if pending else max(0.0, deadline - time.monotonic())
+            ready, _, _ = select.select([self.fd], [], [], wait)
+            if ready:
+                try:
+                    chunk = os.read(self.fd, 65536)
+                except OSError:
+                    chunk = b""
+                if chunk:
+                    pending.append((time.monotonic(), chunk))
+                    continue
+            for arrived, chunk in pending:
+                self.stream.feed(chunk)
+                if shows(self.screen.display):
+                    return arrived
+            pending = []
+            if ready:  # the end of the output
                 return None
-            arrived = time.monotonic()
-            if not chunk:
-                return None
-            self.stream.feed(chunk)
-            if shows(self.screen.display):
-                return arrived
         return None
 
     def read_burst(self, timeout=5.0):
@@ -194,7 +206,7 @@ def line(what, figure, target, met):
 
 def info(what, figure):
     """A figure given for scale, beside those with a target."""
-    print(f"  {what:58} {figure:>24}")
+    print(f"  {what:58} {figure:>24}   informational only (no target)")
 
 
 PASTE_BYTES = 100 * 1024

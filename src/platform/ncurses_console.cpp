@@ -179,6 +179,11 @@ NcursesConsole::NcursesConsole() : decoder_(SequenceGapMs()) {
   reset += cnorm + Capability("rmcup") + cnorm;
   SetTerminalResetSequence(reset);
 
+  // Until its first endwin ncurses sends its output at every cursor move (some fifty
+  // writes for the first screen, a third of its time); once it is suspended and resumed
+  // it sends each refresh whole. The pause is given before anything is drawn.
+  def_prog_mode();
+  endwin();
   tooSmall_ = TooSmall();
   Redraw();  // enters the alternate screen
   WriteToTerminal(modesOn_.c_str());
