@@ -97,13 +97,16 @@ int main(int argc, char** argv) {
   }
   struct stat info {};
   stat(path.c_str(), &info);
-  std::printf("PDF print, 1st:          %8.4f s  (fonts loaded)\n", first);
-  if (prints > 2) std::printf("PDF print, 2nd:          %8.4f s\n", second);
-  if (prints > 100) std::printf("PDF print, 100th:        %8.4f s\n", hundredth);
+  constexpr const char* kInformational = "informational only (no target)";
+  std::printf("PDF print, 1st:          %8.4f s  (fonts loaded)   %s\n", first, kInformational);
+  if (prints > 2) std::printf("PDF print, 2nd:          %8.4f s   %s\n", second, kInformational);
+  if (prints > 100) std::printf("PDF print, 100th:        %8.4f s   %s\n", hundredth, kInformational);
   std::printf("PDF print, %dth:        %8.4f s  (%.2f times the 1st; target within 3 times: %s)\n", prints, last,
               last / first, last <= 3 * first ? "met" : "missed");
-  std::printf("next run's first print:  %8.4f s  (the file then %d pages, %.1f MB)\n", again, 2 * (prints + 1),
-              static_cast<double>(info.st_size) / 1e6);
+  // A new run's first print reads the file the run before left once (its cost grows with
+  // that file, as a reading must).
+  std::printf("next run's first print:  %8.4f s  (the file then %d pages, %.1f MB)   %s\n", again, 2 * (prints + 1),
+              static_cast<double>(info.st_size) / 1e6, kInformational);
   if (argc <= 2) unlink(path.c_str());
   return 0;
 }

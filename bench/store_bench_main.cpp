@@ -22,11 +22,18 @@ double Milliseconds(std::chrono::steady_clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
 
-void Report(const char* what, std::vector<double> times) {
+// A figure's line: its median, 95th percentile and worst, then its target and whether it
+// is met, or that it has none.
+void Report(const char* what, std::vector<double> times, double targetMs = 0) {
   std::sort(times.begin(), times.end());
   const auto at = [&](double q) { return times[static_cast<std::size_t>(q * static_cast<double>(times.size() - 1))]; };
-  std::printf("%-34s median %7.3f ms   95th percentile %7.3f ms   worst %7.3f ms   (%zu)\n", what, at(0.5),
+  std::printf("%-34s median %7.3f ms   95th percentile %7.3f ms   worst %7.3f ms   (%zu)   ", what, at(0.5),
               at(0.95), times.back(), times.size());
+  if (targetMs > 0) {
+    std::printf("target median under %g ms with full durability: %s\n", targetMs, at(0.5) < targetMs ? "met" : "missed");
+  } else {
+    std::printf("informational only (no target)\n");
+  }
 }
 
 // The disk's own cost of the same durability: a 4 KiB write and its fdatasync, the
@@ -81,14 +88,10 @@ int main(int argc, char** argv) {
       }
     }
     std::printf("job file in %s\n", folder.c_str());
-    Report("one field's commit", fields);
+    Report("one field's commit", fields, 5);
     Report("one pass appended (and checkpoint)", passes);
     const std::vector<double> syncs = BareSyncs(folder, commits);
     if (!syncs.empty()) Report("the disk's own 4 KiB fdatasync", syncs);
-    std::sort(fields.begin(), fields.end());
-    const double median = fields[fields.size() / 2];
-    std::printf("one field's commit, median %.3f ms: target under 5 ms with full durability: %s\n", median,
-                median < 5 ? "met" : "missed");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "korva_store_bench: %s\n", e.what());
     status = 1;
