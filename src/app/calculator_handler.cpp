@@ -4,6 +4,9 @@
 
 namespace korva {
 
-void CalculatorHandler(Program& program) { RunCalculator(program.console, 8, 35, MakeAttr(kBlack, kLightGrey), kShadowLeft); }
+Changed CalculatorHandler(Program& program) {
+  RunCalculator(program.console, 8, 35, MakeAttr(kBlack, kLightGrey), kShadowLeft);
+  return Changed::nothing;
+}
 
 }  // namespace korva

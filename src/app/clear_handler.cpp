@@ -6,9 +6,10 @@ namespace korva {
 
 // Shows nothing and redraws nothing: the screen in use keeps the old texts until it is
 // next drawn. The cleared values are kept like any stored field.
-void ClearHandler(Program& program) {
+Changed ClearHandler(Program& program) {
   program.state.job.ClearEntries();
   NoteFieldStored(program);
+  return Changed::job;
 }
 
 }  // namespace korva

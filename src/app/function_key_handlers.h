@@ -5,10 +5,11 @@
 #include "dialogs/help_window.h"
 #include "dialogs/quit_window.h"
 #include "job/program.h"
+#include "job/changed.h"
 
 namespace korva {
 
-void ClearHandler(Program& program);       // F2
-void CalculatorHandler(Program& program);  // F5
+Changed ClearHandler(Program& program);       // F2
+Changed CalculatorHandler(Program& program);  // F5
 
 }  // namespace korva

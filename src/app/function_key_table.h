@@ -4,7 +4,7 @@
 // there, the calculator keeps the keys armed outside it, and the tests' random-event
 // driver checks every handler listed here. A new key is a new row.
 #include "app/function_key_handlers.h"
-#include "forms/tolerance_window.h"
+#include "dialogs/tolerance_window.h"
 #include "input/function_keys.h"
 #include "report/print_handler.h"
 #include "tools/tools_menu.h"

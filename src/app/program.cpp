@@ -9,7 +9,7 @@
 #include "dialogs/banner.h"
 #include "dialogs/error_window.h"
 #include "input/function_keys.h"
-#include "input/key_codes.h"
+#include "platform/key.h"
 #include "job/fault.h"
 #include "job/job.h"
 #include "job/job_keeper.h"

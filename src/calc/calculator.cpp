@@ -72,15 +72,15 @@ void RunCalculator(Console& console, int row, int col, std::uint8_t attr, int sh
   for (;;) {
     // F1, F2 and F3 come here as the calculator's own keys; other trapped keys wait
     // until it has closed. A left click is Enter, a right click Esc.
-    const KeyResult key = ReadKeyOrMouse(WaitKind::Calculator);
-    if (key.key == kKeyEsc) return;
-    if (key.key != 0) {
-      state.PressKey(static_cast<char>(key.key));
-    } else if (key.scan == kScanF1) {
+    const Key key = ReadKeyOrMouse(WaitKind::Calculator);
+    if (key == KeyEsc) return;
+    if (key.IsChar()) {
+      state.PressKey(static_cast<char>(key.Char()));
+    } else if (key == KeyF1) {
       state.ClearAll();
-    } else if (key.scan == kScanF2) {
+    } else if (key == KeyF2) {
       state.ClearEntry();
-    } else if (key.scan == kScanF3) {
+    } else if (key == KeyF3) {
       state.ClearMemory();
     } else {
       continue;

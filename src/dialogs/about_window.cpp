@@ -29,13 +29,14 @@ constexpr std::array<std::pair<int, const char*>, 12> kAboutLines = {{
 
 }  // namespace
 
-void AboutHandler(Program&) {
+Changed AboutHandler(Program&) {
   WindowScope scope;
   OpenWindow(5, 15, 17, 50, kAlertWindow.Growing());
   WindowCaption(2, MakeAttr(kBlack, kCyan), " VOSK ENGINEERING ");
   for (const auto& [row, text] : kAboutLines) WindowCenterText(row, text);
   WindowCaption(5, MakeAttr(kBlink + kWhite, kRed), " Press Any Key to Continue ");
   WaitKey();
+  return Changed::nothing;
 }
 
 }  // namespace korva

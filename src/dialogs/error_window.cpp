@@ -34,7 +34,7 @@ void ShowErrorWindow(int number, int place) {
   // No function key runs its handler here (it could open windows over a full stack or
   // fault again); one pressed now runs at the next boundary after this window, unless a
   // restart follows, which forgets it.
-  (void)NextKeyEvent(WaitKind::NoBoundary);
+  (void)NextKey(WaitKind::NoBoundary);
   CloseWindow();
 }
 

@@ -58,27 +58,20 @@ const char* ScreenCaption(HelpContext context) {
     case HelpContext::kRimFaceDesiredReadings: return " Desired Readings Input Help ";
     case HelpContext::kVerticalResults: return " Vertical Results Screen Help ";
     case HelpContext::kHorizontalResults: return " Horizontal Results Screen Help ";
-    case HelpContext::kNone:
-    case HelpContext::kToolWindow: break;
+    case HelpContext::kNone: break;
   }
   return nullptr;
 }
 
-struct OwnHelp {
-  const HelpPage* page = nullptr;  // of the tool window open, for HelpContext::kToolWindow
-};
-
-const HelpPage*& CurrentPage() { return ProgramPart<OwnHelp>().page; }
-
 }  // namespace
 
-void HelpHandler(Program& program) {
+Changed HelpHandler(Program& program) {
   WindowScope scope;
   OpenWindow(5, 1, 20, 80, kHelpWindow);
   WindowCaption(5, MakeAttr(kBlink + kBlack, kCyan), " Press Any Key to Continue ");
   ClearWindow();
-  const HelpContext helpContext = program.state.helpContext;
-  const HelpPage* page = helpContext == HelpContext::kToolWindow ? CurrentPage() : nullptr;
+  const HelpContext helpContext = program.state.help.screen;
+  const HelpPage* page = program.state.help.page;
   const char* caption = page != nullptr ? page->caption : ScreenCaption(helpContext);
   WindowCaption(2, MakeAttr(kBlack, kCyan), caption != nullptr ? caption : " Help Screen ");
   if (page != nullptr) {
@@ -95,17 +88,14 @@ void HelpHandler(Program& program) {
     for (std::size_t i = 0; i < lines.size(); ++i) WindowText(1 + static_cast<int>(i), 3, lines[i]);
   }
   WaitKey();
+  return Changed::nothing;
 }
 
 HelpPageScope::HelpPageScope(Program& program, const HelpPage& page)
-    : state_(program.state), context_(program.state.helpContext), page_(CurrentPage()) {
-  state_.helpContext = HelpContext::kToolWindow;
-  CurrentPage() = &page;
+    : state_(program.state), before_(program.state.help) {
+  state_.help = HelpTopic(page);
 }
 
-HelpPageScope::~HelpPageScope() {
-  state_.helpContext = context_;
-  CurrentPage() = page_;
-}
+HelpPageScope::~HelpPageScope() { state_.help = before_; }
 
 }  // namespace korva

@@ -1,22 +1,15 @@
 #pragma once
-#include <span>
-
+#include "job/changed.h"
 #include "job/program.h"
 
 namespace korva {
 
-// F1: the help window for the screen in use (helpContext), over the screen.
-void HelpHandler(Program& program);
+// F1: the help window of the program's help topic (the screen in use, or the page of the
+// window open over it), over the screen.
+Changed HelpHandler(Program& program);
 
-// The help of a window that brings its own (the tool windows): a caption and the text
-// lines from window row 2 on.
-struct HelpPage {
-  const char* caption;
-  std::span<const char* const> lines;
-};
-
-// While it lives, F1 shows page; then helpContext and the page are as they were, so that
-// F1 on the interrupted screen shows that screen's help again.
+// While it lives, F1 shows page (HelpPage, job/program_state.h); then the help topic is as
+// it was, so that F1 on the interrupted screen shows that screen's help again.
 class HelpPageScope {
  public:
   HelpPageScope(Program& program, const HelpPage& page);
@@ -26,8 +19,7 @@ class HelpPageScope {
 
  private:
   ProgramState& state_;
-  HelpContext context_;
-  const HelpPage* page_;
+  HelpTopic before_;
 };
 
 }  // namespace korva

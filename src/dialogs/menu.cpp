@@ -31,15 +31,15 @@ class ChoiceList {
       row_ = 1;
     }
 
-    KeyResult key;
+    Key key;
     do {
       PaintBar(barAttr);
       key = ReadKeyOrMouse(WaitKind::NoBoundary);
       PaintBar(window_.fillAttr);
-      Act(key.scan);
-      if (key.key != kKeyEsc) PutText(window_.topRow + row_, window_.leftCol + 2, Item(choice_), window_.fillAttr);
-    } while (key.key != kKeyEnter && key.key != kKeyEsc);
-    return key.key == kKeyEsc ? 0 : choice_;
+      Act(key.ScanCode());
+      if (key != KeyEsc) PutText(window_.topRow + row_, window_.leftCol + 2, Item(choice_), window_.fillAttr);
+    } while (key != KeyEnter && key != KeyEsc);
+    return key == KeyEsc ? 0 : choice_;
   }
 
  private:

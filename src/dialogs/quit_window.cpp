@@ -21,7 +21,7 @@ constexpr WindowStyle kQuitWindow{MakeAttr(kRed, kLightGrey), MakeAttr(kYellow, 
 // Only "Y" or "y" ends the program. Any other answer goes back to the interrupted screen
 // with the job kept: a mistyped answer must not throw away what was entered. While the
 // job cannot be saved, a window says so first, and quitting anyway ends with status 1.
-void QuitHandler(Program& program) {
+Changed QuitHandler(Program& program) {
   const std::optional<SaveTrouble> trouble = NoteQuitAsked(program);
   if (trouble) ShowUnsavedQuitWindow(trouble->file, trouble->since, trouble->why);
   WindowScope scope;
@@ -31,6 +31,7 @@ void QuitHandler(Program& program) {
   const std::string answer = LineInput();
   CloseWindow();
   if (answer == "Y" || answer == "y") throw ProgramExit{trouble ? 1 : 0};
+  return Changed::nothing;
 }
 
 }  // namespace korva

@@ -1,9 +1,10 @@
 #pragma once
 #include "job/program.h"
+#include "job/changed.h"
 
 namespace korva {
 
 // F10: asks "EXIT NOW (Y/N)"; on "Y" the program ends (throws ProgramExit).
-void QuitHandler(Program& program);
+Changed QuitHandler(Program& program);
 
 }  // namespace korva

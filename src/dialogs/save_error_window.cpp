@@ -34,7 +34,7 @@ void ShowSaveErrorWindow(const std::string& file, const std::string& why) {
   WindowText(7, 3, "again when you next leave a field.");
   WindowCaption(5, MakeAttr(kBlink + kWhite, kRed), " Press Any Key to Continue ");
   // As in the error window, a function key pressed here runs after the window is gone.
-  (void)NextKeyEvent(WaitKind::NoBoundary);
+  (void)NextKey(WaitKind::NoBoundary);
   CloseWindow();
 }
 
@@ -50,7 +50,7 @@ void ShowUnsavedQuitWindow(const std::string& file, const std::string& since, co
   WindowText(6, 3, "lost if you quit now. Free the disk and leave a");
   WindowText(7, 3, "field to save it, or quit anyway.");
   WindowCaption(5, MakeAttr(kBlink + kWhite, kRed), " Press Any Key to Continue ");
-  (void)NextKeyEvent(WaitKind::NoBoundary);
+  (void)NextKey(WaitKind::NoBoundary);
   CloseWindow();
 }
 

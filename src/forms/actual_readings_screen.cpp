@@ -18,7 +18,7 @@ void ActualReadingsScreen(Program& program) {
   const WindowScope scope;  // closes our windows if a transfer or fault passes through
   SetPrintColours(kLightGrey, kBlue, kBlue);
   SetSoftKeyLine(true);
-  program.state.helpContext = HelpContext::kActualReadings;
+  program.state.help = HelpContext::kActualReadings;
 
   OpenWindow(5, 1, 15, 80, kFormWindow);
   WindowCaption(2, kFormCaption, " Actual Indicator Readings ");

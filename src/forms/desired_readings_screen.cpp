@@ -17,7 +17,7 @@ void DesiredReadingsScreen(Program& program) {
   AlignmentJob& job = program.state.job;
   const WindowScope scope;  // closes our windows if a transfer or fault passes through
   SetPrintColours(kLightGrey, kBlue, kBlue);
-  program.state.helpContext =
+  program.state.help =
       job.method == JobMethod::rimFace ? HelpContext::kRimFaceDesiredReadings : HelpContext::kDesiredReadings;
   SetSoftKeyLine(true);
 

@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "forms/field_order.h"
+#include "input/field_order.h"
 #include "forms/machine_drawing.h"
 #include "input/field_editor.h"
 #include "input/function_keys.h"
-#include "input/key_codes.h"
+#include "platform/key.h"
 #include "job/format_number.h"
 #include "job/job.h"
 #include "job/program.h"
@@ -56,12 +56,12 @@ void DimensionsScreen(Program& program) {
   const WindowScope scope;  // closes our windows if a transfer or fault passes through
   SetPrintColours(kLightGrey, kBlue, kBlue);
   SetSoftKeyLine(true);
-  program.state.helpContext = HelpContext::kEquipmentDimensions;
+  program.state.help = HelpContext::kEquipmentDimensions;
   AlignmentJob& job = program.state.job;
 
   DrawDimensionsScreen(job);
 
-  const std::string exitKeys = KeyUp + KeyDown + KeyEnter + KeyEsc;
+  constexpr KeySet exitKeys = KeyUp | KeyDown | KeyEnter | KeyEsc;
   const auto distances = Distances(job);
   EditFieldsUntilEsc(3, [&](int current) {
     double& value = *distances[static_cast<std::size_t>(current - 1)];

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "forms/field_order.h"
+#include "input/field_order.h"
 #include "input/field_editor.h"
 #include "input/function_keys.h"
-#include "input/key_codes.h"
+#include "platform/key.h"
 #include "job/cp437.h"
 #include "job/job.h"
 #include "job/program.h"
@@ -103,12 +103,12 @@ void GrowthAndSagScreen(Program& program) {
   const WindowScope scope;  // closes our windows if a transfer or fault passes through
   SetPrintColours(kLightGrey, kBlue, kBlue);
   SetSoftKeyLine(true);
-  program.state.helpContext = HelpContext::kGrowthAndSag;
+  program.state.help = HelpContext::kGrowthAndSag;
   AlignmentJob& job = program.state.job;
 
   DrawGrowthAndSagScreen(job);
 
-  const std::string exitKeys = KeyUp + KeyDown + KeyEnter + KeyEsc;
+  constexpr KeySet exitKeys = KeyUp | KeyDown | KeyEnter | KeyEsc;
   const auto texts = Texts(job);
   const auto fields = Fields(UnitsOf(job.units));
   EditFieldsUntilEsc(3, [&](int current) {

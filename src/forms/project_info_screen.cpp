@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "dialogs/menu.h"
-#include "forms/field_order.h"
+#include "input/field_order.h"
 #include "forms/machine_drawing.h"
 #include "input/field_editor.h"
 #include "input/function_keys.h"
-#include "input/key_codes.h"
+#include "platform/key.h"
 #include "job/units.h"
 #include "job/job.h"
 #include "job/job_keeper.h"
@@ -136,15 +136,15 @@ void ProjectInfoScreen(Program& program) {
   const WindowScope scope;  // closes our windows if a transfer or fault passes through
   SetPrintColours(kLightGrey, kBlue, kBlue);
   SetSoftKeyLine(true);
-  program.state.helpContext = HelpContext::kProjectInformation;
+  program.state.help = HelpContext::kProjectInformation;
   AlignmentJob& job = program.state.job;
   job.date = SystemDateText(program);  // every pass starts with the date of the day
 
   DrawProjectInfoScreen(job);
 
-  const std::string exitKeys = KeyUp + KeyDown + KeyEnter + KeyEsc;
+  constexpr KeySet exitKeys = KeyUp | KeyDown | KeyEnter | KeyEsc;
   int current = 1;
-  KeyCode lastKey;
+  Key lastKey;
   while (lastKey != KeyEsc) {
     ShowHelp(UnitsOf(job.units), current);
     if (current == kCriterionField) {

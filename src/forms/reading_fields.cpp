@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "forms/field_order.h"
+#include "input/field_order.h"
 #include "input/field_editor.h"
-#include "input/key_codes.h"
+#include "platform/key.h"
 #include "screen/screen.h"
 
 namespace korva {
@@ -46,7 +46,7 @@ void ShowReadingTexts(const DialTable<std::string>& texts) {
 }
 
 void EditReadingFields(Program& program, DialTable<std::string>& texts, const std::vector<ExtraTextField>& extras) {
-  const std::string exitKeys = KeyUp + KeyDown + KeyEnter + KeyEsc + KeyRight + KeyLeft;
+  constexpr KeySet exitKeys = KeyUp | KeyDown | KeyEnter | KeyEsc | KeyRight | KeyLeft;
   constexpr int readings = static_cast<int>(kFields.size());
   const auto edit = [&](int current) {
     if (current > readings) {
@@ -56,9 +56,9 @@ void EditReadingFields(Program& program, DialTable<std::string>& texts, const st
     const ReadingField& field = kFields[static_cast<std::size_t>(current - 1)];
     return EditTextField(program, exitKeys, kFieldWidth, field.column, field.row, "#", TextOf(texts, field), false);
   };
-  const auto next = [](int current, int count, const KeyCode& key) {
+  const auto next = [](int current, int count, Key key) {
     // Right and Left: the same position on the other dial.
-    if (KeyInSet(key, KeyRight + KeyLeft)) {
+    if ((KeyRight | KeyLeft).Has(key)) {
       if (current > readings) return current;
       return current <= readings / 2 ? current + readings / 2 : current - readings / 2;
     }

@@ -36,7 +36,7 @@ void RimFaceReadingsScreen(Program& program) {
   const WindowScope scope;  // closes our windows if a transfer or fault passes through
   SetPrintColours(kLightGrey, kBlue, kBlue);
   SetSoftKeyLine(true);
-  program.state.helpContext = HelpContext::kRimFaceReadings;
+  program.state.help = HelpContext::kRimFaceReadings;
   AlignmentJob& job = program.state.job;
   const MethodTable& method = MethodOf(job.method);
 

@@ -135,7 +135,7 @@ class TextFieldEdit {
 
 // Edits a "C" or "N" text field until an exit key, which it returns; the editing colours
 // are set.
-KeyCode EditTextValue(const std::string& exitKeys, int width, int column, int row, std::string mask,
+Key EditTextValue(KeySet exitKeys, int width, int column, int row, std::string mask,
                       FieldType fieldType, std::string& stored) {
   TextFieldEdit edit(width, column, row, std::move(mask), stored);
   for (;;) {
@@ -148,17 +148,17 @@ KeyCode EditTextValue(const std::string& exitKeys, int width, int column, int ro
     if (typed.key == KeyBackspace) {
       edit.Backspace();
     } else {
-      edit.Type(typed.key[0]);
+      edit.Type(static_cast<char>(typed.key.Char()));
     }
   }
 }
 
 }  // namespace
 
-KeyCode EditField(Program& program, const std::string& exitKeys, int width, int column, int row, std::string mask,
+Key EditField(Program& program, KeySet exitKeys, int width, int column, int row, std::string mask,
                   FieldType fieldType, std::string& text, double& value, FieldDigits digits) {
   SetEditingColours();
-  const KeyCode key = fieldType == FieldType::number
+  const Key key = fieldType == FieldType::number
                           ? EditRealField(exitKeys, width, column, row, value, digits)
                           : EditTextValue(exitKeys, width, column, row, std::move(mask), fieldType, text);
   // The field has stored its value whatever the exit key: it is kept at once.
@@ -166,19 +166,19 @@ KeyCode EditField(Program& program, const std::string& exitKeys, int width, int 
   return key;
 }
 
-KeyCode EditTextField(Program& program, const std::string& exitKeys, int width, int column, int row,
+Key EditTextField(Program& program, KeySet exitKeys, int width, int column, int row,
                       const std::string& mask, std::string& text, bool digitsOnly) {
   double unused = 0;
   return EditField(program, exitKeys, width, column, row, mask, digitsOnly ? FieldType::digits : FieldType::text, text, unused);
 }
 
-KeyCode EditTextField(Program& program, const std::string& exitKeys, int width, int column, int row,
+Key EditTextField(Program& program, KeySet exitKeys, int width, int column, int row,
                       const std::string& mask, std::string& text, FieldType fieldType) {
   double unused = 0;
   return EditField(program, exitKeys, width, column, row, mask, fieldType, text, unused);
 }
 
-KeyCode EditNumberField(Program& program, const std::string& exitKeys, int width, int column, int row,
+Key EditNumberField(Program& program, KeySet exitKeys, int width, int column, int row,
                         double& value, FieldDigits digits) {
   std::string unused;
   return EditField(program, exitKeys, width, column, row, "#", FieldType::number, unused, value, digits);

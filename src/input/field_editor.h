@@ -3,27 +3,27 @@
 #include <string>
 
 #include "input/field_keys.h"
-#include "input/key_codes.h"
+#include "platform/key.h"
 #include "job/program.h"
 #include "job/units.h"
 
 namespace korva {
 
 // The common editor: a text or digits field edits text, a number field value. Returns
-// the key code of the exit key. A number field takes digits: by default as many integer
+// the exit key. A number field takes digits: by default as many integer
 // digits as its cells before the point hold, and two decimals. The stored value is told
 // to the program's keeper whatever the exit key.
-KeyCode EditField(Program& program, const std::string& exitKeys, int width, int column, int row, std::string mask,
+Key EditField(Program& program, KeySet exitKeys, int width, int column, int row, std::string mask,
                   FieldType fieldType, std::string& text, double& value, FieldDigits digits = {99, 2});
 
-// Returns the key code of the exit key that ended the edit.
-KeyCode EditTextField(Program& program, const std::string& exitKeys, int width, int column, int row,
+// Returns the exit key that ended the edit.
+Key EditTextField(Program& program, KeySet exitKeys, int width, int column, int row,
                       const std::string& mask, std::string& text, bool digitsOnly);
 // The same with the characters of a field type: text, digits, or decimal (the digits and
 // the point).
-KeyCode EditTextField(Program& program, const std::string& exitKeys, int width, int column, int row,
+Key EditTextField(Program& program, KeySet exitKeys, int width, int column, int row,
                       const std::string& mask, std::string& text, FieldType fieldType);
-KeyCode EditNumberField(Program& program, const std::string& exitKeys, int width, int column, int row,
+Key EditNumberField(Program& program, KeySet exitKeys, int width, int column, int row,
                         double& value, FieldDigits digits = {99, 2});
 
 }  // namespace korva

@@ -10,9 +10,9 @@ namespace {
 // Backspace edits every field. A text field takes every other character but the control
 // codes (below 32, and 127): a form feed or a bell stored in a text would reach the
 // report as a printer command.
-bool Accepted(char ch, FieldType fieldType, bool noPoint) {
+bool Accepted(std::uint8_t ch, FieldType fieldType, bool noPoint) {
   const bool digit = ch >= '0' && ch <= '9';
-  const bool backspace = ch == KeyBackspace.code;
+  const bool backspace = ch == kKeyBackspace;
   switch (fieldType) {
     case FieldType::number:
       return digit || backspace || (ch == '.' && !noPoint);
@@ -23,8 +23,7 @@ bool Accepted(char ch, FieldType fieldType, bool noPoint) {
     case FieldType::text:
       break;
   }
-  const auto code = static_cast<unsigned char>(ch);
-  return backspace || (code >= 32 && code != 127);
+  return backspace || (ch >= 32 && ch != 127);
 }
 
 }  // namespace
@@ -33,18 +32,16 @@ void SetEditingColours() { SetPrintColours(1, 7, 1); }
 
 void SetFormColours() { SetPrintColours(7, 1, 1); }
 
-FieldKey ReadFieldKey(const std::string& exitKeys, FieldType fieldType, bool noPoint) {
+FieldKey ReadFieldKey(KeySet exitKeys, FieldType fieldType, bool noPoint) {
   for (;;) {
-    const InputEvent e = NextKeyEvent(WaitKind::Boundary);
-    const KeyCode code = KeyCodeOf(e);
-    if (e.kind != InputEvent::Kind::Key) {
-      if (KeyInSet(code, exitKeys)) return {code, true};
+    const Key key = NextKey(WaitKind::Boundary);
+    if (key.IsExtended()) {
+      if (exitKeys.Has(key)) return {key, true};
       continue;  // an extended key the field does not list
     }
-    // Only Enter and Esc among the one-character keys can end a field, so a typed
-    // letter is never taken for the extended key with the same code.
-    if ((code == KeyEsc || code == KeyEnter) && KeyInSet(code, exitKeys)) return {code, true};
-    if (Accepted(code[0], fieldType, noPoint)) return {code, false};
+    // Only Enter and Esc among the one-character keys can end a field.
+    if ((key == KeyEsc || key == KeyEnter) && exitKeys.Has(key)) return {key, true};
+    if (Accepted(key.Char(), fieldType, noPoint)) return {key, false};
     // refused without a sound
   }
 }

@@ -1,9 +1,7 @@
 #pragma once
 // What the text and the number field editors share: the field kinds, the key reader and
 // the two colour settings.
-#include <string>
-
-#include "input/key_codes.h"
+#include "platform/key.h"
 
 namespace korva {
 
@@ -17,15 +15,15 @@ enum class FieldType {
 void SetEditingColours();  // 1 on 7, border 1
 void SetFormColours();     // 7 on 1, border 1
 
-// A key a field took: the key code, and whether it is one of the field's exit keys.
+// A key a field took, and whether it is one of the field's exit keys.
 struct FieldKey {
-  KeyCode key;
+  Key key;
   bool isExit = false;
 };
 
 // Waits for a key the field takes: an exit key, or an ordinary key its type accepts (a
 // number field refuses the point when noPoint is set). Other keys are dropped without a
 // sound.
-FieldKey ReadFieldKey(const std::string& exitKeys, FieldType fieldType, bool noPoint);
+FieldKey ReadFieldKey(KeySet exitKeys, FieldType fieldType, bool noPoint);
 
 }  // namespace korva

@@ -126,12 +126,12 @@ int FunctionKeyNumber(unsigned scan) {
 
 bool FunctionKeyHandlerRunning(int key) { return ValidKey(key) && Entry(key).running; }
 
-void RunFunctionKeyHandler(int key) {
-  if (!ValidKey(key)) return;
+Changed RunFunctionKeyHandler(int key) {
+  if (!ValidKey(key)) return Changed::nothing;
   FunctionKeyEntry& entry = Entry(key);
   // A press of the key whose handler is already running is dropped, not held.
   Program* program = Table().program;
-  if (entry.handler == nullptr || entry.running || program == nullptr) return;
+  if (entry.handler == nullptr || entry.running || program == nullptr) return Changed::nothing;
 
   // The interrupted reader goes on as if nothing had happened: its cursor and print
   // colours come back once the handler (which closed its windows) returns. A handler
@@ -144,14 +144,16 @@ void RunFunctionKeyHandler(int key) {
   const int bg = PrintBackground();
   const int border = BorderColour();
 
+  Changed changed = Changed::nothing;
   {
     RunningGuard guard(entry);
-    entry.handler(*program);
+    changed = entry.handler(*program);
   }
 
   SetPrintColours(fg, bg, border);
   LocateCursor(row, col);
   ShowCursor(visible);
+  return changed;
 }
 
 // The mark's cells only, in the colours the line was drawn in: a save inside a handler's

@@ -6,11 +6,13 @@
 #include <span>
 #include <string>
 
+#include "job/changed.h"
 #include "job/program.h"
 
 namespace korva {
 
-using FunctionKeyHandler = void (*)(Program&);
+// A handler returns what it changed, for the screen it interrupted (job/changed.h).
+using FunctionKeyHandler = Changed (*)(Program&);
 
 // Where a key of the table is armed.
 enum class KeyArming {
@@ -45,8 +47,8 @@ bool FunctionKeyTrapped(int key);
 int FunctionKeyNumber(unsigned scan);
 
 // Runs the key's handler unless it is already running (a press of a running handler's
-// own key is dropped).
-void RunFunctionKeyHandler(int key);
+// own key is dropped); what it changed, nothing when it did not run.
+Changed RunFunctionKeyHandler(int key);
 bool FunctionKeyHandlerRunning(int key);
 
 // A short mark (at most seven characters) in the place of F9 on the soft-key line, a key

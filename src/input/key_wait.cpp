@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <deque>
-#include <functional>
+#include <optional>
 #include <vector>
 
 #include "input/function_keys.h"
@@ -18,23 +18,23 @@ struct KeyWaitState {
   // noted once however often it was pressed.
   std::vector<int> pending;
   // Events read ahead (the event after a mouse click) and owed to the next read.
-  std::deque<InputEvent> heldBack;
+  std::deque<TerminalInput> heldBack;
 };
 
 KeyWaitState& State() { return ProgramPart<KeyWaitState>(); }
 
 constexpr int kClickPauseMs = 300;
 
-InputEvent RawEvent() {
+TerminalInput RawEvent() {
   KeyWaitState& state = State();
   if (!state.heldBack.empty()) {
-    InputEvent e = state.heldBack.front();
+    TerminalInput e = state.heldBack.front();
     state.heldBack.pop_front();
     return e;
   }
   for (;;) {
     FlushScreen();
-    std::optional<InputEvent> e = ConnectedTerminal()->WaitEvent(-1);
+    std::optional<TerminalInput> e = ConnectedTerminal()->WaitEvent(-1);
     if (e) return *e;
   }
 }
@@ -44,53 +44,45 @@ void NotePending(int key) {
   if (std::find(pending.begin(), pending.end(), key) == pending.end()) pending.push_back(key);
 }
 
-KeyResult FromKeyEvent(const InputEvent& e) {
-  KeyResult r;
-  if (e.kind == InputEvent::Kind::Key) {
-    r.key = e.ch;
-  } else {
-    r.scan = e.scan;
-  }
-  return r;
-}
-
 }  // namespace
 
-void RunPendingHandlers() {
+Changed RunPendingHandlers() {
   std::vector<int>& pending = State().pending;
+  Changed changed = Changed::nothing;
   while (!pending.empty()) {
     // Taken off the list before it runs, so a handler that transfers control is not
     // run again at the landing place.
     const int key = pending.front();
     pending.erase(pending.begin());
-    RunFunctionKeyHandler(key);  // dropped if that handler is the one running
+    changed = std::max(changed, RunFunctionKeyHandler(key));  // dropped if that handler is the one running
   }
+  return changed;
 }
 
 namespace {
 
-// The wait behind NextInputEvent; afterHandler, when given, is called each time a handler
-// run from this wait has returned.
-InputEvent NextEvent(WaitKind kind, const std::function<void()>* afterHandler) {
-  const auto handlerReturned = [afterHandler] {
-    if (afterHandler != nullptr && *afterHandler) (*afterHandler)();
+// The wait behind NextInputEvent. With endOnChange, a handler run from this wait that
+// returns having changed something ends it: changed says what, and there is no input.
+std::optional<TerminalInput> NextEvent(WaitKind kind, bool endOnChange, Changed& changed) {
+  const auto ends = [&](Changed c) {
+    if (!endOnChange || c == Changed::nothing) return false;
+    changed = c;
+    return true;
   };
   for (;;) {
     if (kind == WaitKind::Boundary && !State().pending.empty()) {
-      RunPendingHandlers();
-      handlerReturned();
+      if (ends(RunPendingHandlers())) return std::nullopt;
     }
-    const InputEvent e = RawEvent();
-    if (e.kind != InputEvent::Kind::Extended) return e;
-    const int key = FunctionKeyNumber(e.scan);
+    const TerminalInput e = RawEvent();
+    if (!e.key.IsExtended()) return e;
+    const int key = FunctionKeyNumber(e.key.ScanCode());
     if (key == 0 || !FunctionKeyTrapped(key)) return e;
     // The calculator's clear keys: they start no handler, now or later.
     if (kind == WaitKind::Calculator && FunctionKeyOwnedByCalculator(key)) return e;
     // While a handler runs, a press of its own key is dropped, not held.
     if (FunctionKeyHandlerRunning(key)) continue;
     if (kind == WaitKind::Boundary) {
-      RunFunctionKeyHandler(key);
-      handlerReturned();
+      if (ends(RunFunctionKeyHandler(key))) return std::nullopt;
     } else {
       NotePending(key);
     }
@@ -99,68 +91,82 @@ InputEvent NextEvent(WaitKind kind, const std::function<void()>* afterHandler) {
 
 }  // namespace
 
-InputEvent NextInputEvent(WaitKind kind) { return NextEvent(kind, nullptr); }
+TerminalInput NextInputEvent(WaitKind kind) {
+  Changed unused = Changed::nothing;
+  return *NextEvent(kind, false, unused);
+}
 
-InputEvent NextKeyEvent(WaitKind kind) {
+Key NextKey(WaitKind kind) {
   for (;;) {
-    const InputEvent e = NextInputEvent(kind);
-    if (e.kind != InputEvent::Kind::Mouse) return e;
+    const TerminalInput e = NextInputEvent(kind);
+    if (!e.mouse) return e.key;
   }
 }
 
-void WaitKey() { (void)NextKeyEvent(WaitKind::Boundary); }
+void WaitKey() { (void)NextKey(WaitKind::Boundary); }
 
-void WaitKey(const std::function<void()>& afterHandler) {
+Changed WaitKeyOrChange() {
   for (;;) {
-    if (NextEvent(WaitKind::Boundary, &afterHandler).kind != InputEvent::Kind::Mouse) return;
+    Changed changed = Changed::nothing;
+    const std::optional<TerminalInput> e = NextEvent(WaitKind::Boundary, true, changed);
+    if (!e) return changed;
+    if (!e->mouse) return Changed::nothing;
   }
 }
 
-KeyResult ReadKeyOrMouse(WaitKind kind) {
+Key ReadKeyOrMouse(WaitKind kind) {
   Console& console = *ConnectedTerminal();
-  if (!console.MousePresent()) return FromKeyEvent(NextKeyEvent(kind));
+  if (!console.MousePresent()) return NextKey(kind);
 
   // The reference cell is where the pointer stood when the read began. Before the
   // terminal has reported any position, the first report sets it.
   std::pair<int, int> reference = console.PointerCell();
   bool referenceKnown = reference.first > 0 && reference.second > 0;
   for (;;) {
-    const InputEvent e = NextInputEvent(kind);
-    if (e.kind != InputEvent::Kind::Mouse) return FromKeyEvent(e);
+    const TerminalInput e = NextInputEvent(kind);
+    if (!e.mouse) return e.key;
 
-    KeyResult r;
+    Key button;
     if (e.buttons == 1) {
-      r.key = kKeyEnter;
+      button = KeyEnter;
     } else if (e.buttons == 2) {
-      r.key = kKeyEsc;
+      button = KeyEsc;
     }
+    Key arrow;
     if (referenceKnown) {
       if (e.row > reference.first + 1) {
-        r.scan = kScanDown;
+        arrow = KeyDown;
       } else if (e.row < reference.first - 1) {
-        r.scan = kScanUp;
+        arrow = KeyUp;
       } else if (e.col > reference.second + 1) {
-        r.scan = kScanRight;
+        arrow = KeyRight;
       } else if (e.col < reference.second - 1) {
-        r.scan = kScanLeft;
+        arrow = KeyLeft;
       }
     } else {
       reference = {e.row, e.col};
       referenceKnown = true;
     }
-    if (r.key == 0 && r.scan == 0) continue;  // no gesture: keep waiting
+    if (button.IsNone() && arrow.IsNone()) continue;  // no gesture: keep waiting
+    if (button.IsNone()) return arrow;
 
-    if (r.key != 0) {
-      // After a click: let the button come up, then drop one mouse report (the
-      // release) if one is already there. A key read in its place is kept.
-      FlushScreen();
-      console.Pause(kClickPauseMs);
-      if (State().heldBack.empty() && console.InputWaiting()) {
-        std::optional<InputEvent> next = console.WaitEvent(0);
-        if (next && next->kind != InputEvent::Kind::Mouse) State().heldBack.push_back(*next);
-      }
+    // After a click: let the button come up, then drop one mouse report (the release) if
+    // one is already there. A key read in its place is kept, after the button's.
+    FlushScreen();
+    console.Pause(kClickPauseMs);
+    std::deque<TerminalInput> after;
+    if (State().heldBack.empty() && console.InputWaiting()) {
+      std::optional<TerminalInput> next = console.WaitEvent(0);
+      if (next && !next->mouse) after.push_back(*next);
     }
-    return r;
+    if (arrow.IsNone()) {
+      State().heldBack.insert(State().heldBack.begin(), after.begin(), after.end());
+      return button;
+    }
+    // The move first, as it came first: the button's key is the next read's.
+    after.push_front(TerminalInput::Of(button));
+    State().heldBack.insert(State().heldBack.begin(), after.begin(), after.end());
+    return arrow;
   }
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 // The one key wait every reader goes through. It flushes the screen, blocks, and runs
 // the handlers of trapped function keys (see function_keys.h).
-#include <cstdint>
-#include <functional>
-
+#include "job/changed.h"
 #include "platform/console.h"
+#include "platform/key.h"
 
 namespace korva {
 
@@ -15,27 +14,26 @@ enum class WaitKind {
 };
 
 // The next key or mouse report that is not a trapped function key.
-InputEvent NextInputEvent(WaitKind kind);
+TerminalInput NextInputEvent(WaitKind kind);
 // The next key, mouse reports skipped.
-InputEvent NextKeyEvent(WaitKind kind);
+Key NextKey(WaitKind kind);
 
-// Run handlers of trapped keys that were pressed where there was no boundary.
-void RunPendingHandlers();
+// Run handlers of trapped keys that were pressed where there was no boundary; what the
+// handlers changed, the tolerances before the job.
+Changed RunPendingHandlers();
 
 // Waits for one key and discards it.
 void WaitKey();
-// The same, calling afterHandler each time a function-key handler run during the wait has
-// returned: a screen that shows what a handler can change (the tolerances) draws it again.
-void WaitKey(const std::function<void()>& afterHandler);
+// The same for a screen that shows what a function-key handler may change: when a
+// handler run during the wait returns having changed something, the wait ends there, with
+// what it changed, so that the screen can show it and wait again. The key ends it with
+// Changed::nothing.
+Changed WaitKeyOrChange();
 
-// Result of ReadKeyOrMouse: after an ordinary key, key is its character and scan 0;
-// after an extended key, key 0 and scan its scan code. A mouse gesture sets key to
-// 13 (left button) or 27 (right) and/or scan to an arrow.
-struct KeyResult {
-  std::uint8_t key = 0;
-  std::uint8_t scan = 0;
-};
-KeyResult ReadKeyOrMouse(WaitKind kind = WaitKind::Boundary);
+// The next key, a mouse gesture taken as the keys it stands for: the left button is
+// Enter, the right one Esc, the pointer moved more than one cell the arrow of that way
+// (a move and a click at once give the arrow, then the button's key).
+Key ReadKeyOrMouse(WaitKind kind = WaitKind::Boundary);
 
 // Throws away the keys typed ahead and not yet read (those typed while a page printed),
 // so that a window that follows waits for a key pressed after it appeared.

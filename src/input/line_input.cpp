@@ -65,17 +65,17 @@ std::string LineInput() {
   std::string line;
   ShowEcho(row, first, right, line);
   for (;;) {
-    const InputEvent e = NextKeyEvent(WaitKind::Boundary);
-    if (e.kind == InputEvent::Kind::Extended) {
-      if (e.scan == kScanLeft && !line.empty()) line.pop_back();
-    } else if (e.ch == kKeyEnter) {
+    const Key key = NextKey(WaitKind::Boundary);
+    if (key.IsExtended()) {
+      if (key == KeyLeft && !line.empty()) line.pop_back();
+    } else if (key == KeyEnter) {
       break;
-    } else if (e.ch == kKeyBackspace) {
+    } else if (key == KeyBackspace) {
       if (!line.empty()) line.pop_back();
-    } else if (e.ch == kKeyEsc) {
+    } else if (key == KeyEsc) {
       line.clear();
-    } else if ((e.ch >= 32 || e.ch == kKeyTab) && line.size() < kMaxLine) {
-      line += static_cast<char>(e.ch);
+    } else if ((key.Char() >= 32 || key == KeyTab) && line.size() < kMaxLine) {
+      line += static_cast<char>(key.Char());
     }
     ShowEcho(row, first, right, line);
   }

@@ -48,9 +48,8 @@ double ValueOf(const NumberBuffer& buffer) {
 
 }  // namespace
 
-KeyCode EditRealField(const std::string& exitKeys, int width, int column, int row, double& value,
-                      FieldDigits fieldDigits) {
-  KeyCode key;
+Key EditRealField(KeySet exitKeys, int width, int column, int row, double& value, FieldDigits fieldDigits) {
+  Key key;
   const int integerCells = width - 3;
   const int integerDigits = std::min(fieldDigits.integer, integerCells);
   const int decimals = std::clamp(fieldDigits.decimals, 1, 2);
@@ -89,7 +88,7 @@ KeyCode EditRealField(const std::string& exitKeys, int width, int column, int ro
       break;
     }
     changed = true;
-    const char ch = typed[0];
+    const char ch = static_cast<char>(typed.Char());
     const bool backspace = typed == KeyBackspace;
     std::string& digits = buffer.integerDigits;
 

@@ -1,8 +1,6 @@
 #pragma once
 // The number field (FieldType::number) of the common field editor.
-#include <string>
-
-#include "input/key_codes.h"
+#include "platform/key.h"
 #include "job/units.h"
 
 namespace korva {
@@ -11,7 +9,6 @@ namespace korva {
 // exit key. The editing colours are already set. The point stands in the third cell from
 // the right whatever the digits: the integer digits are typed into the cells before it
 // (at most digits.integer of them), the decimals after it (digits.decimals, 1 or 2).
-KeyCode EditRealField(const std::string& exitKeys, int width, int column, int row, double& value,
-                      FieldDigits digits);
+Key EditRealField(KeySet exitKeys, int width, int column, int row, double& value, FieldDigits digits);
 
 }  // namespace korva

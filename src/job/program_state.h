@@ -12,6 +12,7 @@
 // new value is one new member with its initialiser, and nothing else has to know of it.
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "job/job.h"
@@ -28,15 +29,35 @@ enum class HelpContext {
   kActualReadings,
   kVerticalResults,
   kHorizontalResults,
-  kToolWindow,  // a window of F6 TOOLS, which brings its own help (dialogs/help_window.h)
   kRimFaceReadings,  // the readings of a rim-and-face job, in place of the actual readings
   kRimFaceDesiredReadings,  // the desired readings screen of a rim-and-face job
+};
+
+// The help of a window that brings its own (the tool windows): a caption and the text
+// lines from window row 2 on.
+struct HelpPage {
+  const char* caption;
+  std::span<const char* const> lines;
+};
+
+// What F1 shows, one value: the help of the screen in use, or the page of the window
+// open over it that brings its own (dialogs/help_window.h).
+struct HelpTopic {
+  HelpTopic() = default;
+  HelpTopic(HelpContext inUse) : screen(inUse) {}  // NOLINT: a screen is its own topic
+  explicit HelpTopic(const HelpPage& own) : page(&own) {}
+
+  // The screen in use; F1 shows its help when no window brings a page.
+  HelpContext screen = HelpContext::kNone;
+  const HelpPage* page = nullptr;
+
+  friend bool operator==(const HelpTopic&, const HelpTopic&) = default;
 };
 
 struct ProgramState {
   AlignmentJob job;
 
-  HelpContext helpContext = HelpContext::kNone;
+  HelpTopic help;
 
   // The name and title of the title line, set at every start-up.
   std::string programName;

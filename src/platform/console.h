@@ -4,6 +4,9 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
+
+#include "platform/key.h"
 
 namespace korva {
 
@@ -25,40 +28,21 @@ struct ScreenImage {
   bool cursorVisible = true;
 };
 
-// The one-character keys with fixed codes, named here once for the whole program.
-constexpr std::uint8_t kKeyBackspace = 8;
-constexpr std::uint8_t kKeyTab = 9;
-constexpr std::uint8_t kKeyEnter = 13;
-constexpr std::uint8_t kKeyEsc = 27;
-
-// PC scan codes of the extended keys the program knows.
-enum ScanCode : std::uint8_t {
-  kScanShiftTab = 15,
-  kScanF1 = 59, kScanF2 = 60, kScanF3 = 61, kScanF4 = 62, kScanF5 = 63,
-  kScanF6 = 64, kScanF7 = 65, kScanF8 = 66, kScanF9 = 67, kScanF10 = 68,
-  kScanHome = 71, kScanUp = 72, kScanPgUp = 73, kScanLeft = 75, kScanRight = 77,
-  kScanEnd = 79, kScanDown = 80, kScanPgDn = 81, kScanIns = 82, kScanDel = 83,
-  kScanF11 = 133, kScanF12 = 134,
-  // A key with a modifier that a PC keyboard gives no scan code of its own (Shift+Up,
-  // Alt+space): a key for a "press any key" wait, and no field's.
-  kScanOtherKey = 255,
-};
-
-// The program's one key value, from the key decoder to the key wait.
-struct InputEvent {
-  enum class Kind { Key, Extended, Mouse };
-  Kind kind = Kind::Key;
-  std::uint8_t ch = 0;    // Key: the CP437 character (1-255)
-  std::uint8_t scan = 0;  // Extended: the PC scan code
-  // Mouse: buttons held (bit 0 left, bit 1 right) and the pointer cell (1-based).
+// What the terminal gives the program: a key, or a report of the mouse (the key wait turns
+// the mouse's gestures into keys, input/key_wait.h).
+struct TerminalInput {
+  Key key;  // none for a mouse report
+  bool mouse = false;
+  // A mouse report: buttons held (bit 0 left, bit 1 right) and the pointer cell (1-based).
   int buttons = 0;
   int row = 0;
   int col = 0;
 
-  static InputEvent Key(std::uint8_t c) { InputEvent e; e.kind = Kind::Key; e.ch = c; return e; }
-  static InputEvent Extended(std::uint8_t s) { InputEvent e; e.kind = Kind::Extended; e.scan = s; return e; }
-  static InputEvent Mouse(int buttons, int row, int col) {
-    InputEvent e; e.kind = Kind::Mouse; e.buttons = buttons; e.row = row; e.col = col; return e;
+  static TerminalInput Of(Key k) { TerminalInput e; e.key = k; return e; }
+  static TerminalInput Char(std::uint8_t c) { return Of(Key::Char(c)); }
+  static TerminalInput Extended(std::uint8_t s) { return Of(Key::Scan(s)); }
+  static TerminalInput Mouse(int buttons, int row, int col) {
+    TerminalInput e; e.mouse = true; e.buttons = buttons; e.row = row; e.col = col; return e;
   }
 };
 
@@ -69,7 +53,7 @@ class Console {
   virtual void Show(const ScreenImage& image) = 0;
   // Block until the next event; with timeoutMs >= 0 give up after that long (nullopt).
   // Resizes and a too-small terminal are handled inside: they never come out of here.
-  virtual std::optional<InputEvent> WaitEvent(int timeoutMs) = 0;
+  virtual std::optional<TerminalInput> WaitEvent(int timeoutMs) = 0;
   // Whether an event is waiting, without taking it.
   virtual bool InputWaiting() = 0;
   // Throws away every key and mouse report typed ahead and not yet read.

@@ -83,10 +83,10 @@ std::optional<KeyDecoder::Clock::time_point> KeyDecoder::Deadline() const {
   return deadline;
 }
 
-void KeyDecoder::Expire(Clock::time_point now, std::vector<InputEvent>& out) {
+void KeyDecoder::Expire(Clock::time_point now, std::vector<TerminalInput>& out) {
   if (!last_) return;
   if ((state_ != State::Ground || inCharacter_) && now >= *last_ + gap_) {
-    if (state_ == State::Esc) Key(InputEvent::Key(kKeyEsc), out);
+    if (state_ == State::Esc) Key(TerminalInput::Char(kKeyEsc), out);
     ToGround();
     mb_ = std::mbstate_t{};
     inCharacter_ = false;
@@ -94,7 +94,7 @@ void KeyDecoder::Expire(Clock::time_point now, std::vector<InputEvent>& out) {
   if (pasting_ && now >= *last_ + std::chrono::milliseconds(kPasteGapMs)) pasting_ = false;
 }
 
-void KeyDecoder::Feed(std::string_view bytes, Clock::time_point now, std::vector<InputEvent>& out) {
+void KeyDecoder::Feed(std::string_view bytes, Clock::time_point now, std::vector<TerminalInput>& out) {
   if (bytes.empty()) return;
   together_ = last_ && now - *last_ <= std::chrono::milliseconds(kTogetherMs);
   last_ = now;
@@ -104,7 +104,7 @@ void KeyDecoder::Feed(std::string_view bytes, Clock::time_point now, std::vector
   }
 }
 
-void KeyDecoder::Byte(std::uint8_t b, std::vector<InputEvent>& out) {
+void KeyDecoder::Byte(std::uint8_t b, std::vector<TerminalInput>& out) {
   switch (state_) {
     case State::Ground: return Ground(b, out);
     case State::Esc: return AfterEsc(b, out);
@@ -118,17 +118,17 @@ void KeyDecoder::Byte(std::uint8_t b, std::vector<InputEvent>& out) {
   }
 }
 
-void KeyDecoder::Key(const InputEvent& key, std::vector<InputEvent>& out) {
+void KeyDecoder::Key(const TerminalInput& key, std::vector<TerminalInput>& out) {
   if (pasting_) {
     // Pasted sequences are dropped. A key pressed after the paste, apart from it, ends a
     // paste whose end marker was lost.
-    if (!pressed_ || key.kind != InputEvent::Kind::Extended) return;
+    if (!pressed_ || !key.key.IsExtended()) return;
     pasting_ = false;
   }
   out.push_back(key);
 }
 
-void KeyDecoder::Character(std::uint8_t b, std::vector<InputEvent>& out, bool keep) {
+void KeyDecoder::Character(std::uint8_t b, std::vector<TerminalInput>& out, bool keep) {
   wchar_t wc = 0;
   const char byte = static_cast<char>(b);
   const std::size_t n = std::mbrtowc(&wc, &byte, 1, &mb_);
@@ -147,7 +147,7 @@ void KeyDecoder::Character(std::uint8_t b, std::vector<InputEvent>& out, bool ke
   if (cp >= 0x80 && cp <= 0x9F) return Control1(cp);
   // Pasted text is only ever typed: its control characters are dropped.
   if (pasting_ && (cp < 32 || cp == 127)) return;
-  if (std::optional<InputEvent> key = DecodeCharacter(cp)) out.push_back(*key);
+  if (std::optional<TerminalInput> key = DecodeCharacter(cp)) out.push_back(*key);
 }
 
 void KeyDecoder::Control1(char32_t c) {
@@ -159,7 +159,7 @@ void KeyDecoder::Control1(char32_t c) {
   }
 }
 
-void KeyDecoder::Ground(std::uint8_t b, std::vector<InputEvent>& out) {
+void KeyDecoder::Ground(std::uint8_t b, std::vector<TerminalInput>& out) {
   if (inCharacter_ && b < 0x80) {  // a character cut short: its bytes are dropped
     mb_ = std::mbstate_t{};
     inCharacter_ = false;
@@ -170,13 +170,13 @@ void KeyDecoder::Ground(std::uint8_t b, std::vector<InputEvent>& out) {
   Character(b, out, true);
 }
 
-void KeyDecoder::AfterEsc(std::uint8_t b, std::vector<InputEvent>& out) {
+void KeyDecoder::AfterEsc(std::uint8_t b, std::vector<TerminalInput>& out) {
   if (b == '[' || b == 'O') {  // a sequence, however slowly its bytes come
     state_ = b == '[' ? State::Csi : State::Ss3;
     return;
   }
   if (b == kEscByte || !together_) {  // Esc, then a key typed after it
-    Key(InputEvent::Key(kKeyEsc), out);
+    Key(TerminalInput::Char(kKeyEsc), out);
     ToGround();
     return Ground(b, out);
   }
@@ -186,7 +186,7 @@ void KeyDecoder::AfterEsc(std::uint8_t b, std::vector<InputEvent>& out) {
     default: break;
   }
   if (b < 0x20 && b != kKeyTab) {  // Esc, then a control key of its own
-    Key(InputEvent::Key(kKeyEsc), out);
+    Key(TerminalInput::Char(kKeyEsc), out);
     ToGround();
     return Ground(b, out);
   }
@@ -198,7 +198,7 @@ void KeyDecoder::AfterEsc(std::uint8_t b, std::vector<InputEvent>& out) {
   Key(AltWith(b), out);
 }
 
-void KeyDecoder::AltCharacter(std::uint8_t b, std::vector<InputEvent>& out) {
+void KeyDecoder::AltCharacter(std::uint8_t b, std::vector<TerminalInput>& out) {
   if (b < 0x80) {  // cut short
     mb_ = std::mbstate_t{};
     inCharacter_ = false;
@@ -208,10 +208,10 @@ void KeyDecoder::AltCharacter(std::uint8_t b, std::vector<InputEvent>& out) {
   Character(b, out, false);
   if (inCharacter_) return;
   ToGround();
-  Key(InputEvent::Extended(kScanOtherKey), out);
+  Key(TerminalInput::Extended(kScanOtherKey), out);
 }
 
-void KeyDecoder::InSequence(std::uint8_t b, std::vector<InputEvent>& out) {
+void KeyDecoder::InSequence(std::uint8_t b, std::vector<TerminalInput>& out) {
   if (state_ == State::Csi && params_.empty() && !overlong_ && b == '[') {  // the linux console's F1 .. F5
     state_ = State::LinuxFunction;
     return;
@@ -230,7 +230,7 @@ void KeyDecoder::InSequence(std::uint8_t b, std::vector<InputEvent>& out) {
   Ground(b, out);
 }
 
-void KeyDecoder::InString(std::uint8_t b, std::vector<InputEvent>& out) {
+void KeyDecoder::InString(std::uint8_t b, std::vector<TerminalInput>& out) {
   if (state_ == State::StringEsc) {
     if (b == '\\') return ToGround();  // ESC \ ends it
     // Any other Esc ends the string and begins a sequence of its own.
@@ -249,13 +249,13 @@ void KeyDecoder::InString(std::uint8_t b, std::vector<InputEvent>& out) {
   stringLast_ = b;
 }
 
-void KeyDecoder::LinuxFunction(std::uint8_t b, std::vector<InputEvent>& out) {
+void KeyDecoder::LinuxFunction(std::uint8_t b, std::vector<TerminalInput>& out) {
   ToGround();
-  if (b >= 'A' && b <= 'E') return Key(InputEvent::Extended(static_cast<std::uint8_t>(kScanF1 + (b - 'A'))), out);
+  if (b >= 'A' && b <= 'E') return Key(TerminalInput::Extended(static_cast<std::uint8_t>(kScanF1 + (b - 'A'))), out);
   if (b < 0x20 || b >= 0x7F) Ground(b, out);
 }
 
-void KeyDecoder::MouseX10(std::uint8_t b, std::vector<InputEvent>& out) {
+void KeyDecoder::MouseX10(std::uint8_t b, std::vector<TerminalInput>& out) {
   mouse_ += static_cast<char>(b);
   if (mouse_.size() < 3) return;
   const int code = static_cast<std::uint8_t>(mouse_[0]) - 32;
@@ -266,7 +266,7 @@ void KeyDecoder::MouseX10(std::uint8_t b, std::vector<InputEvent>& out) {
   MouseReport(release ? -1 : code, row, col, release, out);
 }
 
-void KeyDecoder::EndCsi(std::uint8_t final, std::vector<InputEvent>& out) {
+void KeyDecoder::EndCsi(std::uint8_t final, std::vector<TerminalInput>& out) {
   const std::string params = params_;
   const bool overlong = overlong_;
   ToGround();
@@ -285,11 +285,11 @@ void KeyDecoder::EndCsi(std::uint8_t final, std::vector<InputEvent>& out) {
   // A key, with its modifiers as the second number: "ESC [ 1 ; 5 A" is Ctrl+Up.
   const std::vector<long> n = Numbers(params);
   if (final == '~' && n.size() == 3 && n[0] == 27) {  // "ESC [ 27 ; 5 ; 97 ~", modifyOtherKeys' form
-    if (std::optional<InputEvent> key = CodeKey(n[2])) Key(WithModifiers(*key, Modifiers(n)), out);
+    if (std::optional<TerminalInput> key = CodeKey(n[2])) Key(WithModifiers(*key, Modifiers(n)), out);
     return;
   }
   if (n.empty() || n.size() > 2) return;
-  std::optional<InputEvent> key;
+  std::optional<TerminalInput> key;
   if (final == '~') {
     if (n[0] == 200 || n[0] == 201) {  // a paste begins, or ends
       pasting_ = n[0] == 200;
@@ -304,19 +304,19 @@ void KeyDecoder::EndCsi(std::uint8_t final, std::vector<InputEvent>& out) {
   if (key) Key(WithModifiers(*key, Modifiers(n)), out);
 }
 
-void KeyDecoder::EndSs3(std::uint8_t final, std::vector<InputEvent>& out) {
+void KeyDecoder::EndSs3(std::uint8_t final, std::vector<TerminalInput>& out) {
   // "ESC O 2 P" is Shift+F1 as some terminals send it.
   const std::vector<long> n = Numbers(params_);
   const int modifiers = params_.empty() || n.size() != 1 ? 0 : static_cast<int>(std::clamp(n[0] - 1, 0L, 255L));
   const bool known = !overlong_ && n.size() == 1;
   ToGround();
   if (!known) return;
-  std::optional<InputEvent> key = KeypadKey(final);
+  std::optional<TerminalInput> key = KeypadKey(final);
   if (!key) key = LetterKey(final);
   if (key) Key(WithModifiers(*key, modifiers), out);
 }
 
-void KeyDecoder::MouseReport(int code, long row, long col, bool release, std::vector<InputEvent>& out) {
+void KeyDecoder::MouseReport(int code, long row, long col, bool release, std::vector<TerminalInput>& out) {
   if (pasting_) return;
   if (code >= 0 && (code & (64 | 128)) != 0) return;  // the wheel and extra buttons
   static constexpr std::array<int, 3> kBit = {1, 4, 2};  // left, middle, right
@@ -326,7 +326,7 @@ void KeyDecoder::MouseReport(int code, long row, long col, bool release, std::ve
     const int bit = kBit[static_cast<std::size_t>(code & 3)];
     buttons_ = release ? buttons_ & ~bit : buttons_ | bit;
   }
-  out.push_back(InputEvent::Mouse(buttons_, static_cast<int>(std::clamp(row, 1L, static_cast<long>(kScreenRows))),
+  out.push_back(TerminalInput::Mouse(buttons_, static_cast<int>(std::clamp(row, 1L, static_cast<long>(kScreenRows))),
                                   static_cast<int>(std::clamp(col, 1L, static_cast<long>(kScreenCols)))));
 }
 

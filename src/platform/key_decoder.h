@@ -34,10 +34,10 @@ class KeyDecoder {
   explicit KeyDecoder(int sequenceGapMs = kSequenceGapMs);
 
   // Takes bytes that arrived (in one read) at `now` and appends the events they complete.
-  void Feed(std::string_view bytes, Clock::time_point now, std::vector<InputEvent>& out);
+  void Feed(std::string_view bytes, Clock::time_point now, std::vector<TerminalInput>& out);
   // Called when no byte has come by `now`: once the gap after the held bytes has passed, a
   // lone Esc becomes the key and a partial sequence or character is dropped; a paste ends.
-  void Expire(Clock::time_point now, std::vector<InputEvent>& out);
+  void Expire(Clock::time_point now, std::vector<TerminalInput>& out);
   // When Expire has something to do; nullopt when nothing is held.
   std::optional<Clock::time_point> Deadline() const;
   // Drops everything held (type-ahead thrown away), the paste state included.
@@ -48,21 +48,21 @@ class KeyDecoder {
  private:
   enum class State { Ground, Esc, Csi, Ss3, LinuxFunction, MouseX10, AltCharacter, String, StringEsc };
 
-  void Byte(std::uint8_t b, std::vector<InputEvent>& out);
-  void Ground(std::uint8_t b, std::vector<InputEvent>& out);
-  void AfterEsc(std::uint8_t b, std::vector<InputEvent>& out);
-  void InSequence(std::uint8_t b, std::vector<InputEvent>& out);
-  void InString(std::uint8_t b, std::vector<InputEvent>& out);
-  void LinuxFunction(std::uint8_t b, std::vector<InputEvent>& out);
-  void MouseX10(std::uint8_t b, std::vector<InputEvent>& out);
-  void AltCharacter(std::uint8_t b, std::vector<InputEvent>& out);
-  void Character(std::uint8_t b, std::vector<InputEvent>& out, bool keep);
+  void Byte(std::uint8_t b, std::vector<TerminalInput>& out);
+  void Ground(std::uint8_t b, std::vector<TerminalInput>& out);
+  void AfterEsc(std::uint8_t b, std::vector<TerminalInput>& out);
+  void InSequence(std::uint8_t b, std::vector<TerminalInput>& out);
+  void InString(std::uint8_t b, std::vector<TerminalInput>& out);
+  void LinuxFunction(std::uint8_t b, std::vector<TerminalInput>& out);
+  void MouseX10(std::uint8_t b, std::vector<TerminalInput>& out);
+  void AltCharacter(std::uint8_t b, std::vector<TerminalInput>& out);
+  void Character(std::uint8_t b, std::vector<TerminalInput>& out, bool keep);
   void Control1(char32_t c);
-  void EndCsi(std::uint8_t final, std::vector<InputEvent>& out);
-  void EndSs3(std::uint8_t final, std::vector<InputEvent>& out);
-  void MouseReport(int code, long row, long col, bool release, std::vector<InputEvent>& out);
+  void EndCsi(std::uint8_t final, std::vector<TerminalInput>& out);
+  void EndSs3(std::uint8_t final, std::vector<TerminalInput>& out);
+  void MouseReport(int code, long row, long col, bool release, std::vector<TerminalInput>& out);
   // A key that a sequence named: inside a paste only a key pressed after it ends it.
-  void Key(const InputEvent& key, std::vector<InputEvent>& out);
+  void Key(const TerminalInput& key, std::vector<TerminalInput>& out);
   void Start(State state);
   void ToGround();
 

@@ -9,8 +9,8 @@ namespace korva {
 
 namespace {
 
-InputEvent Ext(std::uint8_t scan) { return InputEvent::Extended(scan); }
-InputEvent Chr(std::uint8_t ch) { return InputEvent::Key(ch); }
+TerminalInput Ext(std::uint8_t scan) { return TerminalInput::Extended(scan); }
+TerminalInput Chr(std::uint8_t ch) { return TerminalInput::Char(ch); }
 
 constexpr int kShift = 1;
 constexpr int kAlt = 2;
@@ -53,7 +53,7 @@ std::uint8_t ModifiedScan(std::uint8_t scan, int modifiers) {
 
 }  // namespace
 
-std::optional<InputEvent> DecodeCharacter(char32_t cp) {
+std::optional<TerminalInput> DecodeCharacter(char32_t cp) {
   switch (cp) {
     case 0: return std::nullopt;  // code 0 would read as the start of an extended key
     case 8:
@@ -76,7 +76,7 @@ std::optional<InputEvent> DecodeCharacter(char32_t cp) {
   return Chr(*ch);
 }
 
-std::optional<InputEvent> TildeKey(long n) {
+std::optional<TerminalInput> TildeKey(long n) {
   switch (n) {
     case 1: case 7: return Ext(kScanHome);
     case 2: return Ext(kScanIns);
@@ -100,7 +100,7 @@ std::optional<InputEvent> TildeKey(long n) {
   }
 }
 
-std::optional<InputEvent> LetterKey(std::uint8_t final) {
+std::optional<TerminalInput> LetterKey(std::uint8_t final) {
   switch (final) {
     case 'A': return Ext(kScanUp);
     case 'B': return Ext(kScanDown);
@@ -118,7 +118,7 @@ std::optional<InputEvent> LetterKey(std::uint8_t final) {
   }
 }
 
-std::optional<InputEvent> KeypadKey(std::uint8_t final) {
+std::optional<TerminalInput> KeypadKey(std::uint8_t final) {
   if (final >= 'p' && final <= 'y') return Chr(static_cast<std::uint8_t>('0' + (final - 'p')));
   switch (final) {
     case 'k': return Chr('+');
@@ -132,7 +132,7 @@ std::optional<InputEvent> KeypadKey(std::uint8_t final) {
   }
 }
 
-std::optional<InputEvent> CodeKey(long code) {
+std::optional<TerminalInput> CodeKey(long code) {
   // The keypad's own numbers in the disambiguating mode: 57399 is its 0.
   constexpr long kKeypad0 = 57399;
   constexpr std::string_view kKeypadTyped = "0123456789./*-+\r=";
@@ -150,11 +150,11 @@ std::optional<InputEvent> CodeKey(long code) {
   return DecodeCharacter(static_cast<char32_t>(code));
 }
 
-InputEvent WithModifiers(const InputEvent& key, int modifiers) {
+TerminalInput WithModifiers(const TerminalInput& key, int modifiers) {
   modifiers &= ~kLocks;
   if (modifiers == 0) return key;
-  if (key.kind == InputEvent::Kind::Extended) return Ext(ModifiedScan(key.scan, modifiers));
-  const std::uint8_t ch = key.ch;
+  if (key.key.IsExtended()) return Ext(ModifiedScan(key.key.ScanCode(), modifiers));
+  const std::uint8_t ch = key.key.Char();
   if (ch == kKeyTab && modifiers == kShift) return Ext(kScanShiftTab);
   if ((modifiers & kAlt) != 0) return AltWith(ch);
   if (modifiers == kCtrl && ((ch >= '@' && ch <= '_') || (ch >= 'a' && ch <= 'z')))
@@ -162,7 +162,7 @@ InputEvent WithModifiers(const InputEvent& key, int modifiers) {
   return Ext(kScanOtherKey);
 }
 
-InputEvent AltWith(std::uint8_t ch) {
+TerminalInput AltWith(std::uint8_t ch) {
   if (ch >= '0' && ch <= '9')  // Alt+1 .. Alt+0 stand for F1 .. F10
     return Ext(static_cast<std::uint8_t>(ch == '0' ? kScanF10 : kScanF1 + (ch - '1')));
   // Alt with a letter: the scan code of the letter's key, on the rows of a PC keyboard.

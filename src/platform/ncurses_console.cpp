@@ -386,10 +386,10 @@ void NcursesConsole::Settle() {
   }
 }
 
-void NcursesConsole::TakeDecoded(const std::vector<InputEvent>& events) {
-  for (const InputEvent& e : events) {
+void NcursesConsole::TakeDecoded(const std::vector<TerminalInput>& events) {
+  for (const TerminalInput& e : events) {
     if (tooSmall_) continue;  // typed at the notice
-    if (e.kind == InputEvent::Kind::Mouse) {
+    if (e.mouse) {
       if (!mouse_) continue;
       pointer_ = {e.row, e.col};
     }
@@ -419,7 +419,7 @@ NcursesConsole::ReadResult NcursesConsole::ReadOnce(int waitMs) {
     Settle();
   }
 
-  std::vector<InputEvent> events;
+  std::vector<TerminalInput> events;
   const std::size_t before = pending_.size();
   if (fds[0].revents & POLLIN) {
     char buffer[4096];
@@ -437,12 +437,12 @@ NcursesConsole::ReadResult NcursesConsole::ReadOnce(int waitMs) {
   return pending_.size() > before ? ReadResult::Event : ReadResult::Dropped;
 }
 
-std::optional<InputEvent> NcursesConsole::WaitEvent(int timeoutMs) {
+std::optional<TerminalInput> NcursesConsole::WaitEvent(int timeoutMs) {
   using Clock = SteadyClock;
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
   for (;;) {
     if (!tooSmall_ && !pending_.empty()) {
-      InputEvent e = pending_.front();
+      TerminalInput e = pending_.front();
       pending_.pop_front();
       ++taken_;
       return e;

@@ -34,7 +34,7 @@ class NcursesConsole : public Console {
   NcursesConsole& operator=(const NcursesConsole&) = delete;
 
   void Show(const ScreenImage& image) override;
-  std::optional<InputEvent> WaitEvent(int timeoutMs) override;
+  std::optional<TerminalInput> WaitEvent(int timeoutMs) override;
   bool InputWaiting() override;
   void DiscardInput() override;
   void Beep() override;
@@ -50,7 +50,7 @@ class NcursesConsole : public Console {
   // One read from the terminal with the given wait (-1 for ever): an event (put in
   // pending_), something read that gave none (a resize, a refused key), or nothing.
   ReadResult ReadOnce(int waitMs);
-  void TakeDecoded(const std::vector<InputEvent>& events);
+  void TakeDecoded(const std::vector<TerminalInput>& events);
   // Before the terminal is touched: a continue (the terminal taken back once the program
   // is in the foreground, its size read again) and a resize are dealt with.
   void Settle();
@@ -87,7 +87,7 @@ class NcursesConsole : public Console {
   bool drawnValid_ = false;
   bool haveImage_ = false;
   KeyDecoder decoder_;
-  std::deque<InputEvent> pending_;
+  std::deque<TerminalInput> pending_;
   std::pair<int, int> pointer_{0, 0};
   std::uint8_t lockState_ = 0x20;  // Num Lock on: the keypad types digits
   std::string modesOn_;   // keypad, mouse and paste modes, switched on after the screen

@@ -4,6 +4,9 @@
 
 namespace korva {
 
-void PrintHandler(Program& program) { PrintReport(program); }
+Changed PrintHandler(Program& program) {
+  PrintReport(program);
+  return Changed::nothing;
+}
 
 }  // namespace korva

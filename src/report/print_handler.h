@@ -1,8 +1,9 @@
 #pragma once
 #include "job/program.h"
+#include "job/changed.h"
 
 namespace korva {
 
-void PrintHandler(Program& program);  // F7 on the result screens
+Changed PrintHandler(Program& program);  // F7 on the result screens
 
 }  // namespace korva

@@ -68,7 +68,7 @@ void ShowNoPrinter() {
   WindowText(2, 4, "no printer is set up:");
   WindowText(3, 4, "use --printer DEST");
   WindowText(6, 4, "Press any key to continue.");
-  (void)NextKeyEvent(WaitKind::NoBoundary);
+  (void)NextKey(WaitKind::NoBoundary);
 }
 
 }  // namespace korva

@@ -36,7 +36,7 @@ void HorizontalResultsScreen(Program& program, const AlignmentResults& results) 
   const UnitsTable& units = UnitsOf(program.state.job.units);
   const PlaneResults& plane = results.horizontal;
   SetPrintColours(kLightGrey, kBlue, kBlue);
-  program.state.helpContext = HelpContext::kHorizontalResults;
+  program.state.help = HelpContext::kHorizontalResults;
   const PrintKeyArming printKey(PrintKeyArming::OnReturn::disarm);
   const WindowScope scope;
 
@@ -46,8 +46,10 @@ void HorizontalResultsScreen(Program& program, const AlignmentResults& results) 
   PrintFootMove(kArrowRow, kRearFootCol, plane.rearFootMove, units);
   DrawPlaneSummary(plane, TolerancesOf(JobInView(program.state)), units);
 
-  // The verdict follows the tolerances: F3 may change them while the screen waits.
-  WaitKey([&] { RedrawPlaneSummary(plane, TolerancesOf(JobInView(program.state)), units); });
+  // The verdict follows the tolerances: F3 or a tool may change them while the screen
+  // waits.
+  for (Changed changed; (changed = WaitKeyOrChange()) != Changed::nothing;)
+    if (changed == Changed::tolerances) RedrawPlaneSummary(plane, TolerancesOf(JobInView(program.state)), units);
   CloseWindow();
 }
 

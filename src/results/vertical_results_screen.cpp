@@ -46,7 +46,7 @@ void VerticalResultsScreen(Program& program, const AlignmentResults& results) {
   const UnitsTable& units = UnitsOf(program.state.job.units);
   const PlaneResults& plane = results.vertical;
   SetPrintColours(kLightGrey, kBlue, kBlue);
-  program.state.helpContext = HelpContext::kVerticalResults;
+  program.state.help = HelpContext::kVerticalResults;
   const PrintKeyArming printKey(PrintKeyArming::OnReturn::keepArmed);
   const WindowScope scope;
 
@@ -58,8 +58,10 @@ void VerticalResultsScreen(Program& program, const AlignmentResults& results) {
   PrintFootMove(kArrowRow, kRearFootCol, plane.rearFootMove, units);
   DrawPlaneSummary(plane, TolerancesOf(JobInView(program.state)), units);
 
-  // The verdict follows the tolerances: F3 may change them while the screen waits.
-  WaitKey([&] { RedrawPlaneSummary(plane, TolerancesOf(JobInView(program.state)), units); });
+  // The verdict follows the tolerances: F3 or a tool may change them while the screen
+  // waits.
+  for (Changed changed; (changed = WaitKeyOrChange()) != Changed::nothing;)
+    if (changed == Changed::tolerances) RedrawPlaneSummary(plane, TolerancesOf(JobInView(program.state)), units);
   CloseWindow();
 }
 

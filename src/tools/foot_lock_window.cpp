@@ -10,7 +10,7 @@
 #include "dialogs/menu.h"
 #include "input/field_editor.h"
 #include "input/field_keys.h"
-#include "input/key_codes.h"
+#include "platform/key.h"
 #include "input/key_wait.h"
 #include "job/format_number.h"
 #include "job/job.h"
@@ -184,17 +184,15 @@ void ChooseLock(Program& program, AlignmentJob& job, int field) {
 }
 
 // A lock field: the bar over it until a key moves on; Enter opens the choice.
-KeyCode EditLockField(Program& program, AlignmentJob& job, int field) {
+Key EditLockField(Program& program, AlignmentJob& job, int field) {
   for (;;) {
     DrawChoice(job, field, MakeAttr(kBlue, kLightGrey));
     ShowCursor(false);
-    const KeyResult key = ReadKeyOrMouse();
+    const Key key = ReadKeyOrMouse();
     DrawChoice(job, field, PrintAttr());
     ShowCursor(true);
-    if (key.key == 27) return KeyEsc;
-    if (key.scan == 72) return KeyUp;
-    if (key.scan == 80) return KeyDown;
-    if (key.key == 13) {
+    if ((KeyEsc | KeyUp | KeyDown).Has(key)) return key;
+    if (key == KeyEnter) {
       ChooseLock(program, job, field);
       DrawChoice(job, field, PrintAttr());
       return KeyEnter;
@@ -204,13 +202,10 @@ KeyCode EditLockField(Program& program, AlignmentJob& job, int field) {
 
 }  // namespace
 
+const HelpPage& FootLockHelp() { return kHelp; }
+
 void FootLockWindow(Program& program) {
-  const bool results = OnResultScreen();
   const ToolScope tool(program, kHelp);
-  if (!results) {
-    ShowToolNotice(" Foot Lock ", "The foot lock works on a pass's results: open it on a result screen.");
-    return;
-  }
   AlignmentJob& job = JobInView(program.state);
   if (!DimensionsUsable(job)) {
     ShowToolNotice(" Foot Lock ", "The foot lock needs the dimensions D1, D2 and D3 above 0.");
@@ -219,9 +214,9 @@ void FootLockWindow(Program& program) {
   DrawFrame(job);
   DrawMoves(job);
 
-  const std::string exitKeys = KeyUp + KeyDown + KeyEnter + KeyEsc;
+  constexpr KeySet exitKeys = KeyUp | KeyDown | KeyEnter | KeyEsc;
   int field = 3;
-  KeyCode lastKey;
+  Key lastKey;
   while (lastKey != KeyEsc) {
     if (field <= 2) {
       double& value = field == 1 ? job.stationaryToInboardFeet : job.stationaryFootToFoot;

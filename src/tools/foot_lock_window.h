@@ -1,4 +1,5 @@
 #pragma once
+#include "dialogs/help_window.h"
 #include "job/program.h"
 
 namespace korva {
@@ -8,5 +9,7 @@ namespace korva {
 // two, either machine's, in the result screens' terms. Esc closes it; the lock is kept in
 // the job when both planes give a line and one of them is not the usual lock.
 void FootLockWindow(Program& program);
+// Its help, as F1 shows it while it is open.
+const HelpPage& FootLockHelp();
 
 }  // namespace korva

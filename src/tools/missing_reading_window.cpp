@@ -7,7 +7,7 @@
 
 #include "compute/missing_reading.h"
 #include "dialogs/menu.h"
-#include "input/key_codes.h"
+#include "platform/key.h"
 #include "job/job.h"
 #include "job/job_keeper.h"
 #include "job/job_method.h"
@@ -125,6 +125,8 @@ void Fill(Program& program, AlignmentJob& job, const Choice& choice) {
 
 }  // namespace
 
+const HelpPage& MissingReadingHelp() { return kHelp; }
+
 void MissingReadingWindow(Program& program) {
   const ToolScope tool(program, kHelp);
   AlignmentJob& job = program.state.job;
@@ -149,7 +151,7 @@ void MissingReadingWindow(Program& program) {
 
   int field = 1;
   for (;;) {
-    const KeyCode key = WaitOnBar([&](std::uint8_t attr) { DrawChoice(job, choice, field, attr); });
+    const Key key = WaitOnBar([&](std::uint8_t attr) { DrawChoice(job, choice, field, attr); });
     if (key == KeyEsc) break;
     if (key == KeyEnter && field == 1) {
       choice.dial = ChooseItem(kDialRow, "Dial", {" " + DialName(job, 0), " " + DialName(job, 1)}, choice.dial);

@@ -11,7 +11,7 @@
 #include "compute/planned_move.h"
 #include "compute/result_digits.h"
 #include "input/field_editor.h"
-#include "input/key_codes.h"
+#include "platform/key.h"
 #include "job/format_number.h"
 #include "job/job.h"
 #include "job/job_keeper.h"
@@ -155,13 +155,10 @@ void ShowText(const PlannedField& field, int index) {
 
 }  // namespace
 
+const HelpPage& PlannedMoveHelp() { return kHelp; }
+
 void PlannedMoveWindow(Program& program) {
-  const bool results = OnResultScreen();
   const ToolScope tool(program, kHelp);
-  if (!results) {
-    ShowToolNotice(" Planned Move ", "The planned move works on a pass's results: open it on a result screen.");
-    return;
-  }
   AlignmentJob& job = JobInView(program.state);
   if (!DimensionsUsable(job)) {
     ShowToolNotice(" Planned Move ", "The planned move needs the dimensions D1, D2 and D3 above 0.");
@@ -185,9 +182,9 @@ void PlannedMoveWindow(Program& program) {
 
   // Up and Down (or Enter) go to the previous and next field, Left and Right to the other
   // foot of the plane.
-  const std::string exitKeys = KeyUp + KeyDown + KeyEnter + KeyEsc + KeyLeft + KeyRight;
+  constexpr KeySet exitKeys = KeyUp | KeyDown | KeyEnter | KeyEsc | KeyLeft | KeyRight;
   int current = 0;
-  KeyCode lastKey;
+  Key lastKey;
   while (lastKey != KeyEsc) {
     PlannedField& field = fields[static_cast<std::size_t>(current)];
     lastKey = EditTextField(program, exitKeys, kFieldWidth, kFieldColumn[static_cast<std::size_t>(current % 2)],

@@ -7,7 +7,7 @@
 #include "compute/soft_foot.h"
 #include "dialogs/help_window.h"
 #include "input/field_editor.h"
-#include "input/key_codes.h"
+#include "platform/key.h"
 #include "job/cp437.h"
 #include "job/job_keeper.h"
 #include "job/shown_pass.h"
@@ -49,9 +49,9 @@ constexpr const char* kHelpLines[] = {
 constexpr HelpPage kHelp{" Soft Foot Check Help ", kHelpLines};
 
 // Up goes to the previous foot, Down and Enter to the next, wrapping as on the screens.
-int NextFoot(int current, const KeyCode& key) {
+int NextFoot(int current, Key key) {
   if (key == KeyUp) return current == 1 ? 4 : current - 1;
-  if (KeyInSet(key, KeyDown + KeyEnter) == 1) return current == 4 ? 1 : current + 1;
+  if ((KeyDown | KeyEnter).Has(key)) return current == 4 ? 1 : current + 1;
   return current;
 }
 
@@ -102,6 +102,8 @@ void KeepChecks(Program& program, AlignmentJob& job, const std::array<std::strin
 
 }  // namespace
 
+const HelpPage& SoftFootHelp() { return kHelp; }
+
 void SoftFootWindow(Program& program) {
   WindowScope scope;
   const HelpPageScope help(program, kHelp);
@@ -130,9 +132,9 @@ void SoftFootWindow(Program& program) {
   const bool first = job.softFootChecks == 0;
   const std::array<std::string, 4> before = job.softFootReadingText;
 
-  const std::string exitKeys = KeyUp + KeyDown + KeyEnter + KeyEsc;
+  constexpr KeySet exitKeys = KeyUp | KeyDown | KeyEnter | KeyEsc;
   int current = 1;
-  KeyCode lastKey;
+  Key lastKey;
   while (lastKey != KeyEsc) {
     const auto foot = static_cast<std::size_t>(current - 1);
     lastKey = EditTextField(program, exitKeys, kFieldWidth, kLeft + kFieldOffset, kTop + kFirstFootRow + current - 1, "#",

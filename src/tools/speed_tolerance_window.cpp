@@ -11,7 +11,7 @@
 #include "dialogs/help_window.h"
 #include "dialogs/menu.h"
 #include "input/field_editor.h"
-#include "input/key_codes.h"
+#include "platform/key.h"
 #include "job/format_number.h"
 #include "job/job_keeper.h"
 #include "job/shown_pass.h"
@@ -206,6 +206,8 @@ void ChooseCoupling(Program& program, AlignmentJob& job) {
 
 }  // namespace
 
+const HelpPage& SpeedToleranceHelp() { return kHelp; }
+
 void SpeedToleranceWindow(Program& program) {
   WindowScope scope;
   const HelpPageScope help(program, kHelp);
@@ -222,15 +224,15 @@ void SpeedToleranceWindow(Program& program) {
   ShowRow(job, SpeedOf(text));
   ShowCouplingKind(job);
 
-  const std::string exitKeys = KeyEnter + KeyEsc + KeyUp + KeyDown;
+  constexpr KeySet exitKeys = KeyEnter | KeyEsc | KeyUp | KeyDown;
   int field = 1;  // the speed, the coupling kind, a spacer's length
-  const auto next = [&](const KeyCode& key) {
+  const auto next = [&](Key key) {
     const int last = Spacer(job) ? 3 : 2;
     field = key == KeyUp ? (field == 1 ? last : field - 1) : (field >= last ? 1 : field + 1);
   };
   for (;;) {
     if (field == 2) {
-      const KeyCode key = WaitOnBar([&](std::uint8_t attr) { DrawCoupling(job, attr); });
+      const Key key = WaitOnBar([&](std::uint8_t attr) { DrawCoupling(job, attr); });
       if (key == KeyEsc) return;
       if (key == KeyEnter) {
         ChooseCoupling(program, job);
@@ -241,7 +243,7 @@ void SpeedToleranceWindow(Program& program) {
       continue;
     }
     if (field == 3) {
-      const KeyCode key = EditNumberField(program, exitKeys, kLengthWidth, kLeft + kFieldOffset, kTop + kSpacerRow,
+      const Key key = EditNumberField(program, exitKeys, kLengthWidth, kLeft + kFieldOffset, kTop + kSpacerRow,
                                           job.spacerLength, UnitsOf(job.units).dimensionDigits);
       NoteFieldStored(program);
       ShowCouplingKind(job);
@@ -249,7 +251,7 @@ void SpeedToleranceWindow(Program& program) {
       next(key);
       continue;
     }
-    const KeyCode key =
+    const Key key =
         EditTextField(program, exitKeys, kFieldWidth, kLeft + kFieldOffset, kTop + kSpeedRow, "#", text, 0);
     const double rpm = SpeedOf(text);
     // The job keeps a speed only when it is one: the printed page never shows a refused text.

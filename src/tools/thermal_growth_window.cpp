@@ -8,7 +8,7 @@
 #include "compute/thermal_growth.h"
 #include "dialogs/menu.h"
 #include "input/field_editor.h"
-#include "input/key_codes.h"
+#include "platform/key.h"
 #include "input/key_wait.h"
 #include "job/cp437.h"
 #include "job/job.h"
@@ -255,7 +255,7 @@ void SetOffsets(Program& program, AlignmentJob& job) {
   Message(said);
 }
 
-int NextField(int field, const KeyCode& key) {
+int NextField(int field, Key key) {
   if (key == KeyUp) return field == 1 ? kSetField : field - 1;
   if (key == KeyLeft || key == KeyRight) {
     if (field <= kFieldsPerMachine) return field + kFieldsPerMachine;
@@ -267,14 +267,16 @@ int NextField(int field, const KeyCode& key) {
 
 }  // namespace
 
+const HelpPage& ThermalGrowthHelp() { return kHelp; }
+
 void ThermalGrowthWindow(Program& program) {
   const ToolScope tool(program, kHelp);
   AlignmentJob& job = program.state.job;
   DrawFrame(job);
 
-  const std::string exitKeys = KeyUp + KeyDown + KeyEnter + KeyEsc + KeyLeft + KeyRight;
+  constexpr KeySet exitKeys = KeyUp | KeyDown | KeyEnter | KeyEsc | KeyLeft | KeyRight;
   int current = 1;
-  KeyCode lastKey;
+  Key lastKey;
   while (lastKey != KeyEsc) {
     const Field field = FieldOf(current);
     if (field.kind == Kind::kMaterial || field.kind == Kind::kSet) {

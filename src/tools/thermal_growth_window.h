@@ -1,4 +1,5 @@
 #pragma once
+#include "dialogs/help_window.h"
 #include "job/program.h"
 
 namespace korva {
@@ -7,5 +8,7 @@ namespace korva {
 // offsets of the moveable feet that it calls for, set into the growth and sag screen's
 // foot offset fields on request.
 void ThermalGrowthWindow(Program& program);
+// Its help, as F1 shows it while it is open.
+const HelpPage& ThermalGrowthHelp();
 
 }  // namespace korva

@@ -17,23 +17,14 @@ ToolScope::ToolScope(Program& program, const HelpPage& help) : help_(program, he
   SetPrintColours(kLightGrey, kBlue, kBlue);
 }
 
-// F7 prints from the start of the vertical results to the end of the horizontal ones; the
-// help context cannot tell, as the tolerance window leaves its own behind.
-bool OnResultScreen() { return FunctionKeyTrapped(7); }
-
-KeyCode WaitOnBar(const std::function<void(std::uint8_t attr)>& draw) {
+Key WaitOnBar(const std::function<void(std::uint8_t attr)>& draw) {
   for (;;) {
     draw(MakeAttr(kBlue, kLightGrey));
     ShowCursor(false);
-    const KeyResult key = ReadKeyOrMouse();
+    const Key key = ReadKeyOrMouse();
     draw(PrintAttr());
     ShowCursor(true);
-    if (key.key == 27) return KeyEsc;
-    if (key.key == 13) return KeyEnter;
-    if (key.scan == 72) return KeyUp;
-    if (key.scan == 80) return KeyDown;
-    if (key.scan == 75) return KeyLeft;
-    if (key.scan == 77) return KeyRight;
+    if ((KeyEsc | KeyEnter | KeyUp | KeyDown | KeyLeft | KeyRight).Has(key)) return key;
   }
 }
 

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "dialogs/help_window.h"
-#include "input/key_codes.h"
+#include "platform/key.h"
 #include "job/program.h"
 #include "job/job.h"
 #include "screen/window.h"
@@ -31,13 +31,11 @@ class ToolScope {
   WindowScope windows_;
 };
 
-// Whether a result screen is in use: the tools work on the results it shows.
-bool OnResultScreen();
 
 
 // A field shown as a bar (drawn by `draw` in the attribute given) until a key moves on:
 // gives KeyUp, KeyDown, KeyLeft, KeyRight, KeyEnter or KeyEsc.
-KeyCode WaitOnBar(const std::function<void(std::uint8_t attr)>& draw);
+Key WaitOnBar(const std::function<void(std::uint8_t attr)>& draw);
 
 // A one-line notice in a small window until a key is pressed.
 void ShowToolNotice(const char* caption, const char* text);

@@ -39,7 +39,7 @@ TEST_F(HandlerNestingTest, CalculatorOverTheToleranceWindowGivesItBackAsItWas) {
 }
 
 TEST_F(HandlerNestingTest, F1InTheCalculatorClearsItAndOpensNoHelpThenOrAfter) {
-  program.state.helpContext = HelpContext::kProjectInformation;
+  program.state.help = HelpContext::kProjectInformation;
   Play({"{F5}", "5+3", "{F1}", "{Esc}", "x"});
   WaitKey();
   ASSERT_EQ(shots.size(), 4u);
@@ -65,18 +65,18 @@ TEST_F(HandlerNestingTest, F4InTheCalculatorShowsTheMakerWindowOnlyAfterItCloses
 }
 
 TEST_F(HandlerNestingTest, HelpOverTheToleranceWindowIsTheMainHelp) {
-  program.state.helpContext = HelpContext::kActualReadings;  // the actual readings screen
+  program.state.help = HelpContext::kActualReadings;  // the actual readings screen
   Play({"{F3}", "{F1}", "a", "{Esc}", "x"});
   WaitKey();
   ASSERT_EQ(shots.size(), 4u);
   EXPECT_EQ(shots[1].Span(5, 30, 23), " Main Menu Help Screen ");
   EXPECT_EQ(shots[1].windowLevel, 3);
   EXPECT_TRUE(shots[2].state == shots[0].state);
-  EXPECT_EQ(program.state.helpContext, HelpContext::kProjectInformation);  // and so it stays on the interrupted screen
+  EXPECT_EQ(program.state.help, HelpContext::kProjectInformation);  // and so it stays on the interrupted screen
 }
 
 TEST_F(HandlerNestingTest, QuitInsideHelpAnsweredNoGoesBackToTheHelp) {
-  program.state.helpContext = HelpContext::kEquipmentDimensions;
+  program.state.help = HelpContext::kEquipmentDimensions;
   Play({"{F1}", "{F10}", "n{Enter}", "a", "x"});
   WaitKey();
   ASSERT_EQ(shots.size(), 4u);

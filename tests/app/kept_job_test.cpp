@@ -6,7 +6,7 @@
 
 #include "app/job_keeping.h"
 #include "app/program.h"
-#include "input/key_codes.h"
+#include "platform/key.h"
 #include "job/fault.h"
 #include "job/job.h"
 #include "job/job_keeper.h"

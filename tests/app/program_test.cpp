@@ -53,7 +53,7 @@ class ProgramTest : public ScreenTest {
   }
 
   // The screen in use, as F1 would take it.
-  HelpContext Shown() const { return program.state.helpContext; }
+  HelpContext Shown() const { return program.state.help.screen; }
 
   // What waits for a key now. The title banner and the two windows have no help context
   // of their own, so they are told by their texts.
@@ -335,7 +335,7 @@ TEST_F(ProgramTest, ResetBringsEveryProgramWideValueBackToStartUp) {
   SetPrintColours(4, 7, 2);
   program.state.job.company = "ACME";
   program.state.job.angularTolerance = 0.5;
-  program.state.helpContext = HelpContext::kVerticalResults;
+  program.state.help = HelpContext::kVerticalResults;
   program.state.inputErrorLines[0] = "Invalid Dimensions";
   program.state.programName = "y";
   program.state.printConfirmed = 1;
@@ -343,7 +343,7 @@ TEST_F(ProgramTest, ResetBringsEveryProgramWideValueBackToStartUp) {
   ResetProgram(program);
   EXPECT_EQ(program.state.job.company, "");
   EXPECT_EQ(program.state.job.angularTolerance, 0);
-  EXPECT_EQ(program.state.helpContext, HelpContext::kNone);
+  EXPECT_EQ(program.state.help, HelpContext::kNone);
   EXPECT_EQ(program.state.inputErrorLines[0], "");
   EXPECT_EQ(program.state.programName, "");
   EXPECT_EQ(WindowLevel(), 0);

@@ -11,7 +11,7 @@
 
 #include "app/job_keeping.h"
 #include "app/program.h"
-#include "input/key_codes.h"
+#include "platform/key.h"
 #include "job/job.h"
 #include "job/program_state.h"
 #include "report/print_page.h"
@@ -59,7 +59,7 @@ class ResultScreenPassTest : public ScreenTest {
     bool onResults = false;
     console.onExhausted = [&] {
       ASSERT_NE(Span(6, 12, 16), "An Error of Type") << "a fault on the result screens";
-      const HelpContext shown = program.state.helpContext;
+      const HelpContext shown = program.state.help.screen;
       if (!onResults && shown == HelpContext::kVerticalResults) onResults = ++pass == passes;
       if (onResults) {
         if (next == steps.size()) throw ScriptedConsole::ScriptExhausted{};

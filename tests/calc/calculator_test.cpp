@@ -107,11 +107,11 @@ TEST_F(CalculatorTest, LeftClickIsEnterRightClickIsEscAndMovesDoNothing) {
   InitScreenLibrary();
   PlayEvents(Keys("2+3"));
   // A move (an arrow to the calculator, which ignores it), a left click and its release.
-  PlayEvents({InputEvent::Mouse(0, 12, 40), InputEvent::Mouse(0, 18, 40), InputEvent::Mouse(1, 18, 40),
-              InputEvent::Mouse(0, 18, 40)});
+  PlayEvents({TerminalInput::Mouse(0, 12, 40), TerminalInput::Mouse(0, 18, 40), TerminalInput::Mouse(1, 18, 40),
+              TerminalInput::Mouse(0, 18, 40)});
   console.onExhausted = [this] {
     shots.push_back(WaitShot{ScreenState::Capture(), console.lockState, WindowLevel()});
-    if (shots.size() == 1) console.Push(InputEvent::Mouse(2, 18, 40));
+    if (shots.size() == 1) console.Push(TerminalInput::Mouse(2, 18, 40));
   };
   CalculatorHandler(program);
   ASSERT_EQ(shots.size(), 1u);

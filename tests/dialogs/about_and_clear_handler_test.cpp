@@ -17,7 +17,7 @@ TEST_F(AboutHandlerTest, MakerWindowGrowsOverTheScreenAndGoesAgain) {
   LocateCursor(20, 3);
   const ScreenState before = ScreenState::Capture();
   Play({"{F4}", "xy"});
-  EXPECT_EQ(NextKeyEvent(WaitKind::Boundary).ch, 'y');
+  EXPECT_EQ(NextKey(WaitKind::Boundary).Char(), 'y');
   EXPECT_TRUE(ScreenState::Capture() == before);
   EXPECT_GT(console.pausedMs, 0);  // grown out of its centre
   ASSERT_EQ(shots.size(), 1u);

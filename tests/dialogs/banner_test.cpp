@@ -61,13 +61,13 @@ TEST_F(BannerTest, ShowsTheNameTitleAndMakerUntilAKey) {
 
 TEST_F(BannerTest, AnyKeyEndsItAndTheScreenIsAsBefore) {
   const ScreenState before = ScreenState::Capture();
-  for (InputEvent key : {InputEvent::Key('a'), InputEvent::Key(13), InputEvent::Key(27),
-                         InputEvent::Extended(kScanF1), InputEvent::Extended(kScanDown)}) {
+  for (TerminalInput key : {TerminalInput::Char('a'), TerminalInput::Char(13), TerminalInput::Char(27),
+                         TerminalInput::Extended(kScanF1), TerminalInput::Extended(kScanDown)}) {
     console.Push(key);
     console.Type("n");
     ShowTitleBanner();
     EXPECT_EQ(console.Pending(), 1u) << "one key taken, the next left for the screen after";
-    EXPECT_EQ(NextKeyEvent(WaitKind::Boundary).ch, 'n');
+    EXPECT_EQ(NextKey(WaitKind::Boundary).Char(), 'n');
     EXPECT_EQ(ScreenState::Capture(), before);
     EXPECT_EQ(WindowLevel(), 0);
   }

@@ -80,7 +80,7 @@ TEST_F(ErrorWindowTest, ShowsOverAFullWindowStackWithoutFaultingAgain) {
 
 TEST_F(ErrorWindowTest, FunctionKeysStartNothingInsideIt) {
   ArmHandlers();
-  program.state.helpContext = HelpContext::kProjectInformation;
+  program.state.help = HelpContext::kProjectInformation;
   Play({"{F1}{F4}x"});
   ShowErrorWindow(11, 1);  // would need more keys if a help or maker window had opened
   EXPECT_EQ(console.Pending(), 0u);

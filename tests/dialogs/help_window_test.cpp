@@ -17,8 +17,7 @@ class HelpHandlerTest : public HandlerTest {
   void PressF1() {
     ArmHandlers();
     Play({"{F1}", "xy"});
-    const InputEvent e = NextKeyEvent(WaitKind::Boundary);
-    EXPECT_EQ(e.ch, 'y');
+    EXPECT_EQ(NextKey(WaitKind::Boundary), Key::Char('y'));
     ASSERT_EQ(shots.size(), 1u);
   }
   // The help window's interior rows 6 to 23, trailing blanks removed.
@@ -34,7 +33,7 @@ class HelpHandlerTest : public HandlerTest {
 };
 
 TEST_F(HelpHandlerTest, ShowsTheMainHelpOverTheScreenAndRestoresIt) {
-  program.state.helpContext = HelpContext::kProjectInformation;
+  program.state.help = HelpContext::kProjectInformation;
   PatternScreen();
   LocateCursor(12, 30);
   const ScreenState before = ScreenState::Capture();
@@ -80,7 +79,7 @@ struct HelpCase {
 class HelpByContextTest : public HelpHandlerTest, public ::testing::WithParamInterface<HelpCase> {};
 
 TEST_P(HelpByContextTest, CaptionAndText) {
-  program.state.helpContext = GetParam().context;
+  program.state.help = GetParam().context;
   PressF1();
   const std::string& caption = GetParam().caption;
   const int col = 41 - static_cast<int>(caption.size()) / 2;
@@ -100,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"", "  Enter the measured dimensions, in inches, between the coupling hubs,",
                   "  between the hub of the moveable equipment hub and its front foot, and",
                   "  between the feet of the moveable equipment; D1, D2, and D3.", "  respectively."}},
-        HelpCase{static_cast<HelpContext>(8), " Help Screen ", {"", std::string(25, ' ') + "No furthur help is available."}},
+        HelpCase{static_cast<HelpContext>(99), " Help Screen ", {"", std::string(25, ' ') + "No furthur help is available."}},
         HelpCase{static_cast<HelpContext>(-1), " Help Screen ", {"", std::string(25, ' ') + "No furthur help is available."}}));
 
 // The procedure of the readings, growth and sag and result screens, in the job's units:
@@ -117,7 +116,7 @@ struct HelpPicture {
 class HelpPictureTest : public HelpHandlerTest, public ::testing::WithParamInterface<HelpPicture> {};
 
 TEST_P(HelpPictureTest, ShowsTheProcedureInTheJobsUnits) {
-  program.state.helpContext = GetParam().context;
+  program.state.help = GetParam().context;
   program.state.job.units = GetParam().units;
   PatternScreen();
   const ScreenState before = ScreenState::Capture();

@@ -16,8 +16,8 @@ constexpr int kTop = 5;
 constexpr int kLeft = 10;
 constexpr int kWidth = 20;
 
-InputEvent Key(std::uint8_t scan) { return InputEvent::Extended(scan); }
-const InputEvent kDown = Key(kScanDown), kUp = Key(kScanUp), kPgDn = Key(kScanPgDn), kPgUp = Key(kScanPgUp),
+TerminalInput Key(std::uint8_t scan) { return TerminalInput::Extended(scan); }
+const TerminalInput kDown = Key(kScanDown), kUp = Key(kScanUp), kPgDn = Key(kScanPgDn), kPgUp = Key(kScanPgUp),
                  kHome = Key(kScanHome), kEnd = Key(kScanEnd);
 
 // What the user sees while the menu waits for a key: the list and the bar's row.
@@ -61,8 +61,8 @@ class MenuTest : public ScreenTest {
 
   // Runs the menu with the keys given one at a time, looking at the screen before each
   // and after the last; ends with the last key given, or with Esc.
-  std::vector<View> Views(const std::vector<std::string>& items, int start, const std::vector<InputEvent>& keys,
-                          int& result, InputEvent last = InputEvent::Key(27)) {
+  std::vector<View> Views(const std::vector<std::string>& items, int start, const std::vector<TerminalInput>& keys,
+                          int& result, TerminalInput last = TerminalInput::Char(27)) {
     std::vector<View> views;
     std::size_t next = 0;
     console.onExhausted = [&] {
@@ -79,7 +79,7 @@ TEST_F(MenuTest, TwoItemsInTheCriteriaWindow) {
   const std::string page = "  Desired Readings Known|  Grownth & Sag Known";
   OpenWindow(kTop, kLeft, 4, 30, kFill, MakeAttr(15, 1), 1, 0, 0, 0);
   int result = -1;
-  EXPECT_EQ(Views(items, 1, {kDown, kDown}, result, InputEvent::Key(13)),
+  EXPECT_EQ(Views(items, 1, {kDown, kDown}, result, TerminalInput::Char(13)),
             (std::vector<View>{{page, 1}, {page, 2}, {page, 2}}))
       << "the bar does not wrap round";
   EXPECT_EQ(result, 2);
@@ -99,7 +99,7 @@ TEST_F(MenuTest, KeySequencesOverALongList) {
   struct Case {
     const char* name;
     int count, start;
-    std::vector<InputEvent> keys;
+    std::vector<TerminalInput> keys;
     std::vector<View> views;  // before the first key and after each
     int enterResult;
   };
@@ -129,14 +129,14 @@ TEST_F(MenuTest, KeySequencesOverALongList) {
       {"All items fit: the bar starts on start and End stays on the page", 3, 2, {kEnd, kDown, kHome, kUp},
        {{"Item 1|Item 2|Item 3||", 2}, {"Item 1|Item 2|Item 3||", 3}, {"Item 1|Item 2|Item 3||", 3},
         {"Item 1|Item 2|Item 3||", 1}, {"Item 1|Item 2|Item 3||", 1}}, 1},
-      {"Other keys do nothing", 10, 1, {InputEvent::Key('I'), Key(kScanRight), Key(kScanF6)},
+      {"Other keys do nothing", 10, 1, {TerminalInput::Char('I'), Key(kScanRight), Key(kScanF6)},
        {{p1, 1}, {p1, 1}, {p1, 1}, {p1, 1}}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     OpenList(5);
     int result = -1;
-    EXPECT_EQ(Views(Numbered(c.count), c.start, c.keys, result, InputEvent::Key(13)), c.views);
+    EXPECT_EQ(Views(Numbered(c.count), c.start, c.keys, result, TerminalInput::Char(13)), c.views);
     EXPECT_EQ(result, c.enterResult);
     CloseWindow();
   }
@@ -147,14 +147,14 @@ TEST_F(MenuTest, TheMouseStandsInForEnterEscAndTheArrows) {
   InitScreenLibrary();
   OpenList(5);
   console.pointer = {10, 40};
-  console.Push(InputEvent::Mouse(0, 12, 40));  // two rows down: Down
-  console.Push(InputEvent::Mouse(0, 12, 40));  // stands still at the new place
-  console.Push(InputEvent::Mouse(0, 10, 40));  // two rows up: Up
-  console.Push(InputEvent::Mouse(0, 12, 40));
-  console.Push(InputEvent::Mouse(1, 12, 40));  // left button: Enter
+  console.Push(TerminalInput::Mouse(0, 12, 40));  // two rows down: Down
+  console.Push(TerminalInput::Mouse(0, 12, 40));  // stands still at the new place
+  console.Push(TerminalInput::Mouse(0, 10, 40));  // two rows up: Up
+  console.Push(TerminalInput::Mouse(0, 12, 40));
+  console.Push(TerminalInput::Mouse(1, 12, 40));  // left button: Enter
   EXPECT_EQ(ChooseFromList(Numbered(10), 1, kBar), 2);
 
-  console.Push(InputEvent::Mouse(2, 12, 40));  // right button: Esc
+  console.Push(TerminalInput::Mouse(2, 12, 40));  // right button: Esc
   EXPECT_EQ(ChooseFromList(Numbered(10), 1, kBar), 0);
 }
 
@@ -162,7 +162,10 @@ bool f1Ran = false;
 
 TEST_F(MenuTest, TrappedKeysWaitUntilTheMenuReturns) {
   f1Ran = false;
-  SetFunctionKeyHandler(1, [](Program&) { f1Ran = true; });
+  SetFunctionKeyHandler(1, [](Program&) {
+    f1Ran = true;
+    return Changed::nothing;
+  });
   SetFunctionKeyTrapping(1, true);
   OpenList(5);
   console.PressExtended(kScanF1);

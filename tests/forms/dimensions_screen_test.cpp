@@ -16,7 +16,7 @@ TEST_F(DimensionsScreenTest, FirstCallShowsTheDrawingAndZerosWithTheFirstFieldOp
   std::string picture;
   Run(DimensionsScreen, {[&] {
         picture = Picture(5, 1, 20, 80);
-        EXPECT_EQ(program.state.helpContext, HelpContext::kEquipmentDimensions);
+        EXPECT_EQ(program.state.help, HelpContext::kEquipmentDimensions);
         EXPECT_EQ(SoftKeyLine(), kUnlabelledSoftKeyLine);
         EXPECT_EQ(AttrAt(5, 30), MakeAttr(15, 1));
         EXPECT_EQ(AttrAt(24, 29), MakeAttr(31, 1));

@@ -17,12 +17,13 @@ enum class Ending { Esc, Fault, Exit };
 
 Ending raised = Ending::Esc;
 
-void RaisingHandler(Program&) {
+Changed RaisingHandler(Program&) {
   switch (raised) {
     case Ending::Fault: throw ProgramFault(kFaultOverflow);
     case Ending::Exit: throw ProgramExit{0};
     case Ending::Esc: break;
   }
+  return Changed::nothing;
 }
 
 class FormWindowsTest : public FormsTest {};

@@ -17,7 +17,7 @@ TEST_F(GrowthAndSagScreenTest, ShowsTheTextsTheDrawingAndTheSagHelp) {
   std::string picture;
   Run(GrowthAndSagScreen, {[&] {
         picture = Picture(5, 1, 20, 80);
-        EXPECT_EQ(program.state.helpContext, HelpContext::kGrowthAndSag);
+        EXPECT_EQ(program.state.help, HelpContext::kGrowthAndSag);
         EXPECT_EQ(SoftKeyLine(), kUnlabelledSoftKeyLine);
         EXPECT_EQ(AttrAt(5, 6), MakeAttr(15, 1));
         EXPECT_EQ(AttrAt(12, 14), MakeAttr(31, 1));

@@ -16,7 +16,7 @@ TEST_F(ProjectInfoScreenTest, FirstCallShowsEmptyFieldsTodaysDateAndCriterionZer
   std::string picture;
   Run(ProjectInfoScreen, {[&] {
         picture = Picture(5, 1, 20, 80);
-        EXPECT_EQ(program.state.helpContext, HelpContext::kProjectInformation);
+        EXPECT_EQ(program.state.help, HelpContext::kProjectInformation);
         EXPECT_EQ(SoftKeyLine(), kUnlabelledSoftKeyLine);
         EXPECT_EQ(AttrAt(5, 16), MakeAttr(15, 1));  // title
         EXPECT_EQ(AttrAt(14, 14), MakeAttr(31, 1));  // blinking way out

@@ -22,7 +22,7 @@ TEST_F(ReadingsScreensTest, ActualReadingsShowTheDialsWithThePresentTexts) {
   std::string picture;
   Run(ActualReadingsScreen, {[&] {
         picture = Picture(5, 1, 20, 80);
-        EXPECT_EQ(program.state.helpContext, HelpContext::kActualReadings);
+        EXPECT_EQ(program.state.help, HelpContext::kActualReadings);
         EXPECT_EQ(SoftKeyLine(), kUnlabelledSoftKeyLine);
         EXPECT_EQ(AttrAt(5, 28), MakeAttr(15, 1));
         EXPECT_EQ(AttrAt(19, 35), MakeAttr(15, 1));
@@ -70,7 +70,7 @@ TEST_F(ReadingsScreensTest, DesiredReadingsDifferOnlyInCaptionHelpAndTexts) {
         caption = Picture(5, 1, 1, 80);
         desiredDials = Picture(6, 1, 13, 80);
         help = Picture(19, 1, 6, 80);
-        EXPECT_EQ(program.state.helpContext, HelpContext::kDesiredReadings);
+        EXPECT_EQ(program.state.help, HelpContext::kDesiredReadings);
         EXPECT_EQ(SoftKeyLine(), kUnlabelledSoftKeyLine);
       }});
   EXPECT_EQ(caption, "╔═════════════════════════ Desired Indicator Readings ═════════════════════════╗");

@@ -13,17 +13,17 @@ const std::uint8_t kForm = 0x17;     // light grey on blue
 
 class TextFieldTest : public InputTest {
  protected:
-  std::string Standard() const { return KeyUp + KeyDown + KeyEnter + KeyEsc; }
+  KeySet Standard() const { return KeyUp | KeyDown | KeyEnter | KeyEsc; }
   // Plays the events into a field at (5, 20) and returns the key that ended it.
-  KeyCode Edit(const std::vector<InputEvent>& events, std::string& text, int width = 10, int digitsOnly = 0,
-               const std::string& mask = "#", const std::string* exitKeys = nullptr) {
-    for (const InputEvent& e : events) console.Push(e);
+  Key Edit(const std::vector<TerminalInput>& events, std::string& text, int width = 10, int digitsOnly = 0,
+               const std::string& mask = "#", const KeySet* exitKeys = nullptr) {
+    for (const TerminalInput& e : events) console.Push(e);
     return EditTextField(program, exitKeys ? *exitKeys : Standard(), width, 20, 5, mask, text, digitsOnly);
   }
-  static InputEvent K(char c) { return InputEvent::Key(static_cast<std::uint8_t>(c)); }
-  static InputEvent X(std::uint8_t scan) { return InputEvent::Extended(scan); }
-  static std::vector<InputEvent> Typed(const std::string& s) {
-    std::vector<InputEvent> v;
+  static TerminalInput K(char c) { return TerminalInput::Char(static_cast<std::uint8_t>(c)); }
+  static TerminalInput X(std::uint8_t scan) { return TerminalInput::Extended(scan); }
+  static std::vector<TerminalInput> Typed(const std::string& s) {
+    std::vector<TerminalInput> v;
     for (char c : s) v.push_back(K(c));
     return v;
   }
@@ -34,9 +34,9 @@ TEST_F(TextFieldTest, AFullFieldBeepsOnceAndEnterRedrawsInTheFormColours) {
   console.Type("ABCDEFGHIJKLMNOPQRSTUVWXY");  // 25
   console.Type("Z");
   console.Press(13);
-  console.Push(InputEvent::Key('!'));  // never read: Enter ends the edit first
-  const KeyCode key = EditTextField(program, Standard(), 25, 20, 5, "#", text, 0);
-  EXPECT_EQ(key, "\r");
+  console.Push(TerminalInput::Char('!'));  // never read: Enter ends the edit first
+  const Key key = EditTextField(program, Standard(), 25, 20, 5, "#", text, 0);
+  EXPECT_EQ(key, KeyEnter);
   EXPECT_EQ(text, "ABCDEFGHIJKLMNOPQRSTUVWXY");
   EXPECT_EQ(console.beeps, 1);
   EXPECT_EQ(RowText(5, 20, 25), "ABCDEFGHIJKLMNOPQRSTUVWXY");
@@ -62,42 +62,42 @@ TEST_F(TextFieldTest, EntryDrawsTheFieldInTheEditingColoursWithTheCursorAfterThe
 }
 
 TEST_F(TextFieldTest, KeysTextAndExitKey) {
-  const std::string noEnter = KeyUp + KeyDown + KeyEsc;
-  const std::string readings = Standard() + KeyRight + KeyLeft;
+  const KeySet noEnter = KeyUp | KeyDown | KeyEsc;
+  const KeySet readings = Standard() | KeyRight | KeyLeft;
   struct Case {
     const char* what;
     std::string initial;
     int digitsOnly;
-    std::vector<InputEvent> events;
+    std::vector<TerminalInput> events;
     std::string text;
-    KeyCode key;
-    const std::string* exitKeys;
+    Key key;
+    const KeySet* exitKeys;
   };
   const std::vector<Case> cases = {
-      {"digits only", "", 1, Typed("a1.-2\t9\r"), "129", "\r", nullptr},
-      {"any character but the control codes", "", 0, Typed("a.-\t \r"), "a.- ", "\r", nullptr},
+      {"digits only", "", 1, Typed("a1.-2\t9\r"), "129", KeyEnter, nullptr},
+      {"any character but the control codes", "", 0, Typed("a.-\t \r"), "a.- ", KeyEnter, nullptr},
       // Ctrl+L, Ctrl+G, Ctrl+A, Ctrl+[ as a key, Del (127): a form feed or a bell would
       // reach the report as a printer command. Code page 437's letters above 127 are kept.
-      {"control codes refused", "", 0, Typed("a\x0c\x07\x01\x7f\x82" "b\r"), "a\x82" "b", "\r", nullptr},
-      {"backspace then type", "", 0, Typed("abc\bd\r"), "abd", "\r", nullptr},
-      {"backspace in an empty field", "", 0, Typed("\b\bx\r"), "x", "\r", nullptr},
-      {"digits-only backspace", "12", 1, Typed("\b3\r"), "13", "\r", nullptr},
-      {"up leaves the text", "ABC", 0, {X(kScanUp)}, "ABC", "H", nullptr},
-      {"down", "", 0, {X(kScanDown)}, "", "P", nullptr},
-      {"typed H is a letter", "", 0, Typed("HP\r"), "HP", "\r", nullptr},
-      {"esc keeps the text", "", 0, Typed("ab\x1b"), "ab", "\x1b", nullptr},
+      {"control codes refused", "", 0, Typed("a\x0c\x07\x01\x7f\x82" "b\r"), "a\x82" "b", KeyEnter, nullptr},
+      {"backspace then type", "", 0, Typed("abc\bd\r"), "abd", KeyEnter, nullptr},
+      {"backspace in an empty field", "", 0, Typed("\b\bx\r"), "x", KeyEnter, nullptr},
+      {"digits-only backspace", "12", 1, Typed("\b3\r"), "13", KeyEnter, nullptr},
+      {"up leaves the text", "ABC", 0, {X(kScanUp)}, "ABC", KeyUp, nullptr},
+      {"down", "", 0, {X(kScanDown)}, "", KeyDown, nullptr},
+      {"typed H is a letter", "", 0, Typed("HP\r"), "HP", KeyEnter, nullptr},
+      {"esc keeps the text", "", 0, Typed("ab\x1b"), "ab", KeyEsc, nullptr},
       {"extended keys not listed are dropped",
        "",
        0,
        {K('a'), X(kScanF6), X(kScanHome), X(kScanLeft), X(kScanRight), X(kScanEnd), X(kScanIns), X(kScanDel),
         K('b'), K('\r')},
        "ab",
-       "\r",
+       KeyEnter,
        nullptr},
-      {"right on a reading screen", "7", 0, {X(kScanRight)}, "7", "M", &readings},
-      {"left on a reading screen", "7", 1, {X(kScanLeft)}, "7", "K", &readings},
-      {"enter not listed: dropped as a control code", "", 0, Typed("a\rb\x1b"), "ab", "\x1b", &noEnter},
-      {"enter not listed: dropped by digits", "", 1, Typed("1\r2\x1b"), "12", "\x1b", &noEnter},
+      {"right on a reading screen", "7", 0, {X(kScanRight)}, "7", KeyRight, &readings},
+      {"left on a reading screen", "7", 1, {X(kScanLeft)}, "7", KeyLeft, &readings},
+      {"enter not listed: dropped as a control code", "", 0, Typed("a\rb\x1b"), "ab", KeyEsc, &noEnter},
+      {"enter not listed: dropped by digits", "", 1, Typed("1\r2\x1b"), "12", KeyEsc, &noEnter},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -112,7 +112,7 @@ TEST_F(TextFieldTest, KeysTextAndExitKey) {
 TEST_F(TextFieldTest, BackspaceBlanksTheLastCellAndTheNextCharacterGoesThere) {
   std::string text;
   console.Type("abc\b");
-  console.Push(InputEvent::Extended(kScanDown));
+  console.Push(TerminalInput::Extended(kScanDown));
   Edit({}, text);
   EXPECT_EQ(console.lastShown.cursorCol, 22);  // waiting for Down, after the Backspace
   EXPECT_EQ(ShownCell(5, 22).ch, ' ');
@@ -133,7 +133,7 @@ TEST_F(TextFieldTest, ATextLongerThanTheFieldIsCutAndShortenedFromItsRealEnd) {
 
 TEST_F(TextFieldTest, AMaskWithLiterals) {
   std::string text = "12";
-  console.Push(InputEvent::Extended(kScanUp));
+  console.Push(TerminalInput::Extended(kScanUp));
   Edit({}, text, 8, 0, "##/##/##");
   EXPECT_EQ(console.lastShown.cursorCol, 23);  // the fourth cell
   EXPECT_EQ(RowText(5, 20, 8), "12/  /  ");
@@ -169,6 +169,7 @@ TEST_F(TextFieldTest, AFunctionKeyHandlerBetweenTwoKeysLeavesTheEditingStateAlon
     ran = true;
     SetPrintColours(14, 4, 4);
     PrintAt(1, 1, "clear");
+    return Changed::nothing;
   });
   SetFunctionKeyTrapping(2, true);
   std::string text;
@@ -185,7 +186,10 @@ TEST_F(TextFieldTest, AHandlerThatEmptiesTheStoredTextMidEditCorruptsNothing) {
   static std::string* stored = nullptr;
   std::string text;
   stored = &text;
-  SetFunctionKeyHandler(2, [](Program&) { stored->clear(); });
+  SetFunctionKeyHandler(2, [](Program&) {
+    stored->clear();
+    return Changed::job;
+  });
   SetFunctionKeyTrapping(2, true);
   Edit({K('1'), K('2'), K('3'), X(kScanF2), K('\b'), K('4'), K('\r')}, text);
   EXPECT_EQ(text, "4");

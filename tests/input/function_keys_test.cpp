@@ -78,7 +78,7 @@ TEST(FunctionKeyNumberTest, MapsF1ToF10AndNothingElse) {
 namespace korva::test {
 namespace {
 
-void NoHandler(Program&) {}
+Changed NoHandler(Program&) { return Changed::nothing; }
 
 // An installed table arms its start-up keys at once and the others only where they are
 // armed, and a key's label always comes from its row.

@@ -20,13 +20,22 @@ void LoggingHandler(const std::string& name) {
   SetPrintColours(0, 3, 4);
   LocateCursor(7, 7);
   ShowCursor(false);
-  const InputEvent e = NextKeyEvent(WaitKind::Boundary);
-  handlerLog.push_back(name + " got " + std::string(1, static_cast<char>(e.kind == InputEvent::Kind::Key ? e.ch : '?')));
+  const Key key = NextKey(WaitKind::Boundary);
+  handlerLog.push_back(name + " got " + std::string(1, static_cast<char>(key.IsChar() ? key.Char() : '?')));
 }
-void F1Handler(Program&) { LoggingHandler("F1"); }
-void F3Handler(Program&) { LoggingHandler("F3"); }
-void F4Handler(Program&) { handlerLog.push_back("F4"); }
-void ThrowingHandler(Program&) {
+Changed F1Handler(Program&) {
+  LoggingHandler("F1");
+  return Changed::nothing;
+}
+Changed F3Handler(Program&) {
+  LoggingHandler("F3");
+  return Changed::tolerances;
+}
+Changed F4Handler(Program&) {
+  handlerLog.push_back("F4");
+  return Changed::job;
+}
+Changed ThrowingHandler(Program&) {
   handlerLog.push_back("F10");
   throw ProgramExit{0};
 }
@@ -44,7 +53,7 @@ class KeyWaitTest : public InputTest {
       {3, "", F3Handler, KeyArming::kAlwaysButCalculator}, {4, "", F4Handler, KeyArming::kAlways},
       {5, "", nullptr, KeyArming::kAlways},                {10, "", ThrowingHandler, KeyArming::kAlways},
   };
-  InputEvent Next(WaitKind kind = WaitKind::Boundary) { return NextInputEvent(kind); }
+  TerminalInput Next(WaitKind kind = WaitKind::Boundary) { return NextInputEvent(kind); }
 };
 
 TEST_F(KeyWaitTest, UntrappedKeysReachTheReaderAsExtendedKeys) {
@@ -53,9 +62,8 @@ TEST_F(KeyWaitTest, UntrappedKeysReachTheReaderAsExtendedKeys) {
   SetFunctionKeyHandler(3, F3Handler);
   for (std::uint8_t scan : {kScanF1, kScanF6, kScanF7, kScanF8, kScanF9, kScanHome}) console.PressExtended(scan);
   for (std::uint8_t scan : {kScanF1, kScanF6, kScanF7, kScanF8, kScanF9, kScanHome}) {
-    const InputEvent e = Next();
-    EXPECT_EQ(e.kind, InputEvent::Kind::Extended);
-    EXPECT_EQ(e.scan, scan);
+    const TerminalInput e = Next();
+    EXPECT_EQ(e.key, Key::Scan(scan));
   }
   EXPECT_TRUE(handlerLog.empty());
 }
@@ -74,8 +82,8 @@ TEST_F(KeyWaitTest, TrappedKeyAtABoundaryRunsItsHandlerAndTheReaderStateComesBac
   LocateCursor(12, 30);
   console.PressExtended(kScanF1);
   console.Type("xy");
-  const InputEvent e = Next();
-  EXPECT_EQ(e.ch, 'y');  // the handler took "x"; the press of F1 never reached the reader
+  const TerminalInput e = Next();
+  EXPECT_EQ(e.key, Key::Char('y'));  // the handler took "x"; the press of F1 never reached the reader
   EXPECT_EQ(handlerLog, (std::vector<std::string>{"F1", "F1 got x"}));
   EXPECT_EQ(PrintForeground(), 1);
   EXPECT_EQ(PrintBackground(), 7);
@@ -93,7 +101,7 @@ TEST_F(KeyWaitTest, HandlersNestAndAHandlersOwnKeyIsDropped) {
   console.PressExtended(kScanF3);
   console.PressExtended(kScanF1);
   console.Type("abc");
-  EXPECT_EQ(Next().ch, 'c');
+  EXPECT_EQ(Next().key, Key::Char('c'));
   EXPECT_EQ(handlerLog, (std::vector<std::string>{"F3", "F1", "F1 got a", "F3 got b"}));
   EXPECT_EQ(console.Pending(), 0u);
 }
@@ -102,10 +110,10 @@ TEST_F(KeyWaitTest, WithoutABoundaryTheHandlerRunsAtTheNextBoundaryWait) {
   console.PressExtended(kScanF4);
   console.PressExtended(kScanF4);  // noted once
   console.Type("m");
-  EXPECT_EQ(Next(WaitKind::NoBoundary).ch, 'm');
+  EXPECT_EQ(Next(WaitKind::NoBoundary).key, Key::Char('m'));
   EXPECT_TRUE(handlerLog.empty());
   console.Type("n");
-  EXPECT_EQ(Next().ch, 'n');
+  EXPECT_EQ(Next().key, Key::Char('n'));
   EXPECT_EQ(handlerLog, (std::vector<std::string>{"F4"}));
 }
 
@@ -113,7 +121,7 @@ TEST_F(KeyWaitTest, RunPendingHandlersRunsThemInTheOrderPressed) {
   console.PressExtended(kScanF4);
   console.PressExtended(kScanF1);
   console.Type("mz");
-  EXPECT_EQ(Next(WaitKind::NoBoundary).ch, 'm');
+  EXPECT_EQ(Next(WaitKind::NoBoundary).key, Key::Char('m'));
   RunPendingHandlers();
   EXPECT_EQ(handlerLog, (std::vector<std::string>{"F4", "F1", "F1 got z"}));
   RunPendingHandlers();
@@ -125,11 +133,10 @@ TEST_F(KeyWaitTest, TheCalculatorsOwnKeysStartNoHandlerThenOrLater) {
   console.PressExtended(kScanF4);
   console.Type("=");
   for (std::uint8_t scan : {kScanF1, kScanF2, kScanF3}) {
-    const InputEvent e = Next(WaitKind::Calculator);
-    EXPECT_EQ(e.kind, InputEvent::Kind::Extended);
-    EXPECT_EQ(e.scan, scan);
+    const TerminalInput e = Next(WaitKind::Calculator);
+    EXPECT_EQ(e.key, Key::Scan(scan));
   }
-  EXPECT_EQ(Next(WaitKind::Calculator).ch, '=');
+  EXPECT_EQ(Next(WaitKind::Calculator).key, Key::Char('='));
   EXPECT_TRUE(handlerLog.empty());
   RunPendingHandlers();
   EXPECT_EQ(handlerLog, (std::vector<std::string>{"F4"}));
@@ -153,43 +160,65 @@ TEST_F(KeyWaitTest, APendingHandlerThatTransfersIsNotRunAgain) {
   EXPECT_EQ(handlerLog.size(), 1u);
 }
 
+// A screen that shows what a handler may change learns of each change when the handler
+// returns, before the key that ends its wait; a handler that changed nothing does not end
+// it. Pending handlers count as one run, the greater change winning.
+TEST_F(KeyWaitTest, WaitKeyOrChangeEndsAtEachChangeThenAtTheKey) {
+  console.PressExtended(kScanF1);  // changes nothing: takes "x" and the wait goes on
+  console.Type("x");
+  console.PressExtended(kScanF3);  // the tolerances
+  console.Type("y");
+  console.PressExtended(kScanF4);  // the job
+  console.Push(TerminalInput::Mouse(1, 10, 40));  // skipped
+  console.Type("z");
+  EXPECT_EQ(WaitKeyOrChange(), Changed::tolerances);
+  EXPECT_EQ(WaitKeyOrChange(), Changed::job);
+  EXPECT_EQ(WaitKeyOrChange(), Changed::nothing);
+  EXPECT_EQ(console.Pending(), 0u);
+  EXPECT_EQ(handlerLog, (std::vector<std::string>{"F1", "F1 got x", "F3", "F3 got y", "F4"}));
+
+  console.PressExtended(kScanF4);
+  console.PressExtended(kScanF3);
+  console.Type("abc");  // "a" for the menu-like read, "b" for F3, "c" ends the wait
+  EXPECT_EQ(Next(WaitKind::NoBoundary).key, Key::Char('a'));
+  EXPECT_EQ(WaitKeyOrChange(), Changed::tolerances);  // F4's job and F3's tolerances at once
+  EXPECT_EQ(WaitKeyOrChange(), Changed::nothing);
+}
+
 TEST_F(KeyWaitTest, WaitKeyTakesOneKeyAndSkipsMouseReports) {
-  console.Push(InputEvent::Mouse(1, 10, 40));
+  console.Push(TerminalInput::Mouse(1, 10, 40));
   console.PressExtended(kScanHome);  // consumed whole
   console.Type("q");
   WaitKey();
   EXPECT_EQ(console.Pending(), 1u);
-  EXPECT_EQ(NextKeyEvent(WaitKind::Boundary).ch, 'q');
+  EXPECT_EQ(NextKey(WaitKind::Boundary).Char(), 'q');
 }
 
 TEST_F(KeyWaitTest, ReadKeyOrMouseWithoutAMouseIsAKeyRead) {
-  console.Push(InputEvent::Mouse(1, 10, 40));  // never consulted as a gesture
+  console.Push(TerminalInput::Mouse(1, 10, 40));  // never consulted as a gesture
   console.Type("A");
   console.PressExtended(kScanF6);
-  KeyResult r = ReadKeyOrMouse();
-  EXPECT_EQ(r.key, 'A');
-  EXPECT_EQ(r.scan, 0);
-  r = ReadKeyOrMouse();
-  EXPECT_EQ(r.key, 0);
-  EXPECT_EQ(r.scan, kScanF6);
+  EXPECT_EQ(ReadKeyOrMouse(), Key::Char('A'));
+  EXPECT_EQ(ReadKeyOrMouse(), KeyF6);
 }
 
 TEST_F(KeyWaitTest, ReadKeyOrMouseGestures) {
   struct Case {
     int buttons, row, col;
-    int key, scan, pausedMs;
+    std::vector<Key> keys;  // the reads the gesture gives, in order
+    int pausedMs;
   };
   // Reference cell (10, 40).
   const Case cases[] = {
-      {1, 10, 40, 13, 0, 300},          // left click: Enter
-      {2, 10, 40, 27, 0, 300},          // right click: Esc
-      {0, 12, 40, 0, kScanDown, 0},     // more than a row down
-      {0, 8, 40, 0, kScanUp, 0},
-      {0, 10, 42, 0, kScanRight, 0},
-      {0, 10, 38, 0, kScanLeft, 0},
-      {0, 12, 42, 0, kScanDown, 0},     // down wins over right
-      {0, 8, 37, 0, kScanUp, 0},        // up wins over left
-      {1, 12, 40, 13, kScanDown, 300},  // a click and a movement at once
+      {1, 10, 40, {KeyEnter}, 300},          // left click: Enter
+      {2, 10, 40, {KeyEsc}, 300},            // right click: Esc
+      {0, 12, 40, {KeyDown}, 0},             // more than a row down
+      {0, 8, 40, {KeyUp}, 0},
+      {0, 10, 42, {KeyRight}, 0},
+      {0, 10, 38, {KeyLeft}, 0},
+      {0, 12, 42, {KeyDown}, 0},             // down wins over right
+      {0, 8, 37, {KeyUp}, 0},                // up wins over left
+      {1, 12, 40, {KeyDown, KeyEnter}, 300},  // a click and a movement at once: the move first
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.buttons << " at " << c.row << "," << c.col);
@@ -197,66 +226,63 @@ TEST_F(KeyWaitTest, ReadKeyOrMouseGestures) {
     fresh.mousePresent = true;
     fresh.pointer = {10, 40};
     const ScreenTerminal shown(fresh);
-    fresh.Push(InputEvent::Mouse(c.buttons, c.row, c.col));
-    const KeyResult r = ReadKeyOrMouse(WaitKind::NoBoundary);
-    EXPECT_EQ(r.key, c.key);
-    EXPECT_EQ(r.scan, c.scan);
+    fresh.Push(TerminalInput::Mouse(c.buttons, c.row, c.col));
+    for (const Key key : c.keys) EXPECT_EQ(ReadKeyOrMouse(WaitKind::NoBoundary), key);
     EXPECT_EQ(fresh.pausedMs, c.pausedMs);
+    EXPECT_EQ(fresh.Pending(), 0u);
   }
 }
 
 TEST_F(KeyWaitTest, ReadKeyOrMouseWaitsThroughReportsThatAreNoGesture) {
   console.mousePresent = true;
   console.pointer = {10, 40};
-  console.Push(InputEvent::Mouse(3, 10, 40));  // both buttons: nothing
-  console.Push(InputEvent::Mouse(0, 11, 41));  // one cell off: nothing
-  console.Push(InputEvent::Mouse(0, 13, 40));  // measured from (10, 40), not (11, 41)
-  const KeyResult r = ReadKeyOrMouse();
-  EXPECT_EQ(r.key, 0);
-  EXPECT_EQ(r.scan, kScanDown);
+  console.Push(TerminalInput::Mouse(3, 10, 40));  // both buttons: nothing
+  console.Push(TerminalInput::Mouse(0, 11, 41));  // one cell off: nothing
+  console.Push(TerminalInput::Mouse(0, 13, 40));  // measured from (10, 40), not (11, 41)
+  EXPECT_EQ(ReadKeyOrMouse(), KeyDown);
 }
 
 TEST_F(KeyWaitTest, AfterAClickOneWaitingMouseReportIsDroppedAndAKeyIsKept) {
   console.mousePresent = true;
   console.pointer = {10, 40};
-  console.Push(InputEvent::Mouse(1, 10, 40));
-  console.Push(InputEvent::Mouse(0, 10, 40));  // the release
-  console.Push(InputEvent::Mouse(2, 10, 40));
+  console.Push(TerminalInput::Mouse(1, 10, 40));
+  console.Push(TerminalInput::Mouse(0, 10, 40));  // the release
+  console.Push(TerminalInput::Mouse(2, 10, 40));
   console.Type("k");
-  EXPECT_EQ(ReadKeyOrMouse().key, 13);
+  EXPECT_EQ(ReadKeyOrMouse(), KeyEnter);
   EXPECT_EQ(console.Pending(), 2u);
-  EXPECT_EQ(ReadKeyOrMouse().key, 27);  // "k" was read in the release's place and kept
-  const KeyResult r = ReadKeyOrMouse();
-  EXPECT_EQ(r.key, 'k');
-  EXPECT_EQ(r.scan, 0);
+  EXPECT_EQ(ReadKeyOrMouse(), KeyEsc);  // "k" was read in the release's place and kept
+  EXPECT_EQ(ReadKeyOrMouse(), Key::Char('k'));
   // A click with nothing waiting does not block for a release.
-  console.Push(InputEvent::Mouse(1, 10, 40));
-  EXPECT_EQ(ReadKeyOrMouse().key, 13);
+  console.Push(TerminalInput::Mouse(1, 10, 40));
+  EXPECT_EQ(ReadKeyOrMouse(), KeyEnter);
 }
 
 TEST_F(KeyWaitTest, ReadKeyOrMouseTrapsFunctionKeys) {
   console.mousePresent = true;
   console.pointer = {10, 40};
   console.PressExtended(kScanF4);
-  console.Push(InputEvent::Mouse(1, 10, 40));
-  EXPECT_EQ(ReadKeyOrMouse(WaitKind::NoBoundary).key, 13);
+  console.Push(TerminalInput::Mouse(1, 10, 40));
+  EXPECT_EQ(ReadKeyOrMouse(WaitKind::NoBoundary), KeyEnter);
   EXPECT_TRUE(handlerLog.empty());
   RunPendingHandlers();
   EXPECT_EQ(handlerLog, (std::vector<std::string>{"F4"}));
 }
 
-void WindowF3(Program&) {
+Changed WindowF3(Program&) {
   OpenWindow(6, 10, 10, 40, MakeAttr(7, 1), MakeAttr(15, 1), 2, 0, 0, 0);
   WindowCaption(2, MakeAttr(15, 1), " TOL ");
   WindowLocate(3, 3);
   WaitKey();
   CloseWindow();
+  return Changed::nothing;
 }
-void WindowF1(Program&) {
+Changed WindowF1(Program&) {
   OpenWindow(5, 1, 20, 80, MakeAttr(0, 3), MakeAttr(0, 3), 2, 0, 0, 0);
   WindowCenterText(2, "No furthur help is available.");
   WaitKey();
   CloseWindow();
+  return Changed::nothing;
 }
 
 TEST_F(KeyWaitTest, HandlerWindowsOverAFieldLeaveItAsItWas) {
@@ -270,7 +296,7 @@ TEST_F(KeyWaitTest, HandlerWindowsOverAFieldLeaveItAsItWas) {
   recording.PressExtended(kScanF1);  // inside the F3 window
   recording.Type("xyb\r");           // x closes F1, y closes F3, b goes into the field
   std::string text;
-  EXPECT_EQ(EditTextField(program, KeyEnter + KeyEsc, 25, 20, 8, "#", text, 0), "\r");
+  EXPECT_EQ(EditTextField(program, KeyEnter | KeyEsc, 25, 20, 8, "#", text, 0), KeyEnter);
   EXPECT_EQ(text, "ab");
   ASSERT_EQ(recording.images.size(), 7u);
   const auto same = [](const ScreenImage& a, const ScreenImage& b) {

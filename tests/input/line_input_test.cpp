@@ -52,29 +52,29 @@ TEST_F(LineInputTest, PromptEchoAndEnter) {
 
 TEST_F(LineInputTest, EditingKeys) {
   struct Case {
-    std::vector<InputEvent> events;
+    std::vector<TerminalInput> events;
     std::string answer;
   };
   auto typed = [](const std::string& s) {
-    std::vector<InputEvent> v;
-    for (char c : s) v.push_back(InputEvent::Key(static_cast<std::uint8_t>(c)));
+    std::vector<TerminalInput> v;
+    for (char c : s) v.push_back(TerminalInput::Char(static_cast<std::uint8_t>(c)));
     return v;
   };
-  auto join = [](std::vector<InputEvent> a, const std::vector<InputEvent>& b) {
+  auto join = [](std::vector<TerminalInput> a, const std::vector<TerminalInput>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
   };
   const Case cases[] = {
       {typed("ab\bc\r"), "ac"},
-      {join(typed("ab"), join({InputEvent::Extended(kScanLeft)}, typed("d\r"))), "ad"},
+      {join(typed("ab"), join({TerminalInput::Extended(kScanLeft)}, typed("d\r"))), "ad"},
       {typed("\b\by\r"), "y"},         // Backspace on an empty line
       {typed("xyz\x1by\r"), "y"},      // Esc removes everything typed
-      {join(typed("y"), join({InputEvent::Extended(kScanF6), InputEvent::Extended(kScanRight)}, typed("\r"))),
+      {join(typed("y"), join({TerminalInput::Extended(kScanF6), TerminalInput::Extended(kScanRight)}, typed("\r"))),
        "y"},                           // other extended keys are ignored
       {typed("\r"), ""},
   };
   for (const Case& c : cases) {
-    for (const InputEvent& e : c.events) console.Push(e);
+    for (const TerminalInput& e : c.events) console.Push(e);
     LocateCursor(5, 1);
     EXPECT_EQ(LineInput(), c.answer);
     EXPECT_EQ(console.Pending(), 0u);
@@ -97,7 +97,7 @@ TEST_F(LineInputTest, TheEchoScrollsInsideTheWindowAndClosingRestoresTheScreen) 
   const ScreenCell frame = CellAt(10, 54);
   const ScreenCell outside = CellAt(10, 55);
   console.Type("a long reply that goes on");
-  console.Push(InputEvent::Key('\r'));
+  console.Push(TerminalInput::Char('\r'));
   EXPECT_EQ(LineInput(), "a long reply that goes on");
   // Columns 49 to 53 hold the echo: the last four characters and the cursor's cell.
   EXPECT_EQ(ImageRow(console.lastShown, 10, 47, 7), "? s on ");

@@ -9,8 +9,8 @@ namespace {
 
 class NumberFieldTest : public InputTest {
  protected:
-  std::string Standard() const { return KeyUp + KeyDown + KeyEnter + KeyEsc; }
-  KeyCode Edit(double& value, const std::string& keys, int width = 7) {
+  KeySet Standard() const { return KeyUp | KeyDown | KeyEnter | KeyEsc; }
+  Key Edit(double& value, const std::string& keys, int width = 7) {
     recording.Type(keys);
     return EditNumberField(program, Standard(), width, 40, 8, value);
   }
@@ -20,7 +20,7 @@ class NumberFieldTest : public InputTest {
 
 TEST_F(NumberFieldTest, DigitsEnterFromTheRightAndDecimalsFromTheLeft) {
   double value = 0;
-  const KeyCode key = Edit(value, "12.5\r");
+  const Key key = Edit(value, "12.5\r");
   struct Step {
     std::string cells;  // columns 40 to 46 before the key is read
     int cursorCol;
@@ -40,7 +40,7 @@ TEST_F(NumberFieldTest, DigitsEnterFromTheRightAndDecimalsFromTheLeft) {
     EXPECT_EQ(recording.images[i].cursorRow, 8);
     EXPECT_EQ(recording.images[i].cells[7u * 80u + 39u].attr, 0x71);
   }
-  EXPECT_EQ(key, "\r");
+  EXPECT_EQ(key, KeyEnter);
   EXPECT_EQ(value, 12.5);
   EXPECT_EQ(RowText(8, 40, 7), "  12.50");
   for (int col = 40; col <= 46; ++col) EXPECT_EQ(AttrAt(8, col), 0x17) << col;
@@ -53,26 +53,26 @@ TEST_F(NumberFieldTest, ValuesStoredAndShown) {
     int width;
     double value;
     std::string cells;  // after the edit
-    KeyCode key;
+    Key key;
   };
   const Case cases[] = {
-      {12.5, "\b\r", 7, 1.5, "   1.50", "\r"},
-      {12.5, "", 7, 12.5, "  12.50", "P"},           // Down only: untouched
-      {3.14159, "\r", 7, 3.14159, "   3.14", "\r"},  // untouched keeps every decimal
-      {3.14159, ".\r", 7, 3.14, "   3.14", "\r"},    // touched: rebuilt from the buffer
-      {0, "\r", 7, 0, "       ", "\r"},
-      {0, ".\b\r", 7, 0, "       ", "\r"},
-      {12.5, ".\b3\r", 7, 123.5, " 123.50", "\r"},   // the decimals survive the way back
-      {0, ".759\r", 7, 0.75, "   0.75", "\r"},       // a third decimal is dropped
-      {0, "12345\r", 7, 1234, "1234.00", "\r"},      // a fifth integer digit is dropped
-      {0, "123.456\r", 5, 12.45, "12.45", "\r"},
-      {0, "a-+e 1\t,\r", 7, 1, "   1.00", "\r"},     // only digits, the point and Backspace
-      {0, "7\x1b", 7, 7, "   7.00", "\x1b"},         // Esc commits too
-      {0.25, "3\r", 7, 3.25, "   3.25", "\r"},       // 0.25 is ".25": no integer digits
-      {8, ".5\r", 7, 8.5, "   8.50", "\r"},          // no point: decimals "00"
-      {1.15, ".\r", 7, 1.15, "   1.15", "\r"},       // cut from the value's shortest text
-      {2.999, ".\r", 7, 2.99, "   2.99", "\r"},      // cut, not rounded
-      {45.5, "\b\b\b9\r", 7, 9.5, "   9.50", "\r"},  // Backspace past the last digit
+      {12.5, "\b\r", 7, 1.5, "   1.50", KeyEnter},
+      {12.5, "", 7, 12.5, "  12.50", KeyDown},           // Down only: untouched
+      {3.14159, "\r", 7, 3.14159, "   3.14", KeyEnter},  // untouched keeps every decimal
+      {3.14159, ".\r", 7, 3.14, "   3.14", KeyEnter},    // touched: rebuilt from the buffer
+      {0, "\r", 7, 0, "       ", KeyEnter},
+      {0, ".\b\r", 7, 0, "       ", KeyEnter},
+      {12.5, ".\b3\r", 7, 123.5, " 123.50", KeyEnter},   // the decimals survive the way back
+      {0, ".759\r", 7, 0.75, "   0.75", KeyEnter},       // a third decimal is dropped
+      {0, "12345\r", 7, 1234, "1234.00", KeyEnter},      // a fifth integer digit is dropped
+      {0, "123.456\r", 5, 12.45, "12.45", KeyEnter},
+      {0, "a-+e 1\t,\r", 7, 1, "   1.00", KeyEnter},     // only digits, the point and Backspace
+      {0, "7\x1b", 7, 7, "   7.00", KeyEsc},         // Esc commits too
+      {0.25, "3\r", 7, 3.25, "   3.25", KeyEnter},       // 0.25 is ".25": no integer digits
+      {8, ".5\r", 7, 8.5, "   8.50", KeyEnter},          // no point: decimals "00"
+      {1.15, ".\r", 7, 1.15, "   1.15", KeyEnter},       // cut from the value's shortest text
+      {2.999, ".\r", 7, 2.99, "   2.99", KeyEnter},      // cut, not rounded
+      {45.5, "\b\b\b9\r", 7, 9.5, "   9.50", KeyEnter},  // Backspace past the last digit
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.initial << " '" << c.keys << "'");
@@ -136,7 +136,7 @@ TEST_F(NumberFieldTest, FewerDigitsThanTheCellsHold) {
     recording.images.clear();
     double value = c.initial;
     recording.Type(c.keys);
-    EXPECT_EQ(EditNumberField(program, Standard(), c.width, 40, 8, value, c.digits), "\r");
+    EXPECT_EQ(EditNumberField(program, Standard(), c.width, 40, 8, value, c.digits), KeyEnter);
     EXPECT_EQ(value, c.value);
     EXPECT_EQ(ImageRow(recording.images.back(), 8, 40, c.width), c.editing);
     EXPECT_EQ(RowText(8, 40, c.width), c.cells);
@@ -146,7 +146,7 @@ TEST_F(NumberFieldTest, FewerDigitsThanTheCellsHold) {
 TEST_F(NumberFieldTest, FieldCellsOfWidthFive) {
   double value = 0;
   recording.PressExtended(kScanUp);
-  EXPECT_EQ(EditNumberField(program, Standard(), 5, 70, 3, value), "H");
+  EXPECT_EQ(EditNumberField(program, Standard(), 5, 70, 3, value), KeyUp);
   EXPECT_EQ(ImageRow(recording.images[0], 3, 70, 5), "  .00");
   EXPECT_EQ(recording.images[0].cursorCol, 72);
   EXPECT_EQ(RowText(3, 70, 5), "     ");

@@ -25,12 +25,12 @@ struct LatePart {
 TEST(ProgramStateTest, ResetBringsTheRecordAndEveryPartBackToItsInitialisers) {
   TestProgram test;
   Program& program = test.program;
-  program.state.helpContext = HelpContext::kGrowthAndSag;
+  program.state.help = HelpContext::kGrowthAndSag;
   program.state.inputErrorLines[2] = "left over";
   ProgramPart<CounterPart>().count = 9;
   ProgramPart<CounterPart>().seen.push_back("x");
   ResetProgram(program);
-  EXPECT_EQ(program.state.helpContext, HelpContext::kNone);
+  EXPECT_EQ(program.state.help, HelpContext::kNone);
   EXPECT_EQ(program.state.inputErrorLines[2], "");
   EXPECT_EQ(ProgramPart<CounterPart>().count, 3);
   EXPECT_TRUE(ProgramPart<CounterPart>().seen.empty());

@@ -11,17 +11,19 @@ namespace {
 
 using Clock = KeyDecoder::Clock;
 
-std::string Name(const InputEvent& e) {
-  switch (e.kind) {
-    case InputEvent::Kind::Key:
-      if (e.ch == kKeyEnter) return "Enter";
-      if (e.ch == kKeyEsc) return "Esc";
-      if (e.ch == kKeyBackspace) return "BS";
-      if (e.ch == kKeyTab) return "Tab";
-      if (e.ch < 32 || e.ch >= 127) return "#" + std::to_string(e.ch);
-      return std::string(1, static_cast<char>(e.ch));
-    case InputEvent::Kind::Extended:
-      switch (e.scan) {
+std::string Name(const TerminalInput& e) {
+  if (e.mouse) return "mouse" + std::to_string(e.buttons) + "@" + std::to_string(e.row) + "," + std::to_string(e.col);
+  const std::uint8_t ch = e.key.Char();
+  switch (e.key.IsChar() ? 0 : 1) {
+    case 0:
+      if (ch == kKeyEnter) return "Enter";
+      if (ch == kKeyEsc) return "Esc";
+      if (ch == kKeyBackspace) return "BS";
+      if (ch == kKeyTab) return "Tab";
+      if (ch < 32 || ch >= 127) return "#" + std::to_string(ch);
+      return std::string(1, static_cast<char>(ch));
+    default:
+      switch (e.key.ScanCode()) {
         case kScanUp: return "Up";
         case kScanDown: return "Down";
         case kScanLeft: return "Left";
@@ -44,11 +46,10 @@ std::string Name(const InputEvent& e) {
         case 141: return "Ctrl+Up";
         case 147: return "Ctrl+Del";
         default:
-          if (e.scan >= kScanF1 && e.scan <= kScanF10) return "F" + std::to_string(e.scan - kScanF1 + 1);
-          return "scan" + std::to_string(e.scan);
+          const int scan = e.key.ScanCode();
+          if (scan >= kScanF1 && scan <= kScanF10) return "F" + std::to_string(scan - kScanF1 + 1);
+          return "scan" + std::to_string(scan);
       }
-    case InputEvent::Kind::Mouse:
-      return "mouse" + std::to_string(e.buttons) + "@" + std::to_string(e.row) + "," + std::to_string(e.col);
   }
   return "?";
 }
@@ -63,7 +64,7 @@ struct Chunk {
 // does when its wait for input ends empty) and once more long after the last.
 std::string Decode(const std::vector<Chunk>& chunks) {
   KeyDecoder decoder;
-  std::vector<InputEvent> out;
+  std::vector<TerminalInput> out;
   Clock::time_point now{};
   for (const Chunk& c : chunks) {
     now += std::chrono::milliseconds(c.afterMs);
@@ -72,7 +73,7 @@ std::string Decode(const std::vector<Chunk>& chunks) {
   }
   decoder.Expire(now + std::chrono::seconds(10), out);
   std::string text;
-  for (const InputEvent& e : out) text += (text.empty() ? "" : " ") + Name(e);
+  for (const TerminalInput& e : out) text += (text.empty() ? "" : " ") + Name(e);
   return text;
 }
 
@@ -281,7 +282,7 @@ TEST_F(KeyDecoderTest, MouseReportsGiveTheButtonsHeldAndACellOnTheScreen) {
 
 TEST_F(KeyDecoderTest, ResetDropsWhatIsHeldAndThePaste) {
   KeyDecoder decoder;
-  std::vector<InputEvent> out;
+  std::vector<TerminalInput> out;
   decoder.Feed("\033[200~ab\033[2", Clock::time_point{}, out);
   ASSERT_TRUE(decoder.Pasting());
   decoder.Reset();

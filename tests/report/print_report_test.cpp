@@ -280,8 +280,8 @@ TEST_F(PrintReportTest, KeysTypedWhileThePagePrintsDoNotCloseTheErrorWindow) {
   printer.FailAfter(100, PrinterStatus::OutOfPaper);
   printer.onSend = [this](std::size_t sent) {
     if (sent == 20) {
-      console.PushTypedAhead(InputEvent::Key(kKeyEnter));
-      console.PushTypedAhead(InputEvent::Extended(kScanF10));
+      console.PushTypedAhead(TerminalInput::Char(kKeyEnter));
+      console.PushTypedAhead(TerminalInput::Extended(kScanF10));
     }
   };
   std::string errorLine;

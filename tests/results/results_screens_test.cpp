@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/function_key_table.h"
-#include "forms/tolerance_window.h"
+#include "dialogs/tolerance_window.h"
 #include "input/function_keys.h"
 #include "job/fault.h"
 #include "job/job.h"
@@ -68,7 +68,7 @@ TEST_F(ResultsScreensTest, VerticalScreenOfTheExampleJob) {
   Show(VerticalResultsScreen, [&] {
     picture = Picture(5, 1, 20, 80);
     softKeys = Span(25, 1, 79);
-    EXPECT_EQ(program.state.helpContext, HelpContext::kVerticalResults);
+    EXPECT_EQ(program.state.help, HelpContext::kVerticalResults);
     EXPECT_TRUE(FunctionKeyTrapped(7));
     EXPECT_EQ(AttrAt(5, 30), MakeAttr(15, 1));   // caption
     EXPECT_EQ(AttrAt(24, 30), MakeAttr(31, 1));  // way out, blinking
@@ -113,7 +113,7 @@ TEST_F(ResultsScreensTest, HorizontalScreenOfTheExampleJobThenF7Disarmed) {
   Show(HorizontalResultsScreen, [&] {
     picture = Picture(5, 1, 20, 80);
     softKeys = Span(25, 1, 79);
-    EXPECT_EQ(program.state.helpContext, HelpContext::kHorizontalResults);
+    EXPECT_EQ(program.state.help, HelpContext::kHorizontalResults);
     EXPECT_TRUE(FunctionKeyTrapped(7));
   });
   EXPECT_EQ(picture, R"(╔═══════════════════════════ Horizontal Adjustments ═══════════════════════════╗

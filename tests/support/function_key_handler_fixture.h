@@ -49,26 +49,26 @@ class HandlerTest : public ScreenTest {
 
   // Events of one stage: text typed as ordinary keys, "{F1}".."{F10}", "{Up}", "{Down}",
   // "{Esc}", "{Enter}" as named keys.
-  static std::vector<InputEvent> Keys(const std::string& script) {
-    std::vector<InputEvent> events;
+  static std::vector<TerminalInput> Keys(const std::string& script) {
+    std::vector<TerminalInput> events;
     for (std::size_t i = 0; i < script.size(); ++i) {
       if (script[i] != '{') {
-        events.push_back(InputEvent::Key(static_cast<std::uint8_t>(script[i])));
+        events.push_back(TerminalInput::Char(static_cast<std::uint8_t>(script[i])));
         continue;
       }
       const std::size_t close = script.find('}', i);
       const std::string name = script.substr(i + 1, close - i - 1);
       i = close;
       if (name == "Esc") {
-        events.push_back(InputEvent::Key(27));
+        events.push_back(TerminalInput::Char(27));
       } else if (name == "Enter") {
-        events.push_back(InputEvent::Key(13));
+        events.push_back(TerminalInput::Char(13));
       } else if (name == "Up") {
-        events.push_back(InputEvent::Extended(kScanUp));
+        events.push_back(TerminalInput::Extended(kScanUp));
       } else if (name == "Down") {
-        events.push_back(InputEvent::Extended(kScanDown));
+        events.push_back(TerminalInput::Extended(kScanDown));
       } else {
-        events.push_back(InputEvent::Extended(static_cast<std::uint8_t>(kScanF1 + std::stoi(name.substr(1)) - 1)));
+        events.push_back(TerminalInput::Extended(static_cast<std::uint8_t>(kScanF1 + std::stoi(name.substr(1)) - 1)));
       }
     }
     return events;
@@ -80,8 +80,8 @@ class HandlerTest : public ScreenTest {
     for (const std::string& stage : stages) pendingStages.push_back(Keys(stage));
     NextStage(false);
   }
-  void PlayEvents(const std::vector<InputEvent>& events) {
-    for (const InputEvent& e : events) console.Push(e);
+  void PlayEvents(const std::vector<TerminalInput>& events) {
+    for (const TerminalInput& e : events) console.Push(e);
   }
 
   // Whether rows first to last of two images hold the same cells.
@@ -97,10 +97,10 @@ class HandlerTest : public ScreenTest {
   void NextStage(bool shoot = true) {
     if (shoot) shots.push_back(WaitShot{ScreenState::Capture(), console.lockState, WindowLevel()});
     if (pendingStages.empty()) return;
-    for (const InputEvent& e : pendingStages.front()) console.Push(e);
+    for (const TerminalInput& e : pendingStages.front()) console.Push(e);
     pendingStages.erase(pendingStages.begin());
   }
-  std::vector<std::vector<InputEvent>> pendingStages;
+  std::vector<std::vector<TerminalInput>> pendingStages;
 };
 
 }  // namespace korva::test

@@ -92,7 +92,7 @@ class FlakyPrinter : public PrinterPort {
 
 // One scripted input: an event or a resize.
 struct Step {
-  InputEvent event;
+  TerminalInput event;
   int resizeRows = 0;
   int resizeCols = 0;
 };
@@ -103,28 +103,31 @@ std::string Describe(const Step& s) {
     out << "resize " << s.resizeCols << "x" << s.resizeRows;
     return out.str();
   }
-  const InputEvent& e = s.event;
-  switch (e.kind) {
-    case InputEvent::Kind::Key:
-      if (e.ch == 27) out << "Esc";
-      else if (e.ch == 13) out << "Enter";
-      else if (e.ch == 8) out << "Backspace";
-      else if (e.ch >= 32 && e.ch < 127) out << "'" << static_cast<char>(e.ch) << "'";
-      else out << "key " << static_cast<int>(e.ch);
-      break;
-    case InputEvent::Kind::Extended:
-      if (e.scan >= kScanF1 && e.scan <= kScanF10) out << "F" << (e.scan - kScanF1 + 1);
-      else out << "scan " << static_cast<int>(e.scan);
-      break;
-    case InputEvent::Kind::Mouse:
-      out << "mouse " << e.buttons << " at " << e.row << "," << e.col;
-      break;
+  const TerminalInput& e = s.event;
+  const int ch = e.key.Char();
+  const int scan = e.key.ScanCode();
+  if (e.mouse) {
+    out << "mouse " << e.buttons << " at " << e.row << "," << e.col;
+  } else if (e.key == KeyEsc) {
+    out << "Esc";
+  } else if (e.key == KeyEnter) {
+    out << "Enter";
+  } else if (e.key == KeyBackspace) {
+    out << "Backspace";
+  } else if (ch >= 32 && ch < 127) {
+    out << "'" << static_cast<char>(ch) << "'";
+  } else if (e.key.IsChar()) {
+    out << "key " << ch;
+  } else if (scan >= kScanF1 && scan <= kScanF10) {
+    out << "F" << (scan - kScanF1 + 1);
+  } else {
+    out << "scan " << scan;
   }
   return out.str();
 }
 
-Step KeyStep(std::uint8_t ch) { return Step{InputEvent::Key(ch)}; }
-Step ExtendedStep(std::uint8_t scan) { return Step{InputEvent::Extended(scan)}; }
+Step KeyStep(std::uint8_t ch) { return Step{TerminalInput::Char(ch)}; }
+Step ExtendedStep(std::uint8_t scan) { return Step{TerminalInput::Extended(scan)}; }
 
 constexpr std::uint8_t kOtherScans[] = {kScanHome, kScanEnd, kScanPgUp, kScanPgDn, kScanIns,
                                         kScanDel,  kScanF11, kScanF12, kScanF6,   kScanF8, kScanF9};
@@ -152,13 +155,13 @@ Step RandomStep(Rng& rng, bool terminalSmall) {
   if (r < 880) {
     const int b = Uniform(rng, 0, 19);
     const int buttons = b < 10 ? 0 : b < 15 ? 1 : b < 18 ? 2 : 3;
-    return Step{InputEvent::Mouse(buttons, Uniform(rng, 1, kScreenRows), Uniform(rng, 1, kScreenCols))};
+    return Step{TerminalInput::Mouse(buttons, Uniform(rng, 1, kScreenRows), Uniform(rng, 1, kScreenCols))};
   }
   if (r < 895) {
     static constexpr int kRows[] = {10, 20, 24, 25, 25, 30, 50};
     static constexpr int kCols[] = {40, 79, 80, 80, 100, 132};
-    if (terminalSmall && Chance(rng, 0.7)) return Step{InputEvent{}, 25 + Uniform(rng, 0, 10), 80 + Uniform(rng, 0, 40)};
-    return Step{InputEvent{}, kRows[Uniform(rng, 0, 6)], kCols[Uniform(rng, 0, 5)]};
+    if (terminalSmall && Chance(rng, 0.7)) return Step{TerminalInput{}, 25 + Uniform(rng, 0, 10), 80 + Uniform(rng, 0, 40)};
+    return Step{TerminalInput{}, kRows[Uniform(rng, 0, 6)], kCols[Uniform(rng, 0, 5)]};
   }
   return KeyStep(27);
 }
@@ -368,12 +371,12 @@ class Driver {
 
   // A function-key handler run through its check: the window stack and the screen must
   // be as they were when it returns. Transfers of control pass through unchecked.
-  void CheckedHandler(int key, FunctionKeyHandler handler, Program& program) {
+  Changed CheckedHandler(int key, FunctionKeyHandler handler, Program& program) {
     const int level = WindowLevel();
     const ScreenImage before = Screen();
     const bool prints = handler == &PrintHandler;
     if (prints) faultJob_.reset();
-    handler(program);
+    const Changed changed = handler(program);
     ++report_.handlerCalls;
     // After a printer fault the job is as it was, unless another handler (F2 at the
     // error window) changed it meanwhile.
@@ -390,6 +393,7 @@ class Driver {
       Fail("F" + std::to_string(key) + " returned without restoring the screen under it" +
            FirstDifference(before));
     }
+    return changed;
   }
 
   // A save that fails or succeeds inside a handler (F2, F3) sets or clears the mark in
@@ -462,12 +466,12 @@ class Driver {
           Stop();
         }
         // Typed at the too-small notice, the keys would be dropped: the terminal first.
-        if (console_.TooSmall()) script_.push_back(Step{InputEvent{}, kScreenRows, kScreenCols});
+        if (console_.TooSmall()) script_.push_back(Step{TerminalInput{}, kScreenRows, kScreenCols});
         script_.insert(script_.end(), std::begin(kWayOut), std::end(kWayOut));
       }
     } else if (script_.empty()) {
       if (Chance(rng_, 0.08)) {
-        const std::vector<Step> steps = PurposefulSteps(rng_, program_.state.helpContext);
+        const std::vector<Step> steps = PurposefulSteps(rng_, program_.state.help.screen);
         script_.insert(script_.end(), steps.begin(), steps.end());
       } else if (Chance(rng_, 0.02)) {
         const int n = Uniform(rng_, 2, 300);  // a paste, or keys typed ahead
@@ -589,9 +593,9 @@ class Driver {
 
 // The checked form of the handler in row Row of the program's function-key table.
 template <std::size_t Row>
-void Checked(Program& program) {
+Changed Checked(Program& program) {
   const FunctionKeyDefinition& row = kFunctionKeyTable[Row];
-  activeDriver->CheckedHandler(row.key, row.handler, program);
+  return activeDriver->CheckedHandler(row.key, row.handler, program);
 }
 
 template <std::size_t... Rows>

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "input/function_keys.h"
-#include "input/key_codes.h"
+#include "platform/key.h"
 #include "input/key_wait.h"
 #include "job/program.h"
 #include "screen/primitives.h"

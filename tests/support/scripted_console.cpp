@@ -3,7 +3,7 @@
 namespace korva {
 
 void ScriptedConsole::Type(const std::string& text) {
-  for (char c : text) events_.push_back({InputEvent::Key(static_cast<std::uint8_t>(c))});
+  for (char c : text) events_.push_back({TerminalInput::Char(static_cast<std::uint8_t>(c))});
 }
 
 void ScriptedConsole::DiscardInput() {
@@ -23,7 +23,7 @@ void ScriptedConsole::Resize(int newRows, int newCols) {
   if (wasSmall && !TooSmall() && shows > 0) Show(lastShown);  // the full redraw
 }
 
-std::optional<InputEvent> ScriptedConsole::WaitEvent(int timeoutMs) {
+std::optional<TerminalInput> ScriptedConsole::WaitEvent(int timeoutMs) {
   for (;;) {
     if (events_.empty()) {
       if (timeoutMs >= 0) return std::nullopt;
@@ -40,8 +40,8 @@ std::optional<InputEvent> ScriptedConsole::WaitEvent(int timeoutMs) {
       ++droppedWhileSmall;
       continue;
     }
-    const InputEvent& e = next.event;
-    if (e.kind == InputEvent::Kind::Mouse) pointer = {e.row, e.col};
+    const TerminalInput& e = next.event;
+    if (e.mouse) pointer = {e.row, e.col};
     return e;
   }
 }

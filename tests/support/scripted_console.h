@@ -13,23 +13,23 @@ class ScriptedConsole : public Console {
  public:
   // Queue input. Text is typed as ordinary keys (CP437 bytes).
   void Type(const std::string& text);
-  void Press(std::uint8_t ch) { events_.push_back({InputEvent::Key(ch)}); }
-  void PressExtended(std::uint8_t scan) { events_.push_back({InputEvent::Extended(scan)}); }
-  void Push(const InputEvent& e) { events_.push_back({e}); }
+  void Press(std::uint8_t ch) { events_.push_back({TerminalInput::Char(ch)}); }
+  void PressExtended(std::uint8_t scan) { events_.push_back({TerminalInput::Extended(scan)}); }
+  void Push(const TerminalInput& e) { events_.push_back({e}); }
   // A resize of the terminal, as the real console takes it: the program sees none of it.
   // Below 80 x 25 whatever is typed is dropped until the terminal is large enough again,
   // which shows the last image afresh.
-  void PushResize(int newRows, int newCols) { events_.push_back({InputEvent{}, newRows, newCols}); }
+  void PushResize(int newRows, int newCols) { events_.push_back({TerminalInput{}, newRows, newCols}); }
   // A key typed while the program was busy (a page printing): it is read like any other
   // unless the program throws the type-ahead away first.
-  void PushTypedAhead(const InputEvent& e) { events_.push_back({e, 0, 0, true}); }
+  void PushTypedAhead(const TerminalInput& e) { events_.push_back({e, 0, 0, true}); }
   // Called when the script has run dry and the program waits for ever; the default throws
   // ScriptExhausted so that a test never hangs.
   std::function<void()> onExhausted;
   struct ScriptExhausted {};
 
   void Show(const ScreenImage& image) override;
-  std::optional<InputEvent> WaitEvent(int timeoutMs) override;
+  std::optional<TerminalInput> WaitEvent(int timeoutMs) override;
   bool InputWaiting() override { return !events_.empty(); }
   void DiscardInput() override;
   void Beep() override { ++beeps; }
@@ -58,7 +58,7 @@ class ScriptedConsole : public Console {
 
  private:
   struct Scripted {
-    InputEvent event;
+    TerminalInput event;
     int resizeRows = 0;  // above 0: a resize to resizeRows x resizeCols, not an event
     int resizeCols = 0;
     bool typedAhead = false;

@@ -27,7 +27,7 @@ class ToolWindowTest : public ScreenTest {
     job.offsetTolerance = 2;
     job.angularTolerance = 0.5;
     ComputeJob(program.state.job);
-    program.state.helpContext = HelpContext::kVerticalResults;
+    program.state.help = HelpContext::kVerticalResults;
     InstallFunctionKeys(kFunctionKeyTable, program);
     ArmFunctionKeys(KeyArming::kResultScreens, true);  // as the result screens arm them
     StartScreen();
@@ -48,7 +48,7 @@ class ToolWindowTest : public ScreenTest {
     window(program);
     EXPECT_EQ(WindowLevel(), level);
     EXPECT_EQ(ScreenState::Capture(), before);
-    EXPECT_EQ(program.state.helpContext, HelpContext::kVerticalResults);
+    EXPECT_EQ(program.state.help, HelpContext::kVerticalResults);
     return shown;
   }
 
@@ -279,14 +279,18 @@ TEST_F(MillimetreToolWindowTest, FootLockInMillimetres) {
   EXPECT_EQ(program.state.job.stationaryToInboardFeet, 60.2);
 }
 
-// Away from the result screens there are no results to work on: a notice, then the screen
-// back as it was, and nothing in the job changed.
+// Away from the result screens (no pass shown) there are no results to work on: the menu
+// opens a notice in the tool's name instead, then the screen is back as it was, and
+// nothing in the job changed.
 TEST_F(ToolWindowTest, AwayFromTheResultScreensEachToolSaysSo) {
-  ArmFunctionKeys(KeyArming::kResultScreens, false);
   const AlignmentJob job = program.state.job;
-  for (const auto window : {FootLockWindow, PlannedMoveWindow}) {
-    const std::string shown = Run(window);
-    EXPECT_NE(shown.find("works on a pass's results: open it on a result screen."), std::string::npos) << shown;
+  const std::pair<void (*)(Program&), const char*> tools[] = {
+      {[](Program& p) { EXPECT_EQ(OpenTool(p, 2), Changed::nothing); }, "The foot lock works"},
+      {[](Program& p) { EXPECT_EQ(OpenTool(p, 3), Changed::nothing); }, "The planned move works"}};
+  for (const auto& [open, text] : tools) {
+    const std::string shown = Run(open);
+    EXPECT_NE(shown.find(std::string(text) + " on a pass's results: open it on a result screen."), std::string::npos)
+        << shown;
   }
   EXPECT_TRUE(program.state.job == job);
 }

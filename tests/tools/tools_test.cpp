@@ -36,7 +36,7 @@ class ToolsTest : public HandlerTest {
     std::vector<std::string> all = stages;
     all.back() += "x";
     Play(all);
-    EXPECT_EQ(NextKeyEvent(WaitKind::Boundary).ch, 'x');
+    EXPECT_EQ(NextKey(WaitKind::Boundary).Char(), 'x');
   }
 };
 
@@ -180,12 +180,12 @@ TEST_F(ToolsTest, F6InTheCalculatorOpensTheMenuOnlyOnceItIsClosed) {
 }
 
 TEST_F(ToolsTest, F1InAToolShowsItsHelpAndTheScreensOwnHelpComesBack) {
-  program.state.helpContext = HelpContext::kActualReadings;
+  program.state.help = HelpContext::kActualReadings;
   OverAWait({"{F6}{Enter}{F1}", "a{Esc}{F1}", "a"});
   ASSERT_EQ(shots.size(), 2u);
   EXPECT_EQ(shots[0].Span(5, 30, 22), " Soft Foot Check Help ");
   EXPECT_EQ(shots[1].Span(5, 27, 28), " Actual Readings Input Help ");
-  EXPECT_EQ(program.state.helpContext, HelpContext::kActualReadings);
+  EXPECT_EQ(program.state.help, HelpContext::kActualReadings);
 
   shots.clear();
   OverAWait({"{F6}{Down}{Enter}{F1}", "a{Esc}"});

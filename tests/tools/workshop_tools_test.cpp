@@ -26,7 +26,7 @@ class WorkshopToolTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    program.state.helpContext = HelpContext::kActualReadings;
+    program.state.help = HelpContext::kActualReadings;
     InstallFunctionKeys(kFunctionKeyTable, program);
     StartScreen();
     PatternScreen();
@@ -47,7 +47,7 @@ class WorkshopToolTest : public ScreenTest {
     window(program);
     EXPECT_EQ(WindowLevel(), level);
     EXPECT_EQ(ScreenState::Capture(), before);
-    EXPECT_EQ(program.state.helpContext, HelpContext::kActualReadings);
+    EXPECT_EQ(program.state.help, HelpContext::kActualReadings);
     return shown;
   }
 

@@ -1,4 +1,4 @@
-#include "forms/tolerance_window.h"
+#include "dialogs/tolerance_window.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ TEST_F(ToleranceWindowTest, EditsBothValuesInPlaceAndEscKeepsWhatWasTyped) {
   // the window leaves context 1.
   EXPECT_TRUE(SameRows(Screen(), before.image, 1, 24));
   EXPECT_EQ(WindowLevel(), 0);
-  EXPECT_EQ(program.state.helpContext, HelpContext::kProjectInformation);
+  EXPECT_EQ(program.state.help, HelpContext::kProjectInformation);
   EXPECT_EQ(SoftKeyLine(), kUnlabelledSoftKeyLine);
 }
 

@@ -1,11 +1,11 @@
-#include "forms/tolerance_window.h"
+#include "dialogs/tolerance_window.h"
 
 #include <array>
 
-#include "forms/field_order.h"
+#include "input/field_order.h"
 #include "input/field_editor.h"
 #include "input/function_keys.h"
-#include "input/key_codes.h"
+#include "platform/key.h"
 #include "job/format_number.h"
 #include "job/job.h"
 #include "job/program.h"
@@ -36,12 +36,12 @@ void ShowHelp(const UnitsTable& units, int field) {
 
 }  // namespace
 
-void ToleranceHandler(Program& program) {
+Changed ToleranceHandler(Program& program) {
   WindowScope scope;
   SetPrintColours(kLightGrey, kBlue, kBlue);
   SetSoftKeyLine(true);
   // and left so: F1 shows the project help until the next screen starts
-  program.state.helpContext = HelpContext::kProjectInformation;
+  program.state.help = HelpContext::kProjectInformation;
 
   OpenWindow(5, 1, 10, 50, kFormWindow);
   WindowCaption(2, kFormCaption, " Allowable Misalignment ");
@@ -54,7 +54,7 @@ void ToleranceHandler(Program& program) {
   PrintAt(kOffsetRow, kFieldColumn, FormatNumber("##.##", job.offsetTolerance));
   PrintAt(kAngularRow, kFieldColumn, FormatNumber("##.##", job.angularTolerance));
 
-  const std::string exitKeys = KeyUp + KeyDown + KeyEnter + KeyEsc;
+  constexpr KeySet exitKeys = KeyUp | KeyDown | KeyEnter | KeyEsc;
 
   OpenWindow(5, 51, 10, 30, kFormWindow);
   WindowCaption(2, kFormCaption, " Help Window ");
@@ -68,9 +68,11 @@ void ToleranceHandler(Program& program) {
                            units.toleranceDigits);
   });
   // Tolerances typed over those of a speed table row are no longer that row's.
-  if (job.offsetTolerance != offsetBefore || job.angularTolerance != angularBefore) job.toleranceSource.clear();
+  const bool changed = job.offsetTolerance != offsetBefore || job.angularTolerance != angularBefore;
+  if (changed) job.toleranceSource.clear();
   CloseWindow();
   CloseWindow();
+  return changed ? Changed::tolerances : Changed::nothing;
 }
 
 }  // namespace korva
