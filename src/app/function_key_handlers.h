@@ -4,8 +4,8 @@
 #include "dialogs/about_window.h"
 #include "dialogs/help_window.h"
 #include "dialogs/quit_window.h"
-#include "job/program.h"
 #include "job/changed.h"
+#include "job/program.h"
 
 namespace korva {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "job/program.h"
 #include "job/changed.h"
+#include "job/program.h"
 
 namespace korva {
 

@@ -2,15 +2,15 @@
 
 #include <array>
 
-#include "input/field_order.h"
 #include "forms/machine_drawing.h"
 #include "input/field_editor.h"
+#include "input/field_order.h"
 #include "input/function_keys.h"
-#include "platform/key.h"
 #include "job/format_number.h"
 #include "job/job.h"
 #include "job/program.h"
 #include "job/units.h"
+#include "platform/key.h"
 #include "screen/screen.h"
 #include "screen/window.h"
 

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "input/field_order.h"
 #include "input/field_editor.h"
+#include "input/field_order.h"
 #include "input/function_keys.h"
-#include "platform/key.h"
 #include "job/cp437.h"
 #include "job/job.h"
 #include "job/program.h"
 #include "job/text_to_number.h"
 #include "job/units.h"
+#include "platform/key.h"
 #include "screen/primitives.h"
 #include "screen/screen.h"
 #include "screen/window.h"

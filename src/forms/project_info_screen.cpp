@@ -9,16 +9,16 @@
 #include <vector>
 
 #include "dialogs/menu.h"
-#include "input/field_order.h"
 #include "forms/machine_drawing.h"
 #include "input/field_editor.h"
+#include "input/field_order.h"
 #include "input/function_keys.h"
-#include "platform/key.h"
-#include "job/units.h"
 #include "job/job.h"
 #include "job/job_keeper.h"
 #include "job/program.h"
+#include "job/units.h"
 #include "platform/clock.h"
+#include "platform/key.h"
 #include "screen/screen.h"
 #include "screen/window.h"
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "input/field_order.h"
 #include "input/field_editor.h"
+#include "input/field_order.h"
 #include "platform/key.h"
 #include "screen/screen.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "input/field_keys.h"
-#include "platform/key.h"
 #include "job/program.h"
 #include "job/units.h"
+#include "platform/key.h"
 
 namespace korva {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The number field (FieldType::number) of the common field editor.
-#include "platform/key.h"
 #include "job/units.h"
+#include "platform/key.h"
 
 namespace korva {
 

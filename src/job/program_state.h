@@ -44,7 +44,7 @@ struct HelpPage {
 // open over it that brings its own (dialogs/help_window.h).
 struct HelpTopic {
   HelpTopic() = default;
-  HelpTopic(HelpContext inUse) : screen(inUse) {}  // NOLINT: a screen is its own topic
+  HelpTopic(HelpContext inUse) : screen(inUse) {}  // NOLINT(google-explicit-constructor): a screen is its own topic
   explicit HelpTopic(const HelpPage& own) : page(&own) {}
 
   // The screen in use; F1 shows its help when no window brings a page.

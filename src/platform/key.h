@@ -57,7 +57,7 @@ class Key {
 class KeySet {
  public:
   constexpr KeySet() = default;
-  constexpr KeySet(Key key) { Add(key); }  // NOLINT: a key is the set of itself
+  constexpr KeySet(Key key) { Add(key); }  // NOLINT(google-explicit-constructor): a key is the set of itself
 
   constexpr bool Has(Key key) const {
     return !key.IsNone() && (bits_[key.Code() / 64] >> (key.Code() % 64) & 1) != 0;

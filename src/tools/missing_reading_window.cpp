@@ -7,11 +7,11 @@
 
 #include "compute/missing_reading.h"
 #include "dialogs/menu.h"
-#include "platform/key.h"
 #include "job/job.h"
 #include "job/job_keeper.h"
 #include "job/job_method.h"
 #include "platform/console.h"
+#include "platform/key.h"
 #include "screen/primitives.h"
 #include "screen/screen.h"
 #include "screen/window.h"

@@ -11,12 +11,12 @@
 #include "dialogs/help_window.h"
 #include "dialogs/menu.h"
 #include "input/field_editor.h"
-#include "platform/key.h"
 #include "job/format_number.h"
 #include "job/job_keeper.h"
 #include "job/shown_pass.h"
 #include "job/text_to_number.h"
 #include "job/units.h"
+#include "platform/key.h"
 #include "screen/primitives.h"
 #include "screen/screen.h"
 #include "screen/window.h"
@@ -66,7 +66,6 @@ constexpr const char* kHelpLines[] = {
 constexpr HelpPage kHelp{" Tolerances by Speed Help ", kHelpLines};
 
 constexpr const char* kAngleMask = "###.###";
-
 
 void WriteLine(int row, const std::string& text) {
   WindowText(row, 1, std::string(static_cast<std::size_t>(kWidth - 2), ' '));

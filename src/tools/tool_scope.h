@@ -6,9 +6,9 @@
 #include <functional>
 
 #include "dialogs/help_window.h"
-#include "platform/key.h"
-#include "job/program.h"
 #include "job/job.h"
+#include "job/program.h"
+#include "platform/key.h"
 #include "screen/window.h"
 
 namespace korva {
@@ -30,8 +30,6 @@ class ToolScope {
   HelpPageScope help_;
   WindowScope windows_;
 };
-
-
 
 // A field shown as a bar (drawn by `draw` in the attribute given) until a key moves on:
 // gives KeyUp, KeyDown, KeyLeft, KeyRight, KeyEnter or KeyEsc.

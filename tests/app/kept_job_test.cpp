@@ -6,10 +6,10 @@
 
 #include "app/job_keeping.h"
 #include "app/program.h"
-#include "platform/key.h"
 #include "job/fault.h"
 #include "job/job.h"
 #include "job/job_keeper.h"
+#include "platform/key.h"
 #include "store/job_file.h"
 #include "support/fake_printer.h"
 #include "support/printer_test_files.h"

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "app/program.h"
-#include "support/fake_printer.h"
 #include "job/fault.h"
 #include "job/job.h"
 #include "report/print_window.h"
+#include "support/fake_printer.h"
 #include "support/screen_fixture.h"
 #include "validate/job_checks.h"
 

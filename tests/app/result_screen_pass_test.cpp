@@ -11,9 +11,9 @@
 
 #include "app/job_keeping.h"
 #include "app/program.h"
-#include "platform/key.h"
 #include "job/job.h"
 #include "job/program_state.h"
+#include "platform/key.h"
 #include "report/print_page.h"
 #include "store/job_file.h"
 #include "support/fake_printer.h"

@@ -12,10 +12,10 @@
 #include "job/text_to_number.h"
 #include "results/horizontal_results_screen.h"
 #include "results/vertical_results_screen.h"
+#include "support/example_job.h"
 #include "support/screen_fixture.h"
 #include "validate/compute_job.h"
 #include "validate/job_checks.h"
-#include "support/example_job.h"
 
 namespace korva::test {
 namespace {

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "input/function_keys.h"
-#include "platform/key.h"
 #include "input/key_wait.h"
 #include "job/program.h"
+#include "platform/key.h"
 #include "screen/primitives.h"
 #include "screen/screen.h"
 #include "screen/window.h"

@@ -3,14 +3,14 @@
 #include <string>
 #include <utility>
 
-#include "validate/compute_job.h"
 #include "app/function_key_table.h"
 #include "job/job.h"
 #include "job/program_state.h"
+#include "support/example_job.h"
 #include "support/screen_fixture.h"
 #include "tools/foot_lock_window.h"
 #include "tools/planned_move_window.h"
-#include "support/example_job.h"
+#include "validate/compute_job.h"
 
 namespace korva::test {
 namespace {
