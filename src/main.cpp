@@ -40,7 +40,7 @@ struct EndOfRun {
   std::string fault;    // a fault that escaped the program
   std::string unsaved;  // why what no field stored could not be saved
   // What the printer destination has to say (a PDF's unread bytes).
-  std::string printerNote;
+  std::string destinationNote;
   // Why the job file of --job or --resume is refused, when the judgement of its passes,
   // made while the first screen was drawn, refuses it.
   std::string refusedFile;
@@ -151,7 +151,7 @@ int RunOnTerminal(const korva::Options& options, korva::KeptJob& kept, EndOfRun&
   // Every stored value is committed already; this is what no field stored (a value
   // converted on leaving a screen).
   if (keeper) end.unsaved = keeper->SaveAtEnd(program.state.job);
-  end.printerNote = printer->EndOfRunNote();
+  end.destinationNote = printer->EndOfRunNote();
   program.keeper = nullptr;
   return status;
 }
@@ -210,7 +210,7 @@ int main(int argc, char** argv) {
   }
   if (!end.unsaved.empty()) std::fprintf(stderr, "korva: %s\n", end.unsaved.c_str());
   if (!kept.notice.empty()) std::fprintf(stderr, "korva: %s\n", kept.notice.c_str());
-  if (!end.printerNote.empty()) std::fprintf(stderr, "%s\n", end.printerNote.c_str());
+  if (!end.destinationNote.empty()) std::fprintf(stderr, "%s\n", end.destinationNote.c_str());
   if (!end.fault.empty()) {
     std::fprintf(stderr, "korva: stopped by a fault the program could not recover from: %s\n",
                  end.fault.c_str());
