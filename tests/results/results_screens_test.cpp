@@ -9,6 +9,7 @@
 #include "input/function_keys.h"
 #include "job/fault.h"
 #include "job/job.h"
+#include "job/shown_pass.h"
 #include "job/text_to_number.h"
 #include "results/horizontal_results_screen.h"
 #include "results/vertical_results_screen.h"
@@ -287,6 +288,39 @@ TEST_F(ResultsScreensTest, VerdictRedrawnWhenTheToleranceWindowCloses) {
         ASSERT_EQ(picture.cells[cell], fresh.cells[cell]) << row << "," << col;
       }
   }
+}
+
+// A tool that sets the tolerances of the pass shown (Tolerances by Speed, 600 RPM's
+// acceptable 9 mils and 1.5 mil/in) changes the verdict as F3 does: the menu returns the
+// change and the screen shows it before its key. The foot lock, another tool, changes none.
+TEST_F(ResultsScreensTest, VerdictRedrawnWhenAToolSetsTheTolerances) {
+  InstallFunctionKeys(kFunctionKeyTable, program);
+  ArmFunctionKeys(KeyArming::kResultScreens, true);
+  ExampleJob();
+  const ShownPassScope shown(program.state);
+  std::string before;
+  std::string after;
+  console.PressExtended(kScanF1 + 5);  // F6, Tolerances by Speed
+  console.PressExtended(kScanDown);
+  console.Press(13);
+  console.Type("600\r\r");  // the speed, then Enter on the acceptable figures
+  console.Press(27);
+  console.onExhausted = [&] {
+    after = Span(20, 50, 14) + "|" + Span(22, 50, 14);
+    console.PressExtended(kScanF1 + 5);  // F6, Foot Lock, left at once
+    for (int i = 0; i < 2; ++i) console.PressExtended(kScanDown);
+    console.Press(13);
+    console.Press(27);
+    console.onExhausted = [&] {
+      before = Span(20, 50, 14) + "|" + Span(22, 50, 14);
+      console.onExhausted = nullptr;
+      console.Press(' ');
+    };
+  };
+  VerticalResultsScreen(program, KeptResults(program.state.job));
+  EXPECT_EQ(JobInView(program.state).offsetTolerance, 9);
+  EXPECT_EQ(after, "ACCEPTABLE    |              ");
+  EXPECT_EQ(before, after);
 }
 
 // Jobs typed as texts whose exact answers the doubles of their texts or results get wrong:
