@@ -1,7 +1,8 @@
 #include "dialogs/screen_help.h"
 
 #include <cstdio>
-#include <sstream>
+
+#include "job/text_words.h"
 
 namespace korva {
 
@@ -17,12 +18,10 @@ struct Paragraph {
 };
 
 void Flow(const Paragraph& paragraph, std::vector<std::string>& lines) {
-  std::istringstream words(paragraph.text);
-  std::string word;
   std::string line(static_cast<std::size_t>(paragraph.indent), ' ');
   bool lineHasWord = false;
   std::size_t gap = 1;
-  while (words >> word) {
+  for (std::string word : TextWords(paragraph.text)) {
     for (char& c : word)
       if (c == '~') c = ' ';
     if (lineHasWord && line.size() + gap + word.size() > kScreenHelpWidth) {

@@ -16,10 +16,10 @@
 #include <cstring>
 #include <cwchar>
 #include <csignal>
-#include <sstream>
 #include <thread>
 
 #include "job/fault.h"
+#include "job/text_words.h"
 #include "job/write_all.h"
 #include "platform/key_decoder.h"
 #include "platform/terminal_restore.h"
@@ -519,14 +519,12 @@ std::vector<std::string> SmallTerminalNotice(int cols, int rows) {
   const std::size_t width = static_cast<std::size_t>(std::max(cols, 1));
   std::vector<std::string> lines;
   for (const std::string& paragraph : paragraphs) {
-    std::istringstream words(paragraph);
-    std::string word;
     std::string line;
     auto endLine = [&] {
       if (!line.empty()) lines.push_back(line);
       line.clear();
     };
-    while (words >> word) {
+    for (std::string word : TextWords(paragraph)) {
       if (!line.empty() && line.size() + 1 + word.size() > width) endLine();
       while (word.size() > width) {  // a word wider than the terminal is cut
         lines.push_back(word.substr(0, width));
