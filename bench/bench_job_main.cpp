@@ -7,7 +7,7 @@
 
 #include "job/job.h"
 #include "store/job_file.h"
-#include "validate/compute_job.h"
+#include "compute/compute_pass.h"
 #include "../tests/support/example_job.h"
 
 int main(int argc, char** argv) {
@@ -19,9 +19,9 @@ int main(int argc, char** argv) {
     korva::AlignmentJob job;
     korva::test::SetExampleJob(job);
     korva::test::SetExampleProject(job);
-    job.offsetTolerance = 2;
-    job.angularTolerance = 0.5;
-    (void)korva::ComputeJob(job);
+    job.offsetTolerance = "2";
+    job.angularTolerance = "0.5";
+    (void)korva::ComputePass(job);
     auto file = korva::JobFile::Open(argv[1], korva::JobFile::Start::Keep);
     korva::PassRecord pass;
     pass.recordedAt = "2026-12-22T05:18:46+01:00";

@@ -12,7 +12,7 @@
 #include "compute/move_direction.h"
 #include "job/job.h"
 #include "job/text_to_number.h"
-#include "validate/compute_job.h"
+#include "compute/compute_pass.h"
 
 namespace {
 
@@ -30,26 +30,18 @@ void LoadJob() {
   AlignmentJob& job = BenchJob();
   job = AlignmentJob{};
   job.alignmentCriteria = 2;
-  job.d1CouplingSpan = 10.25;
-  job.d2HubToFrontFoot = 8.1;
-  job.d3FootToFoot = 20.35;
-  // The texts as typed and their numbers, as the screens and the input checks leave them.
-  job.actualReadingText[korva::stationary] = {"0", "-6.2", "-10.4", "-4.3"};
-  job.actualReadingText[korva::moveable] = {"0", "8.1", "14.7", "6.6"};
-  for (auto& dial : job.desiredReadingText) dial.fill("0");
-  for (int s = 0; s < 2; ++s)
-    for (int p = 0; p < 4; ++p) {
-      const auto shaft = static_cast<std::size_t>(s), position = static_cast<std::size_t>(p);
-      job.actualReading[shaft][position] = korva::TextToNumber(job.actualReadingText[shaft][position]);
-    }
-  job.bracketSagText = "2.5";
-  job.frontFootOffsetText = ".3";
-  job.rearFootOffsetText = "1.7";
-  job.bracketSag = 2.5;
-  job.frontFootOffset = 0.3;
-  job.rearFootOffset = 1.7;
-  job.offsetTolerance = 2;
-  job.angularTolerance = 0.5;
+  job.d1CouplingSpan = "10.25";
+  job.d2HubToFrontFoot = "8.1";
+  job.d3FootToFoot = "20.35";
+  // The texts as typed, as the screens and the input checks leave them.
+  job.actualReading[korva::stationary] = {"0", "-6.2", "-10.4", "-4.3"};
+  job.actualReading[korva::moveable] = {"0", "8.1", "14.7", "6.6"};
+  for (auto& dial : job.desiredReading) dial.fill("0");
+  job.bracketSag = "2.5";
+  job.frontFootOffset = ".3";
+  job.rearFootOffset = "1.7";
+  job.offsetTolerance = "2";
+  job.angularTolerance = "0.5";
 }
 
 template <typename Work>
@@ -71,10 +63,11 @@ int main(int argc, char** argv) {
   LoadJob();
   const korva::Tolerances tolerances = korva::TolerancesOf(BenchJob());
   volatile bool sink = false;
-  for (int i = 0; i < 1000; ++i) korva::ComputeJob(BenchJob());  // warm the caches and the allocator
-  const double compute = MicrosecondsPerRun(runs, [] { korva::ComputeJob(BenchJob()); });
+  for (int i = 0; i < 1000; ++i) korva::ComputePass(BenchJob());  // warm the caches and the allocator
+  const double compute = MicrosecondsPerRun(runs, [] { korva::ComputePass(BenchJob()); });
   const double withDecisions = MicrosecondsPerRun(runs, [&] {
-    const korva::AlignmentResults r = korva::ComputeJob(BenchJob());
+    korva::ComputePass(BenchJob());
+    const korva::AlignmentResults& r = BenchJob().results;
     sink = korva::IsAcceptable(r.vertical.shaftEndOffset, r.vertical.slope, tolerances) &&
            korva::IsAcceptable(r.horizontal.shaftEndOffset, r.horizontal.slope, tolerances) &&
            korva::IsPositiveMove(r.vertical.frontFootMove) && korva::IsPositiveMove(r.vertical.rearFootMove) &&

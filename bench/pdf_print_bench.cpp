@@ -16,7 +16,7 @@
 #include "job/text_to_number.h"
 #include "printer/printer_pdf.h"
 #include "report/print_page.h"
-#include "validate/compute_job.h"
+#include "compute/compute_pass.h"
 #include "../tests/support/example_job.h"
 
 namespace {
@@ -34,25 +34,19 @@ void LoadJob() {
   job = AlignmentJob{};
   korva::test::SetExampleProject(job);
   job.alignmentCriteria = 2;
-  job.d1CouplingSpan = 10;
-  job.d2HubToFrontFoot = 8;
-  job.d3FootToFoot = 20;
-  // The texts as typed and their numbers, as the screens and the input checks leave them.
-  job.actualReadingText[korva::stationary] = {"0", "-6", "-10", "-4"};
-  job.actualReadingText[korva::moveable] = {"0", "8", "14", "6"};
-  for (auto& dial : job.desiredReadingText) dial.fill("0");
-  for (std::size_t shaft = 0; shaft < 2; ++shaft)
-    for (std::size_t position = 0; position < 4; ++position)
-      job.actualReading[shaft][position] = korva::TextToNumber(job.actualReadingText[shaft][position]);
-  job.bracketSagText = "2.5";
-  job.frontFootOffsetText = "-1.6";
-  job.rearFootOffsetText = "12";
-  job.bracketSag = 2.5;
-  job.frontFootOffset = -1.6;
-  job.rearFootOffset = 12;
-  job.offsetTolerance = 2;
-  job.angularTolerance = 0.5;
-  (void)korva::ComputeJob(BenchJob());  // the results kept in the job, as a pass leaves them
+  job.d1CouplingSpan = "10";
+  job.d2HubToFrontFoot = "8";
+  job.d3FootToFoot = "20";
+  // The texts as typed, as the screens and the input checks leave them.
+  job.actualReading[korva::stationary] = {"0", "-6", "-10", "-4"};
+  job.actualReading[korva::moveable] = {"0", "8", "14", "6"};
+  for (auto& dial : job.desiredReading) dial.fill("0");
+  job.bracketSag = "2.5";
+  job.frontFootOffset = "-1.6";
+  job.rearFootOffset = "12";
+  job.offsetTolerance = "2";
+  job.angularTolerance = "0.5";
+  (void)korva::ComputePass(BenchJob());  // the results kept in the job, as a pass leaves them
 }
 
 // Seconds one print takes, or exits when it fails.

@@ -21,8 +21,8 @@ PassRecord RecordOf(const AlignmentJob& job) {
   PassRecord pass;
   pass.job = job;
   const Tolerances tolerances = TolerancesOf(job);
-  pass.verticalAcceptable = IsAcceptable(job.verticalShaftEndOffset, job.verticalSlope, tolerances);
-  pass.horizontalAcceptable = IsAcceptable(job.horizontalShaftEndOffset, job.horizontalSlope, tolerances);
+  pass.verticalAcceptable = IsAcceptable(job.results.vertical.shaftEndOffset, job.results.vertical.slope, tolerances);
+  pass.horizontalAcceptable = IsAcceptable(job.results.horizontal.shaftEndOffset, job.results.horizontal.slope, tolerances);
   return pass;
 }
 

@@ -1,6 +1,7 @@
 #include "app/main_cycle.h"
 
 #include "app/title_line.h"
+#include "compute/compute_pass.h"
 #include "forms/actual_readings_screen.h"
 #include "forms/desired_readings_screen.h"
 #include "forms/dimensions_screen.h"
@@ -15,7 +16,6 @@
 #include "results/horizontal_results_screen.h"
 #include "results/vertical_results_screen.h"
 #include "screen/window.h"
-#include "validate/compute_job.h"
 #include "validate/validate_job.h"
 
 namespace korva {
@@ -37,7 +37,8 @@ void DimensionsToResults(Program& program) {
     ActualReadingsScreen(program);
   }
   ValidateJob(program);
-  const AlignmentResults results = ComputeJob(job);
+  ComputePass(job);
+  const AlignmentResults results = job.results;
   // A foot lock or a planned move belongs to the pass it was made on.
   job.passTools = 0;
   NotePassComplete(program);

@@ -1,15 +1,15 @@
 #include "app/result_rule_of_program.h"
 
 #include "compute/acceptance.h"
-#include "compute/compute_alignment.h"
+#include "compute/compute_pass.h"
 #include "job/fault.h"
 
 namespace korva {
 
 Rejudged RejudgeByTheProgram(AlignmentJob& job) {
   try {
-    const AlignmentResults results = ComputeAlignment(InputsOf(job));
-    KeepResults(job, results);
+    ComputePass(job);
+    const AlignmentResults& results = job.results;
     const Tolerances tolerances = TolerancesOf(job);
     return {true, IsAcceptable(results.vertical.shaftEndOffset, results.vertical.slope, tolerances),
             IsAcceptable(results.horizontal.shaftEndOffset, results.horizontal.slope, tolerances)};

@@ -8,12 +8,11 @@ namespace korva {
 
 namespace {
 
-// |result| <= tolerance / divisor. What has no exact value (an infinity or NaN set
-// directly) is compared as a double: NaN is never within.
-bool Within(const ResultValue& result, double tolerance, int divisor) {
-  if (!HasExactValue(result) || !std::isfinite(tolerance))
-    return std::fabs(result.value) <= tolerance / divisor;
-  return abs(ExactOf(result)) * divisor <= ExactDecimal(tolerance);
+// |result| <= tolerance / divisor. A tolerance beyond exact reach (a typed exponent) is
+// beyond every result, or below every one when negative.
+bool Within(const ResultValue& result, const Decimal& tolerance, int divisor) {
+  if (!WithinExactReach(tolerance)) return !tolerance.negative;
+  return abs(ExactOf(result)) * divisor <= ExactOf(tolerance);
 }
 
 }  // namespace

@@ -112,7 +112,17 @@ AlignmentResults RimFaceAlignment(const AlignmentInputs& inputs) {
 
 }  // namespace
 
+namespace {
+
+// Counted, not timed: one increment per call (the program runs one thread of computation).
+long computationsRun = 0;
+
+}  // namespace
+
+long ComputationsRun() { return computationsRun; }
+
 AlignmentResults ComputeAlignment(const AlignmentInputs& inputs) {
+  ++computationsRun;
   if (inputs.rimFace) return RimFaceAlignment(inputs);
   const mpq_class d1 = Input(inputs.d1CouplingSpan);
   const mpq_class d2 = Input(inputs.d2HubToFrontFoot);

@@ -13,4 +13,8 @@ namespace korva {
 // exact reach (compute/exact_number.h) or a result lies beyond the double range.
 AlignmentResults ComputeAlignment(const AlignmentInputs& inputs);
 
+// How many computations this process has run: a plain count, so that a test can say how
+// often one pass and its prints compute.
+long ComputationsRun();
+
 }  // namespace korva

@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "job/text_to_number.h"
 
 namespace korva {
 
@@ -45,8 +44,6 @@ mpq_class ExactOf(const Decimal& decimal) {
   return decimal.negative ? mpq_class(-exact) : exact;
 }
 
-mpq_class ExactDecimal(double value) { return ExactOf(DoubleDecimal(value)); }
-
 double NearestDouble(const mpq_class& value) {
   const int sign = sgn(value);
   if (sign == 0) return 0.0;
@@ -83,31 +80,8 @@ double NearestDouble(const mpq_class& value) {
 ResultValue ResultOf(const mpq_class& value) {
   ResultValue result;
   result.value = NearestDouble(value);
-  result.exact = value.get_str();
+  result.exact = RationalOf(value);
   return result;
-}
-
-namespace {
-
-// The exact text read, when it is a rational (a job file made by hand may hold "1/0").
-bool ReadExact(const std::string& text, mpq_class& exact) {
-  if (text.empty() || mpq_set_str(exact.get_mpq_t(), text.c_str(), 10) != 0 || exact.get_den() == 0) return false;
-  exact.canonicalize();
-  return true;
-}
-
-}  // namespace
-
-bool HasExactValue(const ResultValue& result) {
-  mpq_class exact;
-  return std::isfinite(result.value) || ReadExact(result.exact, exact);
-}
-
-mpq_class ExactOf(const ResultValue& result) {
-  mpq_class exact;
-  if (ReadExact(result.exact, exact)) return exact;
-  if (!std::isfinite(result.value)) throw std::invalid_argument("a result without an exact value: " + result.exact);
-  return ExactDecimal(result.value);
 }
 
 }  // namespace korva

@@ -6,20 +6,14 @@
 
 namespace korva {
 
-mpq_class ExactInput(double typed) {
-  if (!std::isfinite(typed)) throw ProgramFault(kFaultOverflow);
-  return ExactDecimal(typed);
-}
-
-mpq_class ExactInput(const ResultValue& result) {
-  if (result.exact.empty() && !std::isfinite(result.value)) throw ProgramFault(kFaultOverflow);
-  return ExactOf(result);
+mpq_class ExactInput(const Decimal& typed) {
+  if (!WithinExactReach(typed)) throw ProgramFault(kFaultOverflow);
+  return ExactOf(typed);
 }
 
 ResultValue ExactResult(const mpq_class& exact) {
-  ResultValue result(NearestDouble(exact));
+  ResultValue result = ResultOf(exact);
   if (!std::isfinite(result.value)) throw ProgramFault(kFaultOverflow);
-  result.exact = exact.get_str();
   return result;
 }
 

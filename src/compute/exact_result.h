@@ -6,9 +6,8 @@
 
 namespace korva {
 
-// A typed decimal or a result exactly; ProgramFault (overflow) for one without a finite size.
-mpq_class ExactInput(double typed);
-mpq_class ExactInput(const ResultValue& result);
+// A typed decimal exactly; ProgramFault (overflow) for one beyond exact reach.
+mpq_class ExactInput(const Decimal& typed);
 
 // A result from its exact value; ProgramFault (overflow) beyond the double range.
 ResultValue ExactResult(const mpq_class& exact);

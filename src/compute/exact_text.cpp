@@ -77,7 +77,6 @@ std::string DecimalText(const mpq_class& value) {
 }  // namespace
 
 ExactText ExactTextOf(const ResultValue& result) {
-  if (!HasExactValue(result)) return {};
   const mpq_class exact = ExactOf(result);
   return {DecimalText(exact), exact.get_str()};
 }

@@ -10,7 +10,7 @@ namespace korva {
 std::optional<LockedPlane> LockFeet(const MachineDimensions& dimensions, const ResultValue& frontMove,
                                     const ResultValue& rearMove, FootPair locked, FootPair alsoLocked) {
   const mpq_class d1 = ExactInput(dimensions.d1), d2 = ExactInput(dimensions.d2), d3 = ExactInput(dimensions.d3);
-  const mpq_class front = ExactInput(frontMove), rear = ExactInput(rearMove);
+  const mpq_class front = ExactOf(frontMove), rear = ExactOf(rearMove);
   if (d3 == 0) throw ProgramFault(kFaultDivisionByZero);
   const bool stationaryHeld = IsStationary(locked) && IsStationary(alsoLocked) && locked != alsoLocked;
   const mpq_class toInboard = stationaryHeld ? mpq_class(0) : ExactInput(dimensions.stationaryToInboard);

@@ -21,11 +21,11 @@ constexpr bool IsStationary(FootPair pair) {
 // its outboard feet stationaryFootToFoot further on; the moveable machine's front feet at
 // D1 + D2 after it and its rear feet D3 further.
 struct MachineDimensions {
-  double d1 = 0;
-  double d2 = 0;
-  double d3 = 0;
-  double stationaryToInboard = 0;
-  double stationaryFootToFoot = 0;
+  Decimal d1;
+  Decimal d2;
+  Decimal d3;
+  Decimal stationaryToInboard;
+  Decimal stationaryFootToFoot;
 };
 
 // A straight line along the shafts: its value at the stationary dial's plane and its

@@ -6,7 +6,6 @@
 namespace korva {
 
 bool IsPositiveMove(const ResultValue& move) {
-  if (!HasExactValue(move)) return move.value > 0;
   return sgn(ExactOf(move)) > 0;
 }
 

@@ -5,12 +5,12 @@
 
 namespace korva {
 
-RemainingMove RemainingAfter(double d1, double d2, double d3, const ResultValue& frontMove,
+RemainingMove RemainingAfter(const Decimal& d1, const Decimal& d2, const Decimal& d3, const ResultValue& frontMove,
                              const ResultValue& rearMove, const ResultValue& plannedFront,
                              const ResultValue& plannedRear, SlopeScale scale) {
   const mpq_class span = ExactInput(d1), hub = ExactInput(d2), footToFoot = ExactInput(d3);
-  const mpq_class front = ExactInput(frontMove) - ExactInput(plannedFront);
-  const mpq_class rear = ExactInput(rearMove) - ExactInput(plannedRear);
+  const mpq_class front = ExactOf(frontMove) - ExactOf(plannedFront);
+  const mpq_class rear = ExactOf(rearMove) - ExactOf(plannedRear);
   const ExactMisalignment left = MisalignmentOf(span, hub, footToFoot, front, rear, scale);
   RemainingMove remaining;
   remaining.frontMove = ExactResult(front);

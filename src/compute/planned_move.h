@@ -18,7 +18,7 @@ struct RemainingMove {
 // two), judged as the result screens' is. A planned move that still holds its prefilled
 // exact value leaves exactly 0. Raises ProgramFault for a D3 of 0 or a value without a
 // finite size (D1 may be 0: a rim-and-face job has no span between dials).
-RemainingMove RemainingAfter(double d1, double d2, double d3, const ResultValue& frontMove,
+RemainingMove RemainingAfter(const Decimal& d1, const Decimal& d2, const Decimal& d3, const ResultValue& frontMove,
                              const ResultValue& rearMove, const ResultValue& plannedFront,
                              const ResultValue& plannedRear, SlopeScale scale);
 

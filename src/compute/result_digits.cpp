@@ -19,8 +19,7 @@ std::size_t Decimals(const std::string& mask) {
 }  // namespace
 
 std::string FormatResult(const std::string& mask, const ResultValue& result) {
-  if (!HasExactValue(result)) return FormatNumber(mask, result.value);
-  const mpq_class value = ExactOf(result);
+  const mpq_class& value = ExactOf(result);
   const mpz_class scale = PowerOfTen(Decimals(mask));
   // round(|value| x 10^decimals) half up: floor(|value| x 10^decimals + 1/2).
   const mpq_class scaled = abs(value) * scale + mpq_class(1, 2);
@@ -35,17 +34,11 @@ std::string FormatResult(const std::string& mask, const ResultValue& result) {
   return FormatNumber(mask, rounded);
 }
 
-double ShownDouble(const std::string& mask, const ResultValue& result) {
-  const double nearest = result.value;
-  if (result.exact.empty() || !std::isfinite(nearest)) return nearest;  // its digits are its own
-  const mpq_class exact = ExactOf(result);
-  const std::string shown = FormatResult(mask, result);
-  const auto agrees = [&](double d) { return (d > 0) - (d < 0) == sgn(exact) && FormatNumber(mask, d) == shown; };
-  if (agrees(nearest)) return nearest;
-  // The exact value lies between the nearest double and its neighbour on the exact side.
-  constexpr double kInfinity = std::numeric_limits<double>::infinity();
-  const double neighbour = std::nextafter(nearest, exact > mpq_class(nearest) ? kInfinity : -kInfinity);
-  return agrees(neighbour) ? neighbour : nearest;
+double DrawnDouble(const ResultValue& result) {
+  const int sign = sgn(ExactOf(result));
+  if (result.value != 0 || sign == 0) return result.value;
+  const double least = std::numeric_limits<double>::denorm_min();
+  return sign > 0 ? least : -least;
 }
 
 }  // namespace korva

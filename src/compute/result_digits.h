@@ -11,9 +11,9 @@ namespace korva {
 // whatever its nearest double. A result without an exact value is its double's text.
 std::string FormatResult(const std::string& mask, const ResultValue& result);
 
-// The double nearest the exact value that shows the same digits under the mask and has
-// the same sign (one step of the double from the nearest one at most), for a page that
-// is handed doubles and rounds them itself.
-double ShownDouble(const std::string& mask, const ResultValue& result);
+// The double a drawing places a result at and points its arrow by: its nearest double,
+// or, for a value too small for any double but not 0, the smallest double of its sign, so
+// that the arrow points as the move does. Its digits are FormatResult's, never this.
+double DrawnDouble(const ResultValue& result);
 
 }  // namespace korva

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "job/typed_number.h"
+
 namespace korva {
 
 // The limit is the job units' (UnitsTable::softFootLimit: 2 mils, 0.06 mm); a reading of
@@ -17,18 +19,18 @@ enum class FootVerdict { kNotRead, kNotANumber, kSound, kSoft };
 
 struct SoftFootCheck {
   std::array<FootVerdict, 4> verdict{};  // by Foot (job/job.h)
-  std::array<double, 4> amount{};        // the reading's size: what a soft foot is shimmed by
+  std::array<Decimal, 4> amount{};       // the reading's size: what a soft foot is shimmed by
   int worst = -1;  // the foot of the largest reading above 0, the first of equals; -1 for none
 };
 
 // An empty text is a foot not read; a text that is not wholly one number is refused.
-SoftFootCheck CheckSoftFoot(const std::array<std::string, 4>& readingTexts, double limit);
+SoftFootCheck CheckSoftFoot(const std::array<TypedNumber, 4>& readings, const Decimal& limit);
 
 // An amount in mils with two decimals, no blanks before it: "3.00".
-std::string SoftFootAmount(double amount);
+std::string SoftFootAmount(const Decimal& amount);
 
 // The check on one line, the feet read only, for the history: "Rear Left 3 SOFT FOOT
 // (shim 3.00), Rear Right 1.5; worst Rear Left"; empty when no foot was read.
-std::string SoftFootSummary(const std::array<std::string, 4>& readingTexts, double limit);
+std::string SoftFootSummary(const std::array<TypedNumber, 4>& readings, const Decimal& limit);
 
 }  // namespace korva

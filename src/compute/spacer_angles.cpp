@@ -8,18 +8,19 @@ int SpacerToleranceScale(const UnitsTable& units) {
   return units.slopeScale.numerator * units.angularDivisor / units.slopeScale.denominator;
 }
 
-std::optional<FlexPlaneAngles> SpacerAngles(const SpacerPlane& plane, double tolerance) {
-  const double length = plane.spacerLength > 0 ? plane.spacerLength : plane.d1;
-  if (!(plane.d3 > 0) || !(length > 0) || !HasExactValue(plane.frontMove) || !HasExactValue(plane.rearMove))
-    return std::nullopt;
-  const mpq_class d1 = ExactDecimal(plane.d1), d2 = ExactDecimal(plane.d2), d3 = ExactDecimal(plane.d3);
+std::optional<FlexPlaneAngles> SpacerAngles(const SpacerPlane& plane, const Decimal& tolerance) {
+  const Decimal& length = plane.spacerLength.IsAboveZero() ? plane.spacerLength : plane.d1;
+  for (const Decimal* d : {&plane.d1, &plane.d2, &plane.d3, &length, &tolerance})
+    if (!WithinExactReach(*d)) return std::nullopt;
+  if (!plane.d3.IsAboveZero() || !length.IsAboveZero()) return std::nullopt;
+  const mpq_class d1 = ExactOf(plane.d1), d2 = ExactOf(plane.d2), d3 = ExactOf(plane.d3);
   const mpq_class front = ExactOf(plane.frontMove), rear = ExactOf(plane.rearMove);
   // The correction line along the shafts, through the moves at the feet.
   const mpq_class perDistance = (rear - front) / d3;
   const auto at = [&](const mpq_class& x) -> mpq_class { return front + perDistance * (x - d1 - d2); };
-  const mpq_class scale = mpq_class(plane.toleranceScale) / ExactDecimal(length);
+  const mpq_class scale = mpq_class(plane.toleranceScale) / ExactOf(length);
   const mpq_class stationaryEnd = at(d1) * scale, moveableEnd = at(mpq_class(0)) * scale;
-  const mpq_class bound = ExactDecimal(tolerance);
+  const mpq_class bound = ExactOf(tolerance);
   FlexPlaneAngles angles;
   angles.stationaryEnd = ResultOf(stationaryEnd);
   angles.moveableEnd = ResultOf(moveableEnd);

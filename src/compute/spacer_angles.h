@@ -19,8 +19,8 @@ struct FlexPlaneAngles {
 };
 
 struct SpacerPlane {
-  double d1 = 0, d2 = 0, d3 = 0;
-  double spacerLength = 0;  // 0 for D1
+  Decimal d1, d2, d3;
+  Decimal spacerLength;  // 0 for D1
   ResultValue frontMove, rearMove;
   // From a move over a distance to the angular tolerance's unit: the units' slope scale
   // times their angular divisor (1 for mils per inch, 100 for mm per 100 mm).
@@ -31,6 +31,6 @@ struct SpacerPlane {
 int SpacerToleranceScale(const UnitsTable& units);
 
 // Nothing for a D3 or a spacer length of 0, or a move without a finite size.
-std::optional<FlexPlaneAngles> SpacerAngles(const SpacerPlane& plane, double tolerance);
+std::optional<FlexPlaneAngles> SpacerAngles(const SpacerPlane& plane, const Decimal& tolerance);
 
 }  // namespace korva

@@ -24,7 +24,7 @@ std::string Trimmed(const std::string& text) {
 
 std::string Angle(const ResultValue& value) { return Trimmed(FormatResult(kAngleMask, value)); }
 
-std::string Figure(const char* mask, double value) { return Trimmed(FormatNumber(mask, value)); }
+std::string Figure(const char* mask, const TypedNumber& value) { return Trimmed(FormatNumber(mask, value.value)); }
 
 }  // namespace
 
@@ -68,11 +68,11 @@ std::string ThermalGrowthText(const AlignmentJob& job) {
 }
 
 std::optional<FlexPlaneAngles> SpacerPlaneAngles(const AlignmentJob& job, bool vertical) {
-  return SpacerAngles({job.d1CouplingSpan, job.d2HubToFrontFoot, job.d3FootToFoot, job.spacerLength,
-                       vertical ? job.verticalFrontFootMove : job.horizontalFrontFootMove,
-                       vertical ? job.verticalRearFootMove : job.horizontalRearFootMove,
+  const PlaneResults& plane = vertical ? job.results.vertical : job.results.horizontal;
+  return SpacerAngles({job.d1CouplingSpan.value, job.d2HubToFrontFoot.value, job.d3FootToFoot.value,
+                       job.spacerLength.value, plane.frontFootMove, plane.rearFootMove,
                        SpacerToleranceScale(UnitsOf(job.units))},
-                      job.spacerAngleTolerance);
+                      job.spacerAngleTolerance.value);
 }
 
 std::optional<SpacerJudgement> SpacerJudgementOf(const AlignmentJob& job) {
@@ -92,7 +92,7 @@ std::string SpacerText(const AlignmentJob& job) {
   };
   return plane("vertical", judged->vertical) + "; " + plane("horizontal", judged->horizontal) + "; limit " +
          Figure("##.##", job.spacerAngleTolerance) + ", spacer " +
-         (job.spacerLength > 0 ? Figure(units.dimensionMask, job.spacerLength)
+         (job.spacerLength.value.IsAboveZero() ? Figure(units.dimensionMask, job.spacerLength)
                                : Figure(units.dimensionMask, job.d1CouplingSpan) + " (D1)");
 }
 
@@ -103,7 +103,7 @@ std::string ComputedReadingsText(const AlignmentJob& job) {
     if (position == 0) continue;
     if (!text.empty()) text += ", ";
     text += std::string(MethodOf(job.method).dialNames[shaft]) + " " + kPositionNames[static_cast<std::size_t>(position - 1)] + " " +
-            Trimmed(job.actualReadingText[shaft][static_cast<std::size_t>(position - 1)]);
+            Trimmed(job.actualReading[shaft][static_cast<std::size_t>(position - 1)].text);
   }
   return text;
 }

@@ -1,7 +1,5 @@
 #include "dialogs/screen_help.h"
 
-#include <cstdio>
-
 #include "job/text_words.h"
 
 namespace korva {
@@ -44,11 +42,7 @@ std::vector<std::string> Flowed(const std::vector<Paragraph>& paragraphs) {
 }
 
 // A limit of the units table as the help writes it: 2, 0.05, 99, 2.5.
-std::string Figure(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", value);
-  return text;
-}
+std::string Figure(const char* value) { return value; }
 
 // The conventions below follow the arithmetic (compute/compute_alignment.cpp) and the
 // screens: a reading is + when the plunger goes in, so the STAT dial's Top - Bottom is

@@ -51,8 +51,8 @@ Changed ToleranceHandler(Program& program) {
   const UnitsTable& units = UnitsOf(job.units);
   WindowText(2, 3, units.offsetToleranceLabel);
   WindowText(3, 3, units.angularToleranceLabel);
-  PrintAt(kOffsetRow, kFieldColumn, FormatNumber("##.##", job.offsetTolerance));
-  PrintAt(kAngularRow, kFieldColumn, FormatNumber("##.##", job.angularTolerance));
+  PrintAt(kOffsetRow, kFieldColumn, FormatNumber("##.##", job.offsetTolerance.value));
+  PrintAt(kAngularRow, kFieldColumn, FormatNumber("##.##", job.angularTolerance.value));
 
   constexpr KeySet exitKeys = KeyUp | KeyDown | KeyEnter | KeyEsc;
 
@@ -60,15 +60,15 @@ Changed ToleranceHandler(Program& program) {
   WindowCaption(2, kFormCaption, " Help Window ");
 
   // With two fields every move goes to the other one.
-  const double offsetBefore = job.offsetTolerance, angularBefore = job.angularTolerance;
+  const Decimal offsetBefore = job.offsetTolerance.value, angularBefore = job.angularTolerance.value;
   EditFieldsUntilEsc(2, [&](int field) {
     ShowHelp(units, field);
-    double& value = field == 1 ? job.offsetTolerance : job.angularTolerance;
+    TypedNumber& value = field == 1 ? job.offsetTolerance : job.angularTolerance;
     return EditNumberField(program, exitKeys, kFieldWidth, kFieldColumn, field == 1 ? kOffsetRow : kAngularRow, value,
                            units.toleranceDigits);
   });
   // Tolerances typed over those of a speed table row are no longer that row's.
-  const bool changed = job.offsetTolerance != offsetBefore || job.angularTolerance != angularBefore;
+  const bool changed = job.offsetTolerance.value != offsetBefore || job.angularTolerance.value != angularBefore;
   if (changed) job.toleranceSource.clear();
   CloseWindow();
   CloseWindow();

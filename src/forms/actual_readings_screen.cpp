@@ -23,7 +23,7 @@ void ActualReadingsScreen(Program& program) {
   OpenWindow(5, 1, 15, 80, kFormWindow);
   WindowCaption(2, kFormCaption, " Actual Indicator Readings ");
   DrawDialDiagram();
-  ShowReadingTexts(job.actualReadingText);
+  ShowReadingTexts(job.actualReading);
 
   // Its top frame line covers the bottom one of the readings window.
   OpenWindow(19, 1, 6, 80, kFormWindow);
@@ -32,7 +32,7 @@ void ActualReadingsScreen(Program& program) {
   const auto& help = UnitsOf(job.units).actualReadingsHelp;
   for (std::size_t i = 0; i < help.size(); ++i) WindowText(1 + static_cast<int>(i), 3, help[i]);
 
-  EditReadingFields(program, job.actualReadingText);
+  EditReadingFields(program, job.actualReading);
 
   CloseWindow();
   CloseWindow();

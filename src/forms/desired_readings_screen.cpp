@@ -24,7 +24,7 @@ void DesiredReadingsScreen(Program& program) {
   OpenWindow(5, 1, 15, 80, kFormWindow);
   WindowCaption(2, kFormCaption, " Desired Indicator Readings ");
   DrawDialDiagram(MethodOf(job.method).dialNames[0], MethodOf(job.method).dialNames[1]);
-  ShowReadingTexts(job.desiredReadingText);
+  ShowReadingTexts(job.desiredReading);
 
   // Its top frame line covers the bottom one of the readings window.
   OpenWindow(19, 1, 6, 80, kFormWindow);
@@ -33,7 +33,7 @@ void DesiredReadingsScreen(Program& program) {
   const auto& help = UnitsOf(job.units).desiredReadingsHelp;
   for (std::size_t i = 0; i < help.size(); ++i) WindowText(1 + static_cast<int>(i), 3, help[i]);
 
-  EditReadingFields(program, job.desiredReadingText);
+  EditReadingFields(program, job.desiredReading);
 
   CloseWindow();
   CloseWindow();

@@ -22,7 +22,7 @@ constexpr int kFieldColumn = 40;
 constexpr int kFieldWidth = 7;
 constexpr int kFirstFieldRow = 20;
 
-std::array<double*, 3> Distances(AlignmentJob& job) {
+std::array<TypedNumber*, 3> Distances(AlignmentJob& job) {
   return {&job.d1CouplingSpan, &job.d2HubToFrontFoot, &job.d3FootToFoot};
 }
 
@@ -46,7 +46,7 @@ void DrawDimensionsScreen(AlignmentJob& job) {
 
   const auto distances = Distances(job);
   for (int i = 0; i < 3; ++i) {
-    PrintAt(kFirstFieldRow + i, kFieldColumn, FormatNumber(units.dimensionMask, *distances[static_cast<std::size_t>(i)]));
+    PrintAt(kFirstFieldRow + i, kFieldColumn, FormatNumber(units.dimensionMask, distances[static_cast<std::size_t>(i)]->value));
   }
 }
 
@@ -64,7 +64,7 @@ void DimensionsScreen(Program& program) {
   constexpr KeySet exitKeys = KeyUp | KeyDown | KeyEnter | KeyEsc;
   const auto distances = Distances(job);
   EditFieldsUntilEsc(3, [&](int current) {
-    double& value = *distances[static_cast<std::size_t>(current - 1)];
+    TypedNumber& value = *distances[static_cast<std::size_t>(current - 1)];
     return EditNumberField(program, exitKeys, kFieldWidth, kFieldColumn, kFirstFieldRow + current - 1, value,
                            UnitsOf(job.units).dimensionDigits);
   });

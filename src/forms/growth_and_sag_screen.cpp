@@ -63,8 +63,8 @@ void ShowSagNotice(const std::string& sagText) {
   PutText(kNoticeRow, kNoticeColumn, line, belowZero ? kFormCaption : kFormWindow.fillAttr);
 }
 
-std::array<std::string*, 3> Texts(AlignmentJob& job) {
-  return {&job.bracketSagText, &job.frontFootOffsetText, &job.rearFootOffsetText};
+std::array<TypedNumber*, 3> Texts(AlignmentJob& job) {
+  return {&job.bracketSag, &job.frontFootOffset, &job.rearFootOffset};
 }
 
 void DrawGrowthAndSagScreen(AlignmentJob& job) {
@@ -75,7 +75,7 @@ void DrawGrowthAndSagScreen(AlignmentJob& job) {
   const auto fields = Fields(UnitsOf(job.units));
   for (std::size_t i = 0; i < 3; ++i) {
     const GrowthField& field = fields[i];
-    WindowText(field.row - 5, 2, field.label + *texts[i]);
+    WindowText(field.row - 5, 2, field.label + texts[i]->text);
   }
 
   // The moveable machine stands one row higher; the arrows mark upward as positive.
@@ -113,7 +113,7 @@ void GrowthAndSagScreen(Program& program) {
   const auto fields = Fields(UnitsOf(job.units));
   EditFieldsUntilEsc(3, [&](int current) {
     const GrowthField& field = fields[static_cast<std::size_t>(current - 1)];
-    ShowSagNotice(*texts[0]);
+    ShowSagNotice(texts[0]->text);
     ClearWindow();
     for (std::size_t i = 0; i < field.help.size(); ++i) {
       WindowText(field.firstHelpRow + static_cast<int>(i), 2, field.help[i]);
@@ -121,10 +121,6 @@ void GrowthAndSagScreen(Program& program) {
     return EditTextField(program, exitKeys, kFieldWidth, kFieldColumn, field.row, "#",
                          *texts[static_cast<std::size_t>(current - 1)], field.characters);
   });
-
-  job.bracketSag = TextToNumber(job.bracketSagText);
-  job.frontFootOffset = TextToNumber(job.frontFootOffsetText);
-  job.rearFootOffset = TextToNumber(job.rearFootOffsetText);
 
   CloseWindow();
   CloseWindow();

@@ -32,20 +32,20 @@ constexpr std::array<ReadingField, 8> kFields{{
 
 constexpr int kFieldWidth = 5;
 
-std::string& TextOf(DialTable<std::string>& texts, const ReadingField& field) {
+TypedNumber& EntryOf(DialTable<TypedNumber>& texts, const ReadingField& field) {
   return texts[static_cast<std::size_t>(field.shaft)][static_cast<std::size_t>(field.position)];
 }
 
 }  // namespace
 
-void ShowReadingTexts(const DialTable<std::string>& texts) {
+void ShowReadingTexts(const DialTable<TypedNumber>& texts) {
   for (const ReadingField& field : kFields) {
     PrintAt(field.row, field.column,
-            texts[static_cast<std::size_t>(field.shaft)][static_cast<std::size_t>(field.position)]);
+            texts[static_cast<std::size_t>(field.shaft)][static_cast<std::size_t>(field.position)].text);
   }
 }
 
-void EditReadingFields(Program& program, DialTable<std::string>& texts, const std::vector<ExtraTextField>& extras) {
+void EditReadingFields(Program& program, DialTable<TypedNumber>& texts, const std::vector<ExtraTextField>& extras) {
   constexpr KeySet exitKeys = KeyUp | KeyDown | KeyEnter | KeyEsc | KeyRight | KeyLeft;
   constexpr int readings = static_cast<int>(kFields.size());
   const auto edit = [&](int current) {
@@ -54,7 +54,7 @@ void EditReadingFields(Program& program, DialTable<std::string>& texts, const st
       return EditTextField(program, exitKeys, extra.width, extra.column, extra.row, "#", *extra.text, false);
     }
     const ReadingField& field = kFields[static_cast<std::size_t>(current - 1)];
-    return EditTextField(program, exitKeys, kFieldWidth, field.column, field.row, "#", TextOf(texts, field), false);
+    return EditTextField(program, exitKeys, kFieldWidth, field.column, field.row, "#", EntryOf(texts, field), false);
   };
   const auto next = [](int current, int count, Key key) {
     // Right and Left: the same position on the other dial.
@@ -67,6 +67,6 @@ void EditReadingFields(Program& program, DialTable<std::string>& texts, const st
   EditFieldsUntilEsc(readings + static_cast<int>(extras.size()), edit, next);
 }
 
-void EditReadingFields(Program& program, DialTable<std::string>& texts) { EditReadingFields(program, texts, {}); }
+void EditReadingFields(Program& program, DialTable<TypedNumber>& texts) { EditReadingFields(program, texts, {}); }
 
 }  // namespace korva

@@ -10,22 +10,22 @@
 namespace korva {
 
 // Prints the eight texts in their boxes in the print colours.
-void ShowReadingTexts(const DialTable<std::string>& texts);
+void ShowReadingTexts(const DialTable<TypedNumber>& readings);
 
 // Edits the eight texts from the STAT top field until Esc. Up and Down (or Enter) go to
 // the previous and next field, wrapping; Right and Left jump to the same position on the
 // other dial.
-void EditReadingFields(Program& program, DialTable<std::string>& texts);
+void EditReadingFields(Program& program, DialTable<TypedNumber>& texts);
 
 // Text fields after the eight, each at (row, column): Down from the last reading goes to
 // the first of them, and on from the last of them to the first reading. Right and Left
 // leave the cursor in such a field.
 struct ExtraTextField {
-  std::string* text;
+  TypedNumber* text;
   int row;
   int column;
   int width;
 };
-void EditReadingFields(Program& program, DialTable<std::string>& texts, const std::vector<ExtraTextField>& extras);
+void EditReadingFields(Program& program, DialTable<TypedNumber>& texts, const std::vector<ExtraTextField>& extras);
 
 }  // namespace korva

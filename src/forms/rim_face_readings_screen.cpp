@@ -43,11 +43,11 @@ void RimFaceReadingsScreen(Program& program) {
   OpenWindow(5, 1, 15, 80, kFormWindow);
   WindowCaption(2, kFormCaption, " Rim and Face Readings ");
   DrawDialDiagram(method.dialNames[0], method.dialNames[1]);
-  ShowReadingTexts(job.actualReadingText);
+  ShowReadingTexts(job.actualReading);
   WindowText(1, kSecondFaceLabelColumn, "2nd FACE (opt.)");
   for (std::size_t p = 0; p < 4; ++p)
     WindowText(kSecondFaceRows[p] - 5, kSecondFaceColumns[p] - 3, kSecondFaceLabels[p]);
-  for (std::size_t p = 0; p < 4; ++p) PrintAt(kSecondFaceRows[p], kSecondFaceColumns[p], job.secondFaceText[p]);
+  for (std::size_t p = 0; p < 4; ++p) PrintAt(kSecondFaceRows[p], kSecondFaceColumns[p], job.secondFace[p].text);
 
   // D2 and D3 of the dimensions screen serve: they run from the rim dial's plane.
   OpenWindow(19, 1, 6, 80, kFormWindow);
@@ -59,12 +59,12 @@ void RimFaceReadingsScreen(Program& program) {
   WindowText(2, 3, "D2 (Dimensions screen) runs from the RIM dial to the front foot, D3 from");
   WindowText(3, 3, "the front foot to the rear foot; D1 takes no part.  Sag: RIM dial only.");
   WindowText(4, 3, std::string("Readings in ") + units.amountUnit + ", + when the plunger goes in.  [F1]: the dials.");
-  PrintAt(kDiameterRow, kDiameterColumn, job.faceDiameterText);
+  PrintAt(kDiameterRow, kDiameterColumn, job.faceDiameter.text);
 
-  std::vector<ExtraTextField> extras{{&job.faceDiameterText, kDiameterRow, kDiameterColumn, kDiameterWidth}};
+  std::vector<ExtraTextField> extras{{&job.faceDiameter, kDiameterRow, kDiameterColumn, kDiameterWidth}};
   for (std::size_t p = 0; p < 4; ++p)
-    extras.push_back({&job.secondFaceText[p], kSecondFaceRows[p], kSecondFaceColumns[p], kReadingWidth});
-  EditReadingFields(program, job.actualReadingText, extras);
+    extras.push_back({&job.secondFace[p], kSecondFaceRows[p], kSecondFaceColumns[p], kReadingWidth});
+  EditReadingFields(program, job.actualReading, extras);
 
   CloseWindow();
   CloseWindow();

@@ -10,6 +10,7 @@
 #include "compute/exact_text.h"
 #include "compute/tool_notes_text.h"
 #include "job/cp437.h"
+#include "job/text_to_number.h"
 #include "job/units.h"
 #include "store/job_values.h"
 
@@ -46,30 +47,30 @@ std::string NumberText(double value) {
   return std::string(text, result.ptr);
 }
 
-// A result is a number with its exact text beside it, named "NAME" and "NAME.exact".
-bool IsResult(const std::vector<JobValueRef>& refs, std::size_t i) {
-  return std::holds_alternative<double*>(refs[i].field) && i + 1 < refs.size() &&
-         refs[i + 1].name == refs[i].name + ".exact" && std::holds_alternative<std::string*>(refs[i + 1].field);
-}
-
 void AddValue(std::vector<HistoryCell>& row, const JobValueRef& ref) {
   const std::string name = ColumnName(ref.name);
   if (const auto* text = std::get_if<std::string*>(&ref.field)) {
     row.push_back({name, Kind::Typed, Cp437TextToUtf8(**text)});
-  } else if (const auto* number = std::get_if<double*>(&ref.field)) {
-    row.push_back({name, Kind::Number, NumberText(**number)});
+  } else if (const auto* typed = std::get_if<TypedNumber*>(&ref.field)) {
+    // A number field's value is a number (0 when empty); any other typed number its text.
+    if (ref.mask != nullptr) {
+      row.push_back({name, Kind::Number, DecimalText((*typed)->value)});
+    } else {
+      row.push_back({name, Kind::Typed, Cp437TextToUtf8((*typed)->text)});
+    }
   } else if (const auto* integer = std::get_if<int*>(&ref.field)) {
     row.push_back({name, Kind::Integer, std::to_string(**integer)});
   }
-  // The units and the method go with the unit columns (AddUnits).
+  // The units and the method go with the unit columns (AddUnits); the results first
+  // (AddResult); the centre lines are the graph's alone.
 }
 
-void AddResult(std::vector<HistoryCell>& row, const JobValueRef& value, const JobValueRef& exact) {
-  const ResultValue result{*std::get<double*>(value.field)};
-  ResultValue kept = result;
-  kept.exact = *std::get<std::string*>(exact.field);
-  const ExactText text = ExactTextOf(kept);
-  const std::string name = ColumnName(value.name);
+// A result as its double, its exact decimal and its rational, named "NAME" for the value
+// "NAME.exact".
+void AddResult(std::vector<HistoryCell>& row, const JobValueRef& ref) {
+  const ResultValue& result = **std::get_if<ResultValue*>(&ref.field);
+  const ExactText text = ExactTextOf(result);
+  const std::string name = ColumnName(ref.name.substr(0, ref.name.rfind(".exact")));
   row.push_back({name, Kind::Number, NumberText(result.value)});
   row.push_back({name + "_exact", Kind::Text, text.decimal});
   row.push_back({name + "_rational", Kind::Text, text.rational});
@@ -133,19 +134,13 @@ std::vector<HistoryCell> HistoryRow(const PassRecord& pass, std::size_t index, s
   // computed from, in the record's order.
   const std::vector<JobValueRef> refs = JobValueRefs(pass.job);
   for (std::size_t i = 0; i < refs.size(); ++i) {
-    if (IsResult(refs, i)) AddResult(row, refs[i], refs[i + 1]);
+    if (std::holds_alternative<ResultValue*>(refs[i].field)) AddResult(row, refs[i]);
   }
   row.push_back({"vertical_verdict", Kind::Text, Verdict(pass.verticalAcceptable)});
   row.push_back({"horizontal_verdict", Kind::Text, Verdict(pass.horizontalAcceptable)});
   AddSpacerAngles(row, pass.job);
   AddUnits(row, pass.job);
-  for (std::size_t i = 0; i < refs.size(); ++i) {
-    if (IsResult(refs, i)) {
-      ++i;
-    } else {
-      AddValue(row, refs[i]);
-    }
-  }
+  for (const JobValueRef& ref : refs) AddValue(row, ref);
   std::string prints;
   for (const PrintNote& note : pass.prints) {
     if (!prints.empty()) prints += "; ";

@@ -10,6 +10,7 @@
 #include "job/cp437.h"
 #include "job/format_number.h"
 #include "job/units.h"
+#include "job/text_to_number.h"
 
 namespace korva {
 
@@ -149,7 +150,7 @@ std::string HistoryTableHead(const std::string& file, std::size_t count, const P
   if (HasSecondFaceDial(last.job)) {
     out += "second FACE dial, last pass:";
     const char* const names[] = {" Top ", ", Right ", ", Bottom ", ", Left "};
-    for (std::size_t p = 0; p < 4; ++p) out += names[p] + Printable(Cp437TextToUtf8(last.job.secondFaceText[p]));
+    for (std::size_t p = 0; p < 4; ++p) out += names[p] + Printable(Cp437TextToUtf8(last.job.secondFace[p].text));
     out += "\n";
   }
   const std::string project = ProjectLine(last.job);
@@ -167,14 +168,14 @@ std::string HistoryTableRow(const PassRecord& pass, std::size_t i, std::size_t c
   const char* moveMask = UnitsOf(job.units).moveMask;
   std::string line = DateAndTime(pass.recordedAt);
   // Each value keeps a blank before it in its column, however large.
-  for (const ResultValue* move : {&job.verticalFrontFootMove, &job.verticalRearFootMove,
-                                  &job.horizontalFrontFootMove, &job.horizontalRearFootMove}) {
+  for (const ResultValue* move : {&job.results.vertical.frontFootMove, &job.results.vertical.rearFootMove,
+                                  &job.results.horizontal.frontFootMove, &job.results.horizontal.rearFootMove}) {
     line += RightAligned(FittedResult(moveMask, *move, 7), 8);
   }
-  line += RightAligned(FittedResult(moveMask, job.verticalShaftEndOffset, 8), 9);
-  line += RightAligned(FittedResult("##.#####", job.verticalSlope, 8), 9);
-  line += RightAligned(FittedResult(moveMask, job.horizontalShaftEndOffset, 8), 9);
-  line += RightAligned(FittedResult("##.#####", job.horizontalSlope, 8), 9);
+  line += RightAligned(FittedResult(moveMask, job.results.vertical.shaftEndOffset, 8), 9);
+  line += RightAligned(FittedResult("##.#####", job.results.vertical.slope, 8), 9);
+  line += RightAligned(FittedResult(moveMask, job.results.horizontal.shaftEndOffset, 8), 9);
+  line += RightAligned(FittedResult("##.#####", job.results.horizontal.slope, 8), 9);
   line += "  " + LeftAligned(Verdict(pass.verticalAcceptable), 16);
   line += LeftAligned(Verdict(pass.horizontalAcceptable), 16);
   std::string notes = PassRecordText(i, count);
@@ -188,8 +189,8 @@ std::string HistoryTableRow(const PassRecord& pass, std::size_t i, std::size_t c
   out += line + "\n";
   const UnitsTable& passUnits = UnitsOf(job.units);
   const std::string unit = std::string(" [") + passUnits.amountUnit + "]: ";
-  const std::string found = SoftFootSummary(job.softFootFoundText, passUnits.softFootLimit);
-  const std::string softFoot = SoftFootSummary(job.softFootReadingText, passUnits.softFootLimit);
+  const std::string found = SoftFootSummary(job.softFootFound, TextDecimal(passUnits.softFootLimit));
+  const std::string softFoot = SoftFootSummary(job.softFootReading, TextDecimal(passUnits.softFootLimit));
   // Printable: texts from the file never reach the terminal as control sequences.
   const auto add = [&](const char* label, const std::string& text) {
     if (!text.empty()) out += std::string("    ") + label + Printable(Cp437TextToUtf8(text)) + "\n";

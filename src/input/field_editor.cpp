@@ -156,11 +156,13 @@ Key EditTextValue(KeySet exitKeys, int width, int column, int row, std::string m
 }  // namespace
 
 Key EditField(Program& program, KeySet exitKeys, int width, int column, int row, std::string mask,
-                  FieldType fieldType, std::string& text, double& value, FieldDigits digits) {
+                  FieldType fieldType, std::string& text, TypedNumber& value, FieldDigits digits) {
   SetEditingColours();
   const Key key = fieldType == FieldType::number
                           ? EditRealField(exitKeys, width, column, row, value, digits)
                           : EditTextValue(exitKeys, width, column, row, std::move(mask), fieldType, text);
+  // A typed number is read once, here, as its field stores it.
+  if (&text == &value.text) value = TypedNumber(std::string(text));
   // The field has stored its value whatever the exit key: it is kept at once.
   NoteFieldStored(program);
   return key;
@@ -168,18 +170,29 @@ Key EditField(Program& program, KeySet exitKeys, int width, int column, int row,
 
 Key EditTextField(Program& program, KeySet exitKeys, int width, int column, int row,
                       const std::string& mask, std::string& text, bool digitsOnly) {
-  double unused = 0;
+  TypedNumber unused;
   return EditField(program, exitKeys, width, column, row, mask, digitsOnly ? FieldType::digits : FieldType::text, text, unused);
 }
 
 Key EditTextField(Program& program, KeySet exitKeys, int width, int column, int row,
                       const std::string& mask, std::string& text, FieldType fieldType) {
-  double unused = 0;
+  TypedNumber unused;
   return EditField(program, exitKeys, width, column, row, mask, fieldType, text, unused);
 }
 
+Key EditTextField(Program& program, KeySet exitKeys, int width, int column, int row, const std::string& mask,
+                  TypedNumber& entry, bool digitsOnly) {
+  return EditTextField(program, exitKeys, width, column, row, mask, entry,
+                       digitsOnly ? FieldType::digits : FieldType::text);
+}
+
+Key EditTextField(Program& program, KeySet exitKeys, int width, int column, int row, const std::string& mask,
+                  TypedNumber& entry, FieldType fieldType) {
+  return EditField(program, exitKeys, width, column, row, mask, fieldType, entry.text, entry);
+}
+
 Key EditNumberField(Program& program, KeySet exitKeys, int width, int column, int row,
-                        double& value, FieldDigits digits) {
+                        TypedNumber& value, FieldDigits digits) {
   std::string unused;
   return EditField(program, exitKeys, width, column, row, "#", FieldType::number, unused, value, digits);
 }

@@ -4,6 +4,7 @@
 
 #include "input/field_keys.h"
 #include "job/program.h"
+#include "job/typed_number.h"
 #include "job/units.h"
 #include "platform/key.h"
 
@@ -14,7 +15,7 @@ namespace korva {
 // digits as its cells before the point hold, and two decimals. The stored value is told
 // to the program's keeper whatever the exit key.
 Key EditField(Program& program, KeySet exitKeys, int width, int column, int row, std::string mask,
-                  FieldType fieldType, std::string& text, double& value, FieldDigits digits = {99, 2});
+                  FieldType fieldType, std::string& text, TypedNumber& value, FieldDigits digits = {99, 2});
 
 // Returns the exit key that ended the edit.
 Key EditTextField(Program& program, KeySet exitKeys, int width, int column, int row,
@@ -23,7 +24,12 @@ Key EditTextField(Program& program, KeySet exitKeys, int width, int column, int 
 // the point).
 Key EditTextField(Program& program, KeySet exitKeys, int width, int column, int row,
                       const std::string& mask, std::string& text, FieldType fieldType);
+// A typed number in a text field: its text edited, then read once as the field stores it.
+Key EditTextField(Program& program, KeySet exitKeys, int width, int column, int row, const std::string& mask,
+                  TypedNumber& entry, bool digitsOnly);
+Key EditTextField(Program& program, KeySet exitKeys, int width, int column, int row, const std::string& mask,
+                  TypedNumber& entry, FieldType fieldType);
 Key EditNumberField(Program& program, KeySet exitKeys, int width, int column, int row,
-                        double& value, FieldDigits digits = {99, 2});
+                        TypedNumber& value, FieldDigits digits = {99, 2});
 
 }  // namespace korva

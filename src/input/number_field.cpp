@@ -1,13 +1,11 @@
 #include "input/number_field.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
 
 #include "input/field_cells.h"
 #include "input/field_keys.h"
 #include "job/format_number.h"
+#include "job/text_to_number.h"
 
 namespace korva {
 
@@ -21,13 +19,12 @@ struct NumberBuffer {
   std::string decimals;
 };
 
-NumberBuffer BufferFrom(double value, int decimals) {
+NumberBuffer BufferFrom(const Decimal& value, int decimals) {
   NumberBuffer buffer;
-  if (value == 0 || !std::isfinite(value)) return buffer;
-  // Shortest text that reads back as the value, so 1.15 gives "1.15", not 1.149999...
-  char text[400];
-  const std::to_chars_result r = std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::fixed);
-  std::string plain(text, r.ptr);
+  if (value.IsZero() || value.exponent > 40) return buffer;  // no field holds more digits
+  Decimal magnitude = value;
+  magnitude.negative = false;
+  const std::string plain = DecimalText(magnitude);
   const std::size_t point = plain.find('.');
   if (point == std::string::npos) {
     buffer.integerDigits = plain;
@@ -40,15 +37,16 @@ NumberBuffer BufferFrom(double value, int decimals) {
   return buffer;
 }
 
-double ValueOf(const NumberBuffer& buffer) {
-  const std::string text = (buffer.integerDigits.empty() ? "0" : buffer.integerDigits) + "." +
-                           (buffer.decimals.empty() ? "0" : buffer.decimals);
-  return std::strtod(text.c_str(), nullptr);
+// The decimal of the digits, in its plain form ("10.5" for 10.50).
+TypedNumber ValueOf(const NumberBuffer& buffer) {
+  const std::string digits = (buffer.integerDigits.empty() ? "0" : buffer.integerDigits) + "." +
+                             (buffer.decimals.empty() ? "0" : buffer.decimals);
+  return FieldNumber(TextDecimal(digits));
 }
 
 }  // namespace
 
-Key EditRealField(KeySet exitKeys, int width, int column, int row, double& value, FieldDigits fieldDigits) {
+Key EditRealField(KeySet exitKeys, int width, int column, int row, TypedNumber& value, FieldDigits fieldDigits) {
   Key key;
   const int integerCells = width - 3;
   const int integerDigits = std::min(fieldDigits.integer, integerCells);
@@ -67,12 +65,12 @@ Key EditRealField(KeySet exitKeys, int width, int column, int row, double& value
   };
   const auto blankField = [&] { write(column, std::string(static_cast<std::size_t>(std::max(width, 0)), ' ')); };
 
-  NumberBuffer buffer = BufferFrom(value, decimals);
-  if (value == 0) {
+  NumberBuffer buffer = BufferFrom(value.value, decimals);
+  if (value.value.IsZero()) {
     blankField();
     write(pointCell, "." + std::string(static_cast<std::size_t>(decimals), '0'));
   } else {
-    write(column, FormatNumber(format, value));
+    write(column, FormatNumber(format, value.value));
   }
 
   bool decimalPart = false;
@@ -147,7 +145,7 @@ Key EditRealField(KeySet exitKeys, int width, int column, int row, double& value
   if (changed) value = ValueOf(buffer);
   SetFormColours();
   blankField();
-  if (value != 0) write(column, FormatNumber(format, value));
+  if (!value.value.IsZero()) write(column, FormatNumber(format, value.value));
   return key;
 }
 

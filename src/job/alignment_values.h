@@ -53,11 +53,11 @@ struct AlignmentInputs {
   std::array<Decimal, 4> secondFaceReading{};
 };
 
-// What a plane's verdict is decided against: the number fields' values, taken as the
-// decimals they hold.
+// What a plane's verdict is decided against: the decimals the tolerances' number fields
+// hold.
 struct Tolerances {
-  double offset = 0;        // mils, or mm
-  double angular = 0;       // mils per inch, or mm per 100 mm
+  Decimal offset;           // mils, or mm
+  Decimal angular;          // mils per inch, or mm per 100 mm
   int angularDivisor = 1000;  // angular / this is a slope: 1000 (mil/in to in/in), or 1
 };
 
@@ -66,6 +66,7 @@ struct Tolerances {
 struct CentreLine {
   double at0 = 0;
   double perInch = 0;
+  friend bool operator==(const CentreLine&, const CentreLine&) = default;
 };
 
 // A plane's correction is one line along the shafts (x from the stationary dial's plane):
@@ -84,11 +85,13 @@ struct PlaneResults {
   CentreLine measured;
   CentreLine target;
   bool hasTarget = false;
+  friend bool operator==(const PlaneResults&, const PlaneResults&) = default;
 };
 
 struct AlignmentResults {
   PlaneResults vertical;
   PlaneResults horizontal;
+  friend bool operator==(const AlignmentResults&, const AlignmentResults&) = default;
 };
 
 }  // namespace korva

@@ -13,6 +13,7 @@ struct Decimal {
   long long exponent = 0;
 
   bool IsZero() const { return digits.empty(); }
+  bool IsAboveZero() const { return !digits.empty() && !negative; }
   friend bool operator==(const Decimal&, const Decimal&) = default;
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "job/alignment_values.h"
+#include "job/typed_number.h"
 #include "job/job_method.h"
 #include "job/result_value.h"
 #include "job/units.h"
@@ -37,46 +38,43 @@ struct AlignmentJob {
 
   int alignmentCriteria = 0;  // the Criterion's number (CriterionOf): 0 none, 1 desired readings, 2 growth and sag
 
-  double d1CouplingSpan = 0;
-  double d2HubToFrontFoot = 0;
-  double d3FootToFoot = 0;
+  // Every number typed is an TypedNumber (job/typed_number.h): its text and its exact decimal. The
+  // number fields' (dimensions, tolerances, spacer figures) text is their decimal's plain
+  // form; an empty entry is 0.
+  TypedNumber d1CouplingSpan;
+  TypedNumber d2HubToFrontFoot;
+  TypedNumber d3FootToFoot;
 
-  DialTable<std::string> actualReadingText{};
-  DialTable<double> actualReading{};
-  DialTable<std::string> desiredReadingText{};
-  DialTable<double> desiredReading{};
+  DialTable<TypedNumber> actualReading{};
+  DialTable<TypedNumber> desiredReading{};
 
-  std::string bracketSagText;
-  std::string frontFootOffsetText;
-  std::string rearFootOffsetText;
-  double bracketSag = 0;
-  double frontFootOffset = 0;
-  double rearFootOffset = 0;
+  TypedNumber bracketSag;
+  TypedNumber frontFootOffset;
+  TypedNumber rearFootOffset;
 
-  // Rim and face only: the diameter the face dial's tip traces, as typed and as a number.
-  std::string faceDiameterText;
-  double faceDiameter = 0;
+  // Rim and face only: the diameter the face dial's tip traces.
+  TypedNumber faceDiameter;
   // Rim and face only, optional: a second FACE dial 180 degrees from the first, its reading
   // in each box taken with the first FACE dial at that position (top, right, bottom, left).
   // All four empty: no second dial.
-  std::array<std::string, 4> secondFaceText{};
+  std::array<TypedNumber, 4> secondFace{};
 
-  double offsetTolerance = 0;
-  double angularTolerance = 0;  // mils per inch, or mm per 100 mm
+  TypedNumber offsetTolerance;
+  TypedNumber angularTolerance;  // mils per inch, or mm per 100 mm
 
   // From the tools (F6): the dial reading at each foot as its bolt is loosened (by Foot),
   // and the running speed in RPM, empty or a number above 0.
-  std::array<std::string, 4> softFootReadingText{};
-  std::string runningSpeedText;
+  std::array<TypedNumber, 4> softFootReading{};
+  TypedNumber runningSpeed;
   // Where the tolerances came from when tolerances by speed set them ("1800 RPM row, short
   // flexible coupling, acceptable figures"); empty when they were typed (F3).
   std::string toleranceSource;
 
   // The soft-foot checks of the pass being made (0, 1, or 2 for more than one; a new pass
   // starts again at 0), and its first check (as found) once a later one changed it:
-  // softFootReadingText then holds the last (as corrected).
+  // softFootReading then holds the last (as corrected).
   int softFootChecks = 0;
-  std::array<std::string, 4> softFootFoundText{};
+  std::array<TypedNumber, 4> softFootFound{};
 
   // Thermal growth, by Shaft: the height of the shaft centre above the base, the material
   // (0 a typed coefficient, else its row of the materials table), the coefficient, and the
@@ -93,8 +91,8 @@ struct AlignmentJob {
   // coupling's length between its flex planes (D1 while 0) and the largest acceptable
   // angle at either flex plane (in the angular tolerance's unit), 0 until set.
   int couplingKind = 0;
-  double spacerLength = 0;
-  double spacerAngleTolerance = 0;
+  TypedNumber spacerLength;
+  TypedNumber spacerAngleTolerance;
 
   // A missing reading filled in from the other three of its dial, by Shaft: its position
   // (1 top, 2 right, 3 bottom, 4 left; 0 none) and the text put in its box. It counts as
@@ -104,8 +102,8 @@ struct AlignmentJob {
 
   // The stationary machine's feet, for the foot lock: from the stationary dial's plane to
   // its inboard feet, and from those to its outboard feet; 0 until first needed.
-  double stationaryToInboardFeet = 0;
-  double stationaryFootToFoot = 0;
+  TypedNumber stationaryToInboardFeet;
+  TypedNumber stationaryFootToFoot;
 
   // What the tools added to this pass: the sum of kToolFootLock and kToolPlannedMove for
   // those made, 0 for none; a new pass clears it. Locked feet by foot pair, 0 stationary
@@ -122,15 +120,10 @@ struct AlignmentJob {
   ResultValue plannedHorizontalFrontMove;
   ResultValue plannedHorizontalRearMove;
 
-  // The results of the last computation (see result_value.h).
-  ResultValue verticalFrontFootMove;
-  ResultValue verticalRearFootMove;
-  ResultValue verticalShaftEndOffset;
-  ResultValue verticalSlope;
-  ResultValue horizontalFrontFootMove;
-  ResultValue horizontalRearFootMove;
-  ResultValue horizontalShaftEndOffset;
-  ResultValue horizontalSlope;
+  // The results of the pass's computation, whole (its lines too), computed once a pass
+  // (ComputePass, compute/compute_pass.h) and read from here by the result screens, the
+  // tools, the pages and the history.
+  AlignmentResults results;
 
   // The clear key: dimensions to 0, the reading texts (the soft-foot readings and the
   // computed readings' marks too), the growth and sag texts and the thermal growth figures
@@ -140,16 +133,12 @@ struct AlignmentJob {
   friend bool operator==(const AlignmentJob&, const AlignmentJob&) = default;
 };
 
-// What the computation takes from the job: the dimensions and tolerances as the decimals
-// the number fields hold, the readings, sag and offsets as the decimals typed. A text is
-// taken when it reads as the number kept beside it, as it always does once the screens
-// and the checks have stored it; a number kept without its text (a record built in code)
-// is taken as its own decimal (an infinity as a number beyond every range).
+// What the computation takes from the job: the entries' decimals.
 AlignmentInputs InputsOf(const AlignmentJob& job);
 // The distance from the origin of the correction line to the plane whose dial reads the
 // moveable shaft: D1 in a reverse-indicator job, 0 in a rim-and-face job (both dials read
 // at the rim dial's plane). The tools and pages take the line's places from it.
-double DialSpan(const AlignmentJob& job);
+Decimal DialSpan(const AlignmentJob& job);
 // Whether the dimensions the correction line takes are all above 0 (D1 only in a
 // reverse-indicator job), as every pass has them: the foot lock and the planned move
 // divide by them.
@@ -158,11 +147,6 @@ bool DimensionsUsable(const AlignmentJob& job);
 // Whether a rim-and-face job has the second FACE dial: any of its four boxes filled.
 bool HasSecondFaceDial(const AlignmentJob& job);
 Tolerances TolerancesOf(const AlignmentJob& job);
-// The results the job keeps (of its last computation), without the lines, and storing a
-// computation's results in it.
-AlignmentResults KeptResults(const AlignmentJob& job);
-void KeepResults(AlignmentJob& job, const AlignmentResults& results);
-
 // The position (1 top ... 4 left) of a dial's reading that was computed from the other
 // three and still stands in its box; 0 for none.
 int ComputedReadingOf(const AlignmentJob& job, std::size_t shaft);

@@ -1,23 +1,16 @@
 #include <cstddef>
 
 #include "job/job.h"
-#include "job/text_to_number.h"
 #include "job/units.h"
 
 namespace korva {
 
 namespace {
 
-Decimal Typed(const std::string& text, double kept) {
-  if (TextToNumber(text) == kept) return TextDecimal(text);
-  return DoubleDecimal(kept);
-}
-
-DialTable<Decimal> TypedTable(const DialTable<std::string>& texts, const DialTable<double>& kept) {
+DialTable<Decimal> DecimalTable(const DialTable<TypedNumber>& entries) {
   DialTable<Decimal> table;  // not `table{}`: clang 14 crashes on it
   for (std::size_t shaft = 0; shaft < 2; ++shaft)
-    for (std::size_t position = 0; position < 4; ++position)
-      table[shaft][position] = Typed(texts[shaft][position], kept[shaft][position]);
+    for (std::size_t position = 0; position < 4; ++position) table[shaft][position] = entries[shaft][position].value;
   return table;
 }
 
@@ -34,66 +27,42 @@ Criterion CriterionOf(int number) {
 AlignmentInputs InputsOf(const AlignmentJob& job) {
   AlignmentInputs inputs;
   inputs.criterion = CriterionOf(job.alignmentCriteria);
-  inputs.d1CouplingSpan = DoubleDecimal(job.d1CouplingSpan);
-  inputs.d2HubToFrontFoot = DoubleDecimal(job.d2HubToFrontFoot);
-  inputs.d3FootToFoot = DoubleDecimal(job.d3FootToFoot);
-  inputs.actualReading = TypedTable(job.actualReadingText, job.actualReading);
-  inputs.desiredReading = TypedTable(job.desiredReadingText, job.desiredReading);
-  inputs.bracketSag = Typed(job.bracketSagText, job.bracketSag);
-  inputs.frontFootOffset = Typed(job.frontFootOffsetText, job.frontFootOffset);
-  inputs.rearFootOffset = Typed(job.rearFootOffsetText, job.rearFootOffset);
+  inputs.d1CouplingSpan = job.d1CouplingSpan.value;
+  inputs.d2HubToFrontFoot = job.d2HubToFrontFoot.value;
+  inputs.d3FootToFoot = job.d3FootToFoot.value;
+  inputs.actualReading = DecimalTable(job.actualReading);
+  inputs.desiredReading = DecimalTable(job.desiredReading);
+  inputs.bracketSag = job.bracketSag.value;
+  inputs.frontFootOffset = job.frontFootOffset.value;
+  inputs.rearFootOffset = job.rearFootOffset.value;
   inputs.slopeScale = UnitsOf(job.units).slopeScale;
   if (job.method == JobMethod::rimFace) {
     inputs.rimFace = true;
-    inputs.d1CouplingSpan = DoubleDecimal(0);
-    inputs.faceDiameter = Typed(job.faceDiameterText, job.faceDiameter);
+    inputs.d1CouplingSpan = {};
+    inputs.faceDiameter = job.faceDiameter.value;
     inputs.secondFace = HasSecondFaceDial(job);
-    for (std::size_t p = 0; p < 4; ++p) inputs.secondFaceReading[p] = TextDecimal(job.secondFaceText[p]);
+    for (std::size_t p = 0; p < 4; ++p) inputs.secondFaceReading[p] = job.secondFace[p].value;
   }
   return inputs;
 }
 
 bool HasSecondFaceDial(const AlignmentJob& job) {
   if (job.method != JobMethod::rimFace) return false;
-  for (const std::string& text : job.secondFaceText)
-    if (!text.empty()) return true;
+  for (const TypedNumber& reading : job.secondFace)
+    if (!reading.IsEmpty()) return true;
   return false;
 }
 
-double DialSpan(const AlignmentJob& job) { return job.method == JobMethod::rimFace ? 0 : job.d1CouplingSpan; }
+Decimal DialSpan(const AlignmentJob& job) { return job.method == JobMethod::rimFace ? Decimal{} : job.d1CouplingSpan.value; }
 
 bool DimensionsUsable(const AlignmentJob& job) {
   // A rim-and-face job has no span between dials: D1 takes no part there.
-  const bool spanUsable = job.method == JobMethod::rimFace || job.d1CouplingSpan > 0;
-  return spanUsable && job.d2HubToFrontFoot > 0 && job.d3FootToFoot > 0;
+  const bool spanUsable = job.method == JobMethod::rimFace || job.d1CouplingSpan.value.IsAboveZero();
+  return spanUsable && job.d2HubToFrontFoot.value.IsAboveZero() && job.d3FootToFoot.value.IsAboveZero();
 }
 
 Tolerances TolerancesOf(const AlignmentJob& job) {
-  return {job.offsetTolerance, job.angularTolerance, UnitsOf(job.units).angularDivisor};
-}
-
-AlignmentResults KeptResults(const AlignmentJob& job) {
-  AlignmentResults results;
-  results.vertical.frontFootMove = job.verticalFrontFootMove;
-  results.vertical.rearFootMove = job.verticalRearFootMove;
-  results.vertical.shaftEndOffset = job.verticalShaftEndOffset;
-  results.vertical.slope = job.verticalSlope;
-  results.horizontal.frontFootMove = job.horizontalFrontFootMove;
-  results.horizontal.rearFootMove = job.horizontalRearFootMove;
-  results.horizontal.shaftEndOffset = job.horizontalShaftEndOffset;
-  results.horizontal.slope = job.horizontalSlope;
-  return results;
-}
-
-void KeepResults(AlignmentJob& job, const AlignmentResults& results) {
-  job.verticalFrontFootMove = results.vertical.frontFootMove;
-  job.verticalRearFootMove = results.vertical.rearFootMove;
-  job.verticalShaftEndOffset = results.vertical.shaftEndOffset;
-  job.verticalSlope = results.vertical.slope;
-  job.horizontalFrontFootMove = results.horizontal.frontFootMove;
-  job.horizontalRearFootMove = results.horizontal.rearFootMove;
-  job.horizontalShaftEndOffset = results.horizontal.shaftEndOffset;
-  job.horizontalSlope = results.horizontal.slope;
+  return {job.offsetTolerance.value, job.angularTolerance.value, UnitsOf(job.units).angularDivisor};
 }
 
 }  // namespace korva

@@ -31,11 +31,11 @@ bool TakeShownPassChanges(ProgramState& state) {
   // unless the result screen changed it.
   Carry(before.offsetTolerance, after.offsetTolerance, job.offsetTolerance);
   Carry(before.angularTolerance, after.angularTolerance, job.angularTolerance);
-  for (std::size_t foot = 0; foot < after.softFootReadingText.size(); ++foot)
-    Carry(before.softFootReadingText[foot], after.softFootReadingText[foot], job.softFootReadingText[foot]);
-  Carry(before.runningSpeedText, after.runningSpeedText, job.runningSpeedText);
-  for (std::size_t foot = 0; foot < after.softFootFoundText.size(); ++foot)
-    Carry(before.softFootFoundText[foot], after.softFootFoundText[foot], job.softFootFoundText[foot]);
+  for (std::size_t foot = 0; foot < after.softFootReading.size(); ++foot)
+    Carry(before.softFootReading[foot], after.softFootReading[foot], job.softFootReading[foot]);
+  Carry(before.runningSpeed, after.runningSpeed, job.runningSpeed);
+  for (std::size_t foot = 0; foot < after.softFootFound.size(); ++foot)
+    Carry(before.softFootFound[foot], after.softFootFound[foot], job.softFootFound[foot]);
   Carry(before.softFootChecks, after.softFootChecks, job.softFootChecks);
   Carry(before.couplingKind, after.couplingKind, job.couplingKind);
   Carry(before.spacerLength, after.spacerLength, job.spacerLength);

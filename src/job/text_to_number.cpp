@@ -121,25 +121,19 @@ double TextToNumber(const std::string& text) {
   return reading.negative ? -value : value;
 }
 
-Decimal DoubleDecimal(double value) {
-  if (!std::isfinite(value)) return {std::signbit(value), "1", kExponentLimit};
-  // "d.dddde-xx": the digits without the point, scaled by the exponent less the digits
-  // after the point.
-  char buffer[64];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
-  const std::string text(buffer, end);
-  const std::size_t e = text.find('e');
-  Decimal decimal;
-  for (char c : text.substr(0, e))
-    if (IsDigit(c)) decimal.digits += c;
-  decimal.exponent = std::stoll(text.substr(e + 1)) - static_cast<long long>(decimal.digits.size()) + 1;
-  while (!decimal.digits.empty() && decimal.digits.back() == '0') {
-    decimal.digits.pop_back();
-    ++decimal.exponent;
-  }
-  if (decimal.digits.empty()) return Decimal{};
-  decimal.negative = value < 0;
-  return decimal;
+std::string DecimalText(const Decimal& decimal) {
+  if (decimal.IsZero()) return "0";
+  const std::string sign = decimal.negative ? "-" : "";
+  const long long size = static_cast<long long>(decimal.digits.size());
+  constexpr long long kPlainReach = 40;
+  if (decimal.exponent > kPlainReach || decimal.exponent + size < -kPlainReach)
+    return sign + decimal.digits + "E" + std::to_string(decimal.exponent);
+  if (decimal.exponent >= 0) return sign + decimal.digits + std::string(static_cast<std::size_t>(decimal.exponent), '0');
+  const long long point = size + decimal.exponent;  // digits before the point
+  if (point > 0)
+    return sign + decimal.digits.substr(0, static_cast<std::size_t>(point)) + "." +
+           decimal.digits.substr(static_cast<std::size_t>(point));
+  return sign + "0." + std::string(static_cast<std::size_t>(-point), '0') + decimal.digits;
 }
 
 bool IsNumberText(const std::string& text) {

@@ -19,11 +19,9 @@ constexpr long long kDecimalExponentLimit = 100000000;
 // of its sign; the result is never NaN.
 double TextToNumber(const std::string& text);
 
-// The decimal a finite double stands for: its shortest form that reads back as the same
-// double. A number field's value is the decimal it holds, which is this (at most six
-// significant digits, well inside the range of normal doubles). An infinity or NaN, which
-// no field holds, gives a number beyond every range (10^kDecimalExponentLimit).
-Decimal DoubleDecimal(double value);
+// A decimal as a plain text that reads back as it: "-0.25", "1500", "0"; with an
+// exponent ("15E-60") when plain digits would run past a few dozen.
+std::string DecimalText(const Decimal& decimal);
 
 // Whether the text is wholly one number of that form, with blanks before and after it
 // allowed; an empty or all-blank text counts (as 0). "0-3", "1e" and "." do not.

@@ -61,10 +61,10 @@ const UnitsTable kInch{
 
     .historyUnitsNote = " (moves and offsets in mils, slopes in in/in)",
 
-    .desiredReadingLimit = 99,
-    .actualReadingLimit = 999,
-    .dialSumLimit = 2,
-    .softFootLimit = 2,
+    .desiredReadingLimit = "99",
+    .actualReadingLimit = "999",
+    .dialSumLimit = "2",
+    .softFootLimit = "2",
 
     .amountUnit = "mils",
     .softFootNote = "that foot. Above 2 mils the foot is soft: shim it.",
@@ -150,10 +150,10 @@ const UnitsTable kMillimetre{
 
     .historyUnitsNote = " (moves and offsets in mm, slopes in mm/100mm)",
 
-    .desiredReadingLimit = 2.5,
-    .actualReadingLimit = 9.99,
-    .dialSumLimit = 0.05,
-    .softFootLimit = 0.06,
+    .desiredReadingLimit = "2.5",
+    .actualReadingLimit = "9.99",
+    .dialSumLimit = "0.05",
+    .softFootLimit = "0.06",
 
     .amountUnit = "mm",
     .softFootNote = "that foot. Above 0.06 mm the foot is soft: shim it.",

@@ -88,10 +88,11 @@ struct UnitsTable {
   const char* historyUnitsNote;  // " (moves and offsets in mils, slopes in in/in)"
 
   // ---- Checks, each bound included; compared exactly on the typed decimals ----
-  double desiredReadingLimit;  // |each desired reading|
-  double actualReadingLimit;   // |each actual reading|
-  double dialSumLimit;         // |top - right + bottom - left| of each dial
-  double softFootLimit;        // a foot whose dial moves more than this when loosened is soft
+  // Each limit is an exact decimal, written as the help writes it (TextDecimal reads it).
+  const char* desiredReadingLimit;  // |each desired reading|
+  const char* actualReadingLimit;   // |each actual reading|
+  const char* dialSumLimit;         // |top - right + bottom - left| of each dial
+  const char* softFootLimit;        // a foot whose dial moves more than this when loosened is soft
 
   // ---- Tools (F6) ----
   const char* amountUnit;        // after an amount in a sentence: "mils", "mm"

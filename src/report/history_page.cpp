@@ -7,6 +7,7 @@
 #include "compute/result_digits.h"
 #include "compute/soft_foot.h"
 #include "job/units.h"
+#include "job/text_to_number.h"
 #include "report/report_tool_notes.h"
 
 namespace korva {
@@ -83,8 +84,8 @@ void AddWrapped(std::vector<std::string>& lines, const std::string& label, const
 std::vector<std::string> SoftFootLines(const AlignmentJob& job, std::size_t width) {
   const UnitsTable& jobUnits = UnitsOf(job.units);
   const std::string unit = std::string(" [") + jobUnits.amountUnit + "]:";
-  const std::string found = SoftFootSummary(job.softFootFoundText, jobUnits.softFootLimit);
-  const std::string summary = SoftFootSummary(job.softFootReadingText, jobUnits.softFootLimit);
+  const std::string found = SoftFootSummary(job.softFootFound, TextDecimal(jobUnits.softFootLimit));
+  const std::string summary = SoftFootSummary(job.softFootReading, TextDecimal(jobUnits.softFootLimit));
   std::vector<std::string> lines;
   if (!found.empty()) {
     AddWrapped(lines, "Soft foot as found" + unit, found, width);
@@ -212,10 +213,10 @@ std::vector<std::string> PassLines(const PassRecord& pass, std::size_t index, st
   std::string second;
   Put(second, kDateColumn, time);
   lines.insert(lines.end(), {
-      PlaneLine(first, UnitsOf(job.units), "Vert", job.verticalFrontFootMove, job.verticalRearFootMove,
-                job.verticalShaftEndOffset, job.verticalSlope, pass.verticalAcceptable),
-      PlaneLine(second, UnitsOf(job.units), "Horz", job.horizontalFrontFootMove, job.horizontalRearFootMove,
-                job.horizontalShaftEndOffset, job.horizontalSlope, pass.horizontalAcceptable),
+      PlaneLine(first, UnitsOf(job.units), "Vert", job.results.vertical.frontFootMove, job.results.vertical.rearFootMove,
+                job.results.vertical.shaftEndOffset, job.results.vertical.slope, pass.verticalAcceptable),
+      PlaneLine(second, UnitsOf(job.units), "Horz", job.results.horizontal.frontFootMove, job.results.horizontal.rearFootMove,
+                job.results.horizontal.shaftEndOffset, job.results.horizontal.slope, pass.horizontalAcceptable),
   });
   // The record under the time; the soft-foot check and where the tolerances came from,
   // from the same line on, under the planes.

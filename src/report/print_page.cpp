@@ -5,13 +5,12 @@
 #include "printer/escp_page.h"
 #include "report/report_graph.h"
 #include "report/report_page.h"
-#include "report/report_results.h"
 
 namespace korva {
 
 PrintedPages PagesOfJob(const AlignmentJob& job, std::vector<TextPage> history) {
-  const AlignmentResults results = ReportResults(job);
-  return {ReportPage(job, results), ReportGraph(job, results), std::move(history)};
+  // The pass's results as its computation left them in the job: printing computes nothing.
+  return {ReportPage(job, job.results), ReportGraph(job, job.results), std::move(history)};
 }
 
 void SendPages(PrinterJob& print, const PrintedPages& pages) {

@@ -12,16 +12,15 @@ namespace {
 
 GraphLine LineOf(const CentreLine& line) { return {line.at0, line.perInch}; }
 
-// The graph page labels each move with the text it is given and points its arrow by the
-// sign of the double: the double handed over shows the exact result's digits and sign
-// under the units' move mask.
+// The graph page labels each move with the text it is given (the exact result's digits)
+// and draws and points its arrow by the double (DrawnDouble: of the exact value's sign).
 GraphPlane PlaneOf(const PlaneResults& plane, const char* moveMask) {
   GraphPlane graph;
   graph.measured = LineOf(plane.measured);
   graph.target = LineOf(plane.target);
   graph.hasTarget = plane.hasTarget;
-  graph.frontMove = ShownDouble(moveMask, plane.frontFootMove);
-  graph.rearMove = ShownDouble(moveMask, plane.rearFootMove);
+  graph.frontMove = DrawnDouble(plane.frontFootMove);
+  graph.rearMove = DrawnDouble(plane.rearFootMove);
   graph.frontMoveLabel = GraphMoveLabel(moveMask, plane.frontFootMove);
   graph.rearMoveLabel = GraphMoveLabel(moveMask, plane.rearFootMove);
   return graph;
@@ -31,10 +30,10 @@ GraphPlane PlaneOf(const PlaneResults& plane, const char* moveMask) {
 
 AlignmentGraph ReportGraph(const AlignmentJob& job, const AlignmentResults& results) {
   AlignmentGraph graph;
-  graph.d1 = DialSpan(job);
+  graph.d1 = NearestDouble(DialSpan(job));
   graph.rimFace = job.method == JobMethod::rimFace;
-  graph.d2 = job.d2HubToFrontFoot;
-  graph.d3 = job.d3FootToFoot;
+  graph.d2 = NearestDouble(job.d2HubToFrontFoot);
+  graph.d3 = NearestDouble(job.d3FootToFoot);
   const UnitsTable& units = UnitsOf(job.units);
   const char* moveMask = units.moveMask;
   graph.vertical = PlaneOf(results.vertical, moveMask);

@@ -56,16 +56,16 @@ std::string Verdict(const PlaneResults& plane, const Tolerances& tolerances) {
 // The four lines of a dial table: the label, then the stationary and moveable texts in
 // columns 39 and 52.
 // A rim-and-face job's second FACE dial, when it has one, stands in column 65.
-void ReadingLines(PageLines& page, const DialTable<std::string>& texts,
-                  const std::array<std::string, 4>* secondFace = nullptr) {
+void ReadingLines(PageLines& page, const DialTable<TypedNumber>& texts,
+                  const std::array<TypedNumber, 4>* secondFace = nullptr) {
   constexpr std::pair<DialPosition, const char*> kRows[] = {
       {top, "          Top:"}, {right, "          Right:"}, {bottom, "          Bottom:"}, {left, "          Left:"}};
   for (const auto& [position, label] : kRows) {
     if (secondFace != nullptr) {
-      FramedLine(page, {label, Item::Tab(39), texts[stationary][position], Item::Tab(52), texts[moveable][position],
-                        Item::Tab(65), (*secondFace)[position]});
+      FramedLine(page, {label, Item::Tab(39), texts[stationary][position].text, Item::Tab(52), texts[moveable][position].text,
+                        Item::Tab(65), (*secondFace)[position].text});
     } else {
-      FramedLine(page, {label, Item::Tab(39), texts[stationary][position], Item::Tab(52), texts[moveable][position]});
+      FramedLine(page, {label, Item::Tab(39), texts[stationary][position].text, Item::Tab(52), texts[moveable][position].text});
     }
   }
 }
@@ -106,21 +106,21 @@ void ReportBody(PageLines& page, const AlignmentJob& job, const AlignmentResults
   // rim dial. The page keeps its lines and columns.
   const bool rimFace = job.method == JobMethod::rimFace;
   if (rimFace) {
-    FramedLine(page, {"      Face Diameter:        " + FormatNumber(dimension, job.faceDiameter)});
-    FramedLine(page, {"      Rim - Front Foot, D2: " + FormatNumber(dimension, job.d2HubToFrontFoot)});
+    FramedLine(page, {"      Face Diameter:        " + FormatNumber(dimension, job.faceDiameter.value)});
+    FramedLine(page, {"      Rim - Front Foot, D2: " + FormatNumber(dimension, job.d2HubToFrontFoot.value)});
   } else {
-    FramedLine(page, {"      Hub-to-Hub, D1:       " + FormatNumber(dimension, job.d1CouplingSpan)});
-    FramedLine(page, {"      Hub - Front Foot, D2: " + FormatNumber(dimension, job.d2HubToFrontFoot)});
+    FramedLine(page, {"      Hub-to-Hub, D1:       " + FormatNumber(dimension, job.d1CouplingSpan.value)});
+    FramedLine(page, {"      Hub - Front Foot, D2: " + FormatNumber(dimension, job.d2HubToFrontFoot.value)});
   }
   const std::string dialsLine = rimFace ? "      Dial:" + std::string(16, ' ') + "Rim" + std::string(10, ' ') + "Face"
                                   : "      Shaft:           Stationary     Moveable";
-  FramedLine(page, {"      Foot - Foot, D3:      " + FormatNumber(dimension, job.d3FootToFoot)});
+  FramedLine(page, {"      Foot - Foot, D3:      " + FormatNumber(dimension, job.d3FootToFoot.value)});
   FramedLine(page);
 
   if (inputs.criterion == Criterion::kDesiredReadings) {
     FramedLine(page, {"  Desired Alignment Readings:"});
     FramedLine(page, {dialsLine});
-    ReadingLines(page, job.desiredReadingText);
+    ReadingLines(page, job.desiredReading);
     FramedLine(page);
   } else {
     const char* growth = units.reportGrowthMask;
@@ -133,16 +133,16 @@ void ReportBody(PageLines& page, const AlignmentJob& job, const AlignmentResults
   FramedLine(page, {"  Actual Alignment Readings:"});
   if (HasSecondFaceDial(job)) {
     FramedLine(page, {dialsLine + std::string(9, ' ') + "2nd Face"});
-    ReadingLines(page, job.actualReadingText, &job.secondFaceText);
+    ReadingLines(page, job.actualReading, &job.secondFace);
   } else {
     FramedLine(page, {dialsLine});
-    ReadingLines(page, job.actualReadingText);
+    ReadingLines(page, job.actualReading);
   }
   FramedLine(page);
 
   FramedLine(page, {"  Alignment Tolerances:"});
-  FramedLine(page, {units.reportOffsetToleranceLabel + FormatNumber("###.##", job.offsetTolerance)});
-  FramedLine(page, {units.reportAngularToleranceLabel + FormatNumber("###.##", job.angularTolerance)});
+  FramedLine(page, {units.reportOffsetToleranceLabel + FormatNumber("###.##", job.offsetTolerance.value)});
+  FramedLine(page, {units.reportAngularToleranceLabel + FormatNumber("###.##", job.angularTolerance.value)});
   FramedLine(page);
 
   FramedLine(page, {"  Current Misalignment:"});

@@ -34,13 +34,13 @@ std::string Trimmed(const std::string& text) {
 }
 
 // One soft-foot check as a table: the feet, the readings, the verdicts and the shims.
-std::string SoftFootTable(const std::array<std::string, 4>& texts, const UnitsTable& units, const std::string& title) {
-  const SoftFootCheck check = CheckSoftFoot(texts, units.softFootLimit);
+std::string SoftFootTable(const std::array<TypedNumber, 4>& texts, const UnitsTable& units, const std::string& title) {
+  const SoftFootCheck check = CheckSoftFoot(texts, TextDecimal(units.softFootLimit));
   bool read = false;
   std::array<std::string, 4> names, readings, verdicts, shims;
   for (std::size_t foot = 0; foot < names.size(); ++foot) {
     names[foot] = kFootNames[foot];
-    readings[foot] = Trimmed(texts[foot]).substr(0, 12);
+    readings[foot] = Trimmed(texts[foot].text).substr(0, 12);
     switch (check.verdict[foot]) {
       case FootVerdict::kNotRead: break;
       case FootVerdict::kNotANumber: verdicts[foot] = "NOT A NUMBER"; break;
@@ -86,16 +86,17 @@ std::string ToleranceSourceNote(const AlignmentJob& job) {
 
 std::string ToolNotes(const AlignmentJob& job) {
   std::string notes;
-  const std::string speed = Trimmed(job.runningSpeedText);
-  if (!speed.empty() && IsNumberText(speed) && TextToNumber(speed) > 0)  // as the window takes it
+  const std::string speed = Trimmed(job.runningSpeed.text);
+  const Decimal& rpm = job.runningSpeed.value;
+  if (!speed.empty() && IsNumberText(speed) && rpm.IsAboveZero())  // as the window takes it
     notes += "Running speed: " + speed + " RPM";
   if (!job.toleranceSource.empty()) notes += (notes.empty() ? "" : "\n") + ToleranceSourceNote(job);
 
   const UnitsTable& units = UnitsOf(job.units);
   // A check made after a correction of the same pass: the first as found, then the last.
-  const bool found = SoftFootTable(job.softFootFoundText, units, "").size() > 0;
-  AddNote(notes, SoftFootTable(job.softFootFoundText, units, "As found:"));
-  AddNote(notes, SoftFootTable(job.softFootReadingText, units, found ? "As corrected:" : ""));
+  const bool found = SoftFootTable(job.softFootFound, units, "").size() > 0;
+  AddNote(notes, SoftFootTable(job.softFootFound, units, "As found:"));
+  AddNote(notes, SoftFootTable(job.softFootReading, units, found ? "As corrected:" : ""));
   if (const std::string thermal = ThermalGrowthText(job); !thermal.empty())
     AddNote(notes, std::string("Thermal growth [") + units.amountUnit + "]:\n  " + LinePerPart(thermal));
   if (SpacerJudgementOf(job)) {

@@ -25,16 +25,16 @@ bool LockPlane(const AlignmentJob& job, bool vertical, GraphPlane& plane) {
                             FootPair::kStationaryOutboard);
   const FootPair b = PairOf(vertical ? job.verticalLockedSecond : job.horizontalLockedSecond,
                             FootPair::kStationaryInboard);
-  const MachineDimensions dimensions{DialSpan(job), job.d2HubToFrontFoot, job.d3FootToFoot,
-                                     job.stationaryToInboardFeet, job.stationaryFootToFoot};
+  const MachineDimensions dimensions{DialSpan(job), job.d2HubToFrontFoot.value, job.d3FootToFoot.value,
+                                     job.stationaryToInboardFeet.value, job.stationaryFootToFoot.value};
   const std::optional<LockedPlane> locked =
-      LockFeet(dimensions, vertical ? job.verticalFrontFootMove : job.horizontalFrontFootMove,
-               vertical ? job.verticalRearFootMove : job.horizontalRearFootMove, a, b);
+      LockFeet(dimensions, vertical ? job.results.vertical.frontFootMove : job.results.horizontal.frontFootMove,
+               vertical ? job.results.vertical.rearFootMove : job.results.horizontal.rearFootMove, a, b);
   if (!locked) return false;
   for (std::size_t i = 0; i < plane.locked.size(); ++i) {
     const auto pair = static_cast<FootPair>(i);
     plane.locked[i] = pair == a || pair == b;
-    plane.lockedMove[i] = ShownDouble(UnitsOf(job.units).moveMask, locked->move[i]);
+    plane.lockedMove[i] = DrawnDouble(locked->move[i]);
     plane.lockedMoveLabel[i] = GraphMoveLabel(UnitsOf(job.units).moveMask, locked->move[i]);
   }
   plane.finalLine = {locked->finalLine.at0.value, locked->finalLine.perUnit.value};
@@ -53,9 +53,9 @@ std::string PlannedNote(const AlignmentJob& job, bool vertical) {
   const ResultValue& front = vertical ? job.plannedVerticalFrontMove : job.plannedHorizontalFrontMove;
   const ResultValue& rear = vertical ? job.plannedVerticalRearMove : job.plannedHorizontalRearMove;
   const RemainingMove left =
-      RemainingAfter(DialSpan(job), job.d2HubToFrontFoot, job.d3FootToFoot,
-                     vertical ? job.verticalFrontFootMove : job.horizontalFrontFootMove,
-                     vertical ? job.verticalRearFootMove : job.horizontalRearFootMove, front, rear,
+      RemainingAfter(DialSpan(job), job.d2HubToFrontFoot.value, job.d3FootToFoot.value,
+                     vertical ? job.results.vertical.frontFootMove : job.results.horizontal.frontFootMove,
+                     vertical ? job.results.vertical.rearFootMove : job.results.horizontal.rearFootMove, front, rear,
                      units.slopeScale);
   return "Planned move: front " + Trimmed(FormatResult("#####.##", front)) + ", rear " +
          Trimmed(FormatResult("#####.##", rear)) + "; would leave front " +
@@ -75,15 +75,15 @@ std::string GraphMoveLabel(const char* moveMask, const ResultValue& move) {
 }
 
 void AddToolsToGraph(const AlignmentJob& job, AlignmentGraph& graph) {
-  if ((job.passTools & kToolFootLock) != 0 && job.stationaryToInboardFeet > 0 && job.stationaryFootToFoot > 0 &&
-      job.d3FootToFoot > 0) {
+  if ((job.passTools & kToolFootLock) != 0 && job.stationaryToInboardFeet.value.IsAboveZero() &&
+      job.stationaryFootToFoot.value.IsAboveZero() && job.d3FootToFoot.value.IsAboveZero()) {
     GraphPlane vertical = graph.vertical, horizontal = graph.horizontal;
     if (LockPlane(job, true, vertical) && LockPlane(job, false, horizontal)) {
       graph.vertical = vertical;
       graph.horizontal = horizontal;
       graph.footLocked = true;
-      graph.stationaryInboard = -job.stationaryToInboardFeet;
-      graph.stationaryOutboard = -(job.stationaryToInboardFeet + job.stationaryFootToFoot);
+      graph.stationaryInboard = -NearestDouble(job.stationaryToInboardFeet);
+      graph.stationaryOutboard = -(NearestDouble(job.stationaryToInboardFeet) + NearestDouble(job.stationaryFootToFoot));
     }
   }
   if ((job.passTools & kToolPlannedMove) != 0 && DimensionsUsable(job)) {

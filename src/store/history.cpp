@@ -56,8 +56,9 @@ std::vector<PassRecord> ReadPasses(Database& db, const std::string& path) {
 void ReadJobInHand(Database& db, const std::string& path, AlignmentJob& job) {
   Statement rows = db.Prepare("SELECT name, value FROM job_value");
   ReadJobValues(rows, job, path, "the value");
-  // A job in hand of an older rule is given the present rule's results, as its passes are.
-  if (db.QueryInteger("PRAGMA user_version") < JobFile::kFirstFormatOfTheRule) (void)RejudgeStored(job);
+  // A job in hand of an older rule is given the present rule's results, as its passes are,
+  // and one of a format without the results' centre lines is given its lines.
+  if (db.QueryInteger("PRAGMA user_version") < JobFile::kFirstFormatWithLines) (void)RejudgeStored(job);
 }
 
 void JudgeJobAndPasses(Database& db, const std::string& path, AlignmentJob* job) {
@@ -72,8 +73,9 @@ std::vector<PassRecord> ReadJobAndPasses(Database& db, const std::string& path, 
   AlignmentJob ignored;
   Statement rows = db.Prepare("SELECT name, value FROM job_value");
   ReadJobValues(rows, job != nullptr ? *job : ignored, path, "the value");
-  // A job in hand of an older rule is given the present rule's results, as its passes are.
-  if (job != nullptr && db.QueryInteger("PRAGMA user_version") < JobFile::kFirstFormatOfTheRule) {
+  // A job in hand of an older rule is given the present rule's results, as its passes are,
+  // and one of a format without the results' centre lines is given its lines.
+  if (job != nullptr && db.QueryInteger("PRAGMA user_version") < JobFile::kFirstFormatWithLines) {
     (void)RejudgeStored(*job);
   }
   return ReadPasses(db, path);

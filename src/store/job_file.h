@@ -92,12 +92,17 @@ class JobFile : public JobStore {
 
   // The schema's format number, kept in the file's user_version.
   // 1: the first; 2: the job's units ("units", inch when a file of format 1 names none);
-  // 3: the results and verdicts of the present rule, worked out again for older files.
-  static constexpr int kFormatVersion = 3;
+  // 3: the results and verdicts of the present rule, worked out again for older files;
+  // 4: each value once (a typed number as its text, a result as its exact value), and the
+  // results' centre lines. Each older format has its step (kFormatSteps).
+  static constexpr int kFormatVersion = 4;
   // The first format whose results and verdicts follow the present rule (the offset at the
   // coupling centre and the angularity of the correction line; foot offsets raise the
   // target); those of older files are worked out again from their stored inputs.
   static constexpr int kFirstFormatOfTheRule = 3;
+  // The first format that keeps the centre lines of the results; the job in hand of an
+  // older file is given them from its stored inputs when it is read.
+  static constexpr int kFirstFormatWithLines = 4;
   // The file's application_id: "KORV".
   static constexpr std::uint32_t kApplicationId = 0x4B4F5256;
 

@@ -4,13 +4,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "job/cp437.h"
 #include "job/format_number.h"
+#include "job/text_to_number.h"
 #include "store/job_file.h"
 #include "store/job_file_checks.h"
 #include "store/result_rule.h"
@@ -124,15 +127,6 @@ bool IsExactText(const std::string& text) {
   return digits || text.empty();
 }
 
-// A number a number field could hold: its mask shows it without overflow, and it reads
-// back from what the field shows.
-bool FitsMask(double value, const char* mask) {
-  if (!std::isfinite(value)) return false;
-  if (mask == nullptr) return true;
-  const std::string shown = FormatNumber(mask, value);
-  return shown.find('%') == std::string::npos && std::strtod(shown.c_str(), nullptr) == value;
-}
-
 // The shortest text that reads back as value: 1.9, not 1.8999999999999999.
 std::string NumberText(double value) {
   char text[40];
@@ -141,6 +135,31 @@ std::string NumberText(double value) {
     if (std::strtod(text, nullptr) == value) break;
   }
   return text;
+}
+
+// A number a number field could hold: its mask shows it without overflow, and it reads
+// back from what the field shows.
+bool FitsMask(const Decimal& value, const char* mask) {
+  if (mask == nullptr) return true;
+  const std::string shown = FormatNumber(mask, value);
+  return shown.find('%') == std::string::npos && TextDecimal(shown) == value;
+}
+
+// A number field's stored value as the field holds it: a number text (a number of an
+// older format, or of SQLite's own, through its shortest text) in its plain form; an
+// empty text for 0.
+std::optional<TypedNumber> StoredNumber(const Statement& rows, int column) {
+  std::string text;
+  if (rows.IsText(column)) {
+    text = rows.Text(column);
+    if (!IsNumberText(text)) return std::nullopt;  // an empty text is the empty field, 0
+  } else if (rows.IsNumber(column)) {
+    if (!std::isfinite(rows.Real(column))) return std::nullopt;
+    text = NumberText(rows.Real(column));
+  } else {
+    return std::nullopt;
+  }
+  return FieldNumber(TextDecimal(text));
 }
 
 // Where quick_check found the damage: "page 5", else its first line.
@@ -302,14 +321,78 @@ void RejudgeFile(Database& db, const std::string& path) {
 
 }  // namespace
 
+namespace {
+
+// Format 2 names the job's units; every job of format 1 is an inch job.
+void NameTheUnits(Database& db, const std::string&) {
+  db.Exec("INSERT OR IGNORE INTO job_value (name, value) VALUES ('units', 'inch')");
+}
+
+// Format 3 judges a plane by the present rule: every result and verdict worked out again.
+void JudgeByThePresentRule(Database& db, const std::string& path) { RejudgeFile(db, path); }
+
+// Format 4 keeps each value once: a typed number as its text alone (the double once kept
+// beside it goes; a number field's number becomes its text), a result as its exact value
+// alone, and the centre lines of the results beside them (worked out once, here).
+void KeepEachValueOnce(Database& db, const std::string& path) {
+  std::string doubles;
+  const auto add = [&](const std::string& name) { doubles += (doubles.empty() ? "'" : ", '") + name + "'"; };
+  for (const char* table : {"actualReading", "desiredReading"})
+    for (const char* shaft : {"stationary", "moveable"})
+      for (const char* position : {"top", "right", "bottom", "left"})
+        add(std::string(table) + "[" + shaft + "][" + position + "]");
+  for (const char* name : {"bracketSag", "frontFootOffset", "rearFootOffset", "faceDiameter"}) add(name);
+  for (const char* plane : {"vertical", "horizontal"})
+    for (const char* result : {"FrontFootMove", "RearFootMove", "ShaftEndOffset", "Slope"}) add(plane + std::string(result));
+  for (const char* name : {"plannedVerticalFrontMove", "plannedVerticalRearMove", "plannedHorizontalFrontMove",
+                           "plannedHorizontalRearMove"})
+    add(name);
+  const std::string numbers =
+      "'d1CouplingSpan', 'd2HubToFrontFoot', 'd3FootToFoot', 'offsetTolerance', 'angularTolerance', "
+      "'stationaryToInboardFeet', 'stationaryFootToFoot', 'spacerLength', 'spacerAngleTolerance'";
+  for (const std::string table : {"job_value", "pass_value"}) {
+    db.Exec("DELETE FROM " + table + " WHERE name IN (" + doubles + ")");
+    // A number field's number as the field's text: the plain decimal of its shortest text.
+    const std::string key = table == "pass_value" ? "pass_id, name" : "-1, name";
+    std::vector<std::tuple<std::int64_t, std::string, std::string>> texts;
+    Statement stored = db.Prepare("SELECT " + key + ", value FROM " + table +
+                                    " WHERE typeof(value) IN ('real', 'integer') AND name IN (" + numbers + ")");
+    while (stored.Step()) {
+      const std::optional<TypedNumber> number = StoredNumber(stored, 2);
+      texts.emplace_back(stored.Integer(0), stored.Text(1), number ? number->text : StoredValueText(stored, 2));
+    }
+    Statement put = db.Prepare("UPDATE " + table + " SET value = ?3 WHERE name = ?2" +
+                               (table == "pass_value" ? " AND pass_id = ?1" : " AND ?1 = -1"));
+    for (const auto& [id, name, text] : texts) {
+      put.Bind(1, id).Bind(2, name).Bind(3, text);
+      put.Step();
+      put.Reset();
+    }
+  }
+  RejudgeFile(db, path);
+}
+
+// One step for each older format, bringing a file of that format to the next.
+struct FormatStep {
+  std::int64_t from;
+  void (*apply)(Database& db, const std::string& path);
+};
+constexpr FormatStep kFormatSteps[] = {
+    {1, NameTheUnits},
+    {2, JudgeByThePresentRule},
+    {3, KeepEachValueOnce},
+};
+static_assert(std::size(kFormatSteps) == JobFile::kFormatVersion - 1, "a step for every older format");
+
+}  // namespace
+
 void UpgradeSchema(Database& db, const std::string& path) {
   const std::int64_t version = db.QueryInteger("PRAGMA user_version");
   if (version >= JobFile::kFormatVersion) return;
   db.Exec("BEGIN IMMEDIATE");
   try {
-    // Format 2 names the job's units; every job of format 1 is an inch job.
-    db.Exec("INSERT OR IGNORE INTO job_value (name, value) VALUES ('units', 'inch')");
-    if (version < JobFile::kFirstFormatOfTheRule) RejudgeFile(db, path);
+    for (const FormatStep& step : kFormatSteps)
+      if (step.from >= version) step.apply(db, path);
     db.Exec("PRAGMA user_version = " + std::to_string(JobFile::kFormatVersion));
     db.Exec("COMMIT");
   } catch (...) {
@@ -333,8 +416,14 @@ void StoreMethod(Database& db, JobMethod method) {
 void BindJobValue(Statement& s, int index, const JobValueRef& ref) {
   if (const auto* text = std::get_if<std::string*>(&ref.field)) {
     s.Bind(index, Cp437TextToUtf8(**text));
+  } else if (const auto* typed = std::get_if<TypedNumber*>(&ref.field)) {
+    s.Bind(index, Cp437TextToUtf8((*typed)->text));
+  } else if (const auto* result = std::get_if<ResultValue*>(&ref.field)) {
+    s.Bind(index, (*result)->exact.Text());
   } else if (const auto* number = std::get_if<double*>(&ref.field)) {
     s.Bind(index, **number);
+  } else if (const auto* flag = std::get_if<bool*>(&ref.field)) {
+    s.Bind(index, **flag ? 1 : 0);
   } else if (const auto* units = std::get_if<JobUnits*>(&ref.field)) {
     s.Bind(index, std::string(UnitsOf(**units).name));
   } else if (const auto* method = std::get_if<JobMethod*>(&ref.field)) {
@@ -361,17 +450,28 @@ void ReadJobValues(Statement& rows, AlignmentJob& job, const std::string& path, 
     };
     if (const auto* text = std::get_if<std::string*>(&ref.field)) {
       if (!rows.IsText(1)) bad();
-      if (ref.width == 0) {
-        **text = rows.Text(1);
-        if (!IsExactText(**text)) bad();
+      **text = AsTyped(Cp437Text(rows.Text(1)), ref.width);
+    } else if (const auto* typed = std::get_if<TypedNumber*>(&ref.field)) {
+      if (ref.mask == nullptr) {
+        if (!rows.IsText(1)) bad();
+        **typed = TypedNumber(AsTyped(Cp437Text(rows.Text(1)), ref.width));
       } else {
-        **text = AsTyped(Cp437Text(rows.Text(1)), ref.width);
+        const std::optional<TypedNumber> number = StoredNumber(rows, 1);
+        if (!number || !FitsMask(number->value, ref.mask)) bad();
+        **typed = *number;
+        if (ref.unitsMask != nullptr) byUnits.emplace_back(&ref, StoredValueText(rows, 1));
       }
+    } else if (const auto* result = std::get_if<ResultValue*>(&ref.field)) {
+      if (!rows.IsText(1) || !IsExactText(rows.Text(1))) bad();
+      const std::optional<Rational> exact = rows.Text(1).empty() ? Rational() : Rational::FromText(rows.Text(1));
+      if (!exact) bad();
+      **result = {exact->Nearest(), *exact};
     } else if (const auto* number = std::get_if<double*>(&ref.field)) {
-      if (!rows.IsNumber(1)) bad();
+      if (!rows.IsNumber(1) || !std::isfinite(rows.Real(1))) bad();
       **number = rows.Real(1);
-      if (!FitsMask(**number, ref.mask)) bad();
-      if (ref.unitsMask != nullptr) byUnits.emplace_back(&ref, StoredValueText(rows, 1));
+    } else if (const auto* flag = std::get_if<bool*>(&ref.field)) {
+      if (!rows.IsInteger(1) || (rows.Integer(1) != 0 && rows.Integer(1) != 1)) bad();
+      **flag = rows.Integer(1) == 1;
     } else if (const auto* units = std::get_if<JobUnits*>(&ref.field)) {
       if (!rows.IsText(1)) bad();
       const std::optional<JobUnits> named = UnitsFromName(rows.Text(1));
@@ -391,7 +491,7 @@ void ReadJobValues(Statement& rows, AlignmentJob& job, const std::string& path, 
   }
   const UnitsTable& units = UnitsOf(job.units);
   for (const auto& [ref, stored] : byUnits) {
-    if (!FitsMask(*std::get<double*>(ref->field), units.*(ref->unitsMask)))
+    if (!FitsMask(std::get<TypedNumber*>(ref->field)->value, units.*(ref->unitsMask)))
       Refuse(path, "the file is damaged at " + where + " " + ref->name + " (" + stored + " is not a value it can hold in " +
                        units.name + ")");
   }

@@ -52,22 +52,18 @@ std::vector<JobValueRef> JobValueRefs(AlignmentJob& job) {
       {"d2HubToFrontFoot", &job.d2HubToFrontFoot, 0, kDimensionMask, 0, kUnitsDimension},
       {"d3FootToFoot", &job.d3FootToFoot, 0, kDimensionMask, 0, kUnitsDimension},
   };
-  AddTable(refs, "actualReadingText", job.actualReadingText, kReadingWidth);
-  AddTable(refs, "actualReading", job.actualReading, 0);
-  AddTable(refs, "desiredReadingText", job.desiredReadingText, kReadingWidth);
-  AddTable(refs, "desiredReading", job.desiredReading, 0);
+  // A typed number is kept as its text, under the name it has had since it was kept beside
+  // a double ("...Text"), so that every format reads alike.
+  AddTable(refs, "actualReadingText", job.actualReading, kReadingWidth);
+  AddTable(refs, "desiredReadingText", job.desiredReading, kReadingWidth);
   refs.insert(refs.end(), {
-                              {"bracketSagText", &job.bracketSagText, kSagWidth},
-                              {"frontFootOffsetText", &job.frontFootOffsetText, kSagWidth},
-                              {"rearFootOffsetText", &job.rearFootOffsetText, kSagWidth},
-                              {"bracketSag", &job.bracketSag},
-                              {"frontFootOffset", &job.frontFootOffset},
-                              {"rearFootOffset", &job.rearFootOffset},
-                              {"faceDiameterText", &job.faceDiameterText, kFaceDiameterWidth},
-                              {"faceDiameter", &job.faceDiameter, 0, kDimensionMask},
+                              {"bracketSagText", &job.bracketSag, kSagWidth},
+                              {"frontFootOffsetText", &job.frontFootOffset, kSagWidth},
+                              {"rearFootOffsetText", &job.rearFootOffset, kSagWidth},
+                              {"faceDiameterText", &job.faceDiameter, kFaceDiameterWidth},
                           });
   for (std::size_t p = 0; p < 4; ++p)
-    refs.push_back({std::string("secondFaceText[") + kPositionNames[p] + "]", &job.secondFaceText[p], kReadingWidth});
+    refs.push_back({std::string("secondFaceText[") + kPositionNames[p] + "]", &job.secondFace[p], kReadingWidth});
   refs.insert(refs.end(), {
                               {"offsetTolerance", &job.offsetTolerance, 0, kToleranceMask},
                               {"angularTolerance", &job.angularTolerance, 0, kToleranceMask},
@@ -80,15 +76,15 @@ std::vector<JobValueRef> JobValueRefs(AlignmentJob& job) {
                               {"horizontalLockedSecond", &job.horizontalLockedSecond, 0, nullptr, 3},
                           });
   const char* const footNames[] = {"frontLeft", "frontRight", "rearLeft", "rearRight"};
-  for (std::size_t foot = 0; foot < job.softFootReadingText.size(); ++foot)
+  for (std::size_t foot = 0; foot < job.softFootReading.size(); ++foot)
     refs.push_back(
-        {std::string("softFootReadingText[") + footNames[foot] + "]", &job.softFootReadingText[foot], kReadingWidth});
-  refs.push_back({"runningSpeedText", &job.runningSpeedText, kSpeedWidth});
+        {std::string("softFootReadingText[") + footNames[foot] + "]", &job.softFootReading[foot], kReadingWidth});
+  refs.push_back({"runningSpeedText", &job.runningSpeed, kSpeedWidth});
   refs.push_back({"toleranceSource", &job.toleranceSource, kToleranceSourceWidth});
   refs.push_back({"softFootChecks", &job.softFootChecks, 0, nullptr, 2});
-  for (std::size_t foot = 0; foot < job.softFootFoundText.size(); ++foot)
+  for (std::size_t foot = 0; foot < job.softFootFound.size(); ++foot)
     refs.push_back(
-        {std::string("softFootFoundText[") + footNames[foot] + "]", &job.softFootFoundText[foot], kReadingWidth});
+        {std::string("softFootFoundText[") + footNames[foot] + "]", &job.softFootFound[foot], kReadingWidth});
   for (std::size_t s = 0; s < 2; ++s) {
     const std::string shaft = std::string("[") + kShaftNames[s] + "]";
     refs.push_back({"thermalHeightText" + shaft, &job.thermalHeightText[s], kThermalWidth});
@@ -106,24 +102,30 @@ std::vector<JobValueRef> JobValueRefs(AlignmentJob& job) {
     refs.push_back({"computedReadingPosition" + shaft, &job.computedReadingPosition[s], 0, nullptr, 4});
     refs.push_back({"computedReadingText" + shaft, &job.computedReadingText[s], kReadingWidth});
   }
-  // A result is its double and the exact value the decisions are taken on.
-  const std::pair<const char*, ResultValue*> results[] = {
-      {"verticalFrontFootMove", &job.verticalFrontFootMove},
-      {"verticalRearFootMove", &job.verticalRearFootMove},
-      {"verticalShaftEndOffset", &job.verticalShaftEndOffset},
-      {"verticalSlope", &job.verticalSlope},
-      {"horizontalFrontFootMove", &job.horizontalFrontFootMove},
-      {"horizontalRearFootMove", &job.horizontalRearFootMove},
-      {"horizontalShaftEndOffset", &job.horizontalShaftEndOffset},
-      {"horizontalSlope", &job.horizontalSlope},
-      {"plannedVerticalFrontMove", &job.plannedVerticalFrontMove},
-      {"plannedVerticalRearMove", &job.plannedVerticalRearMove},
-      {"plannedHorizontalFrontMove", &job.plannedHorizontalFrontMove},
-      {"plannedHorizontalRearMove", &job.plannedHorizontalRearMove},
-  };
-  for (const auto& [name, result] : results) {
-    refs.push_back({name, &result->value});
-    refs.push_back({std::string(name) + ".exact", &result->exact});
+  // A result is its exact value, named as the exact text beside its double was once; the
+  // double is its nearest.
+  const std::pair<const char*, PlaneResults*> planes[] = {{"vertical", &job.results.vertical},
+                                                          {"horizontal", &job.results.horizontal}};
+  for (const auto& [plane, results] : planes) {
+    const std::string p = plane;
+    refs.push_back({p + "FrontFootMove.exact", &results->frontFootMove});
+    refs.push_back({p + "RearFootMove.exact", &results->rearFootMove});
+    refs.push_back({p + "ShaftEndOffset.exact", &results->shaftEndOffset});
+    refs.push_back({p + "Slope.exact", &results->slope});
+  }
+  for (const auto& [name, result] : {std::pair{"plannedVerticalFrontMove.exact", &job.plannedVerticalFrontMove},
+                                     std::pair{"plannedVerticalRearMove.exact", &job.plannedVerticalRearMove},
+                                     std::pair{"plannedHorizontalFrontMove.exact", &job.plannedHorizontalFrontMove},
+                                     std::pair{"plannedHorizontalRearMove.exact", &job.plannedHorizontalRearMove}})
+    refs.push_back({name, result});
+  // The centre lines the graph draws, as the computation left them.
+  for (const auto& [plane, results] : planes) {
+    const std::string p = plane;
+    refs.push_back({p + "MeasuredLine.at0", &results->measured.at0});
+    refs.push_back({p + "MeasuredLine.perInch", &results->measured.perInch});
+    refs.push_back({p + "TargetLine.at0", &results->target.at0});
+    refs.push_back({p + "TargetLine.perInch", &results->target.perInch});
+    refs.push_back({p + "TargetLine.drawn", &results->hasTarget});
   }
   return refs;
 }

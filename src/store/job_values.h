@@ -1,7 +1,8 @@
 #pragma once
 // The job record as named values, the form in which the job file holds it: one name per
 // field ("company", "d1CouplingSpan", "actualReadingText[moveable][left]"), each a text,
-// a number, an integer, or the job's units or method (kept as their names: "inch" or "mm",
+// a typed number (its text), a result (its exact value, "43/5"), a line's figure (a
+// double), an integer, or the job's units or method (kept as their names: "inch" or "mm",
 // "reverse" or "rim-face").
 #include <string>
 #include <type_traits>
@@ -13,12 +14,12 @@
 
 namespace korva {
 
-// What a value read from a file must obey, as the field that edits it does: a text is cut
-// to its field's width (0: any length, the exact form of a result), a number edited in a
-// number field fits its mask, an integer lies within its range.
+// What a value read from a file must obey, as the field that edits it does: a text (a
+// typed number's too) is cut to its field's width, a number field's number fits its mask,
+// an integer lies within its range. A result is its exact value, a line's figure a double.
 struct JobValueRef {
   std::string name;
-  std::variant<std::string*, double*, int*, JobUnits*, JobMethod*> field;
+  std::variant<std::string*, TypedNumber*, ResultValue*, double*, bool*, int*, JobUnits*, JobMethod*> field;
   int width = 0;
   const char* mask = nullptr;
   int largest = 0;

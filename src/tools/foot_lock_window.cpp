@@ -99,14 +99,14 @@ PlaneAnswer Answer(AlignmentJob& job, Plane which) {
   const int first = which == kVertical ? 3 : 5;
   const FootPair a = LockOf(job, first), b = LockOf(job, first + 1);
   if (a == b) return {Outcome::kRefused, std::nullopt};
-  if (!IsUsualLock(a, b) && (job.stationaryToInboardFeet <= 0 || job.stationaryFootToFoot <= 0))
+  if (!IsUsualLock(a, b) && (!job.stationaryToInboardFeet.value.IsAboveZero() || !job.stationaryFootToFoot.value.IsAboveZero()))
     return {Outcome::kNeedsDimensions, std::nullopt};
-  const MachineDimensions dimensions{DialSpan(job), job.d2HubToFrontFoot, job.d3FootToFoot,
-                                     job.stationaryToInboardFeet, job.stationaryFootToFoot};
+  const MachineDimensions dimensions{DialSpan(job), job.d2HubToFrontFoot.value, job.d3FootToFoot.value,
+                                     job.stationaryToInboardFeet.value, job.stationaryFootToFoot.value};
   const bool vertical = which == kVertical;
   PlaneAnswer answer;
-  answer.plane = LockFeet(dimensions, vertical ? job.verticalFrontFootMove : job.horizontalFrontFootMove,
-                          vertical ? job.verticalRearFootMove : job.horizontalRearFootMove, a, b);
+  answer.plane = LockFeet(dimensions, vertical ? job.results.vertical.frontFootMove : job.results.horizontal.frontFootMove,
+                          vertical ? job.results.vertical.rearFootMove : job.results.horizontal.rearFootMove, a, b);
   if (!answer.plane) answer.outcome = Outcome::kRefused;
   return answer;
 }
@@ -125,8 +125,8 @@ void DrawFrame(AlignmentJob& job) {
   const std::string distance = std::string(" [") + units.distanceUnit + "]";
   WindowText(2, 3, "Stationary Dial to Inboard Feet" + distance);
   WindowText(3, 3, "Stationary Inboard to Outboard Feet" + distance);
-  PrintAt(kFirstDimensionRow, kDimensionColumn, FormatNumber(units.dimensionMask, job.stationaryToInboardFeet));
-  PrintAt(kFirstDimensionRow + 1, kDimensionColumn, FormatNumber(units.dimensionMask, job.stationaryFootToFoot));
+  PrintAt(kFirstDimensionRow, kDimensionColumn, FormatNumber(units.dimensionMask, job.stationaryToInboardFeet.value));
+  PrintAt(kFirstDimensionRow + 1, kDimensionColumn, FormatNumber(units.dimensionMask, job.stationaryFootToFoot.value));
   WindowText(5, 3, "Locked Feet");
   WindowText(9, 3, std::string("Moves [") + units.amountUnit + "]");
   for (int row : {5, 9}) {
@@ -219,7 +219,7 @@ void FootLockWindow(Program& program) {
   Key lastKey;
   while (lastKey != KeyEsc) {
     if (field <= 2) {
-      double& value = field == 1 ? job.stationaryToInboardFeet : job.stationaryFootToFoot;
+      TypedNumber& value = field == 1 ? job.stationaryToInboardFeet : job.stationaryFootToFoot;
       // The format of D1 to D3: one decimal in a millimetre job.
       lastKey = EditNumberField(program, exitKeys, kDimensionWidth, kDimensionColumn, kFirstDimensionRow + field - 1, value,
                                 UnitsOf(job.units).dimensionDigits);

@@ -79,7 +79,7 @@ void DrawReadings(const AlignmentJob& job, const Choice& choice) {
   std::string line = DialName(job, choice.dial) + "  ";
   const int computed = ComputedReadingOf(job, choice.dial);
   for (std::size_t p = 0; p < 4; ++p) {
-    std::string box = job.actualReadingText[choice.dial][p];
+    std::string box = job.actualReading[choice.dial][p].text;
     box.resize(kBoxWidth, ' ');
     line += std::string(kPositionNames[p]) + (computed == static_cast<int>(p) + 1 ? "* " : "  ") + box + "  ";
   }
@@ -99,7 +99,9 @@ std::size_t ChooseItem(int row, const char* caption, const std::vector<std::stri
 
 void Fill(Program& program, AlignmentJob& job, const Choice& choice) {
   const std::string box = DialName(job, choice.dial) + " " + kPositionNames[choice.position];
-  const FilledReading filled = FillMissingReading(job.actualReadingText[choice.dial], choice.position, kBoxWidth);
+  std::array<std::string, 4> dial;
+  for (std::size_t p = 0; p < dial.size(); ++p) dial[p] = job.actualReading[choice.dial][p].text;
+  const FilledReading filled = FillMissingReading(dial, choice.position, kBoxWidth);
   switch (filled.outcome) {
     case FilledReading::Outcome::kNotANumber:
       program.console.Beep();
@@ -114,7 +116,7 @@ void Fill(Program& program, AlignmentJob& job, const Choice& choice) {
       return;
     case FilledReading::Outcome::kFilled: break;
   }
-  job.actualReadingText[choice.dial][choice.position] = filled.text;
+  job.actualReading[choice.dial][choice.position] = TypedNumber(filled.text);
   job.computedReadingPosition[choice.dial] = static_cast<int>(choice.position) + 1;
   job.computedReadingText[choice.dial] = filled.text;
   NoteFieldStored(program);

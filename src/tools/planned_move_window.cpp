@@ -95,7 +95,8 @@ bool HoldsMove(const PlannedField& field) { return field.text == field.prefill |
 // else the number typed.
 ResultValue PlannedValue(const PlannedField& field) {
   if (field.text == field.prefill) return field.start;
-  return ResultValue(TextToNumber(field.text));
+  const Rational typed = Rational::Of(TextDecimal(field.text));
+  return ResultValue{typed.Nearest(), typed};
 }
 
 void DrawFrame(const UnitsTable& units) {
@@ -132,7 +133,7 @@ void DrawRemainder(const AlignmentJob& job, const std::array<PlannedField, 4>& f
   for (std::size_t plane = 0; plane < 2; ++plane) {
     const PlannedField& front = fields[plane * 2];
     const PlannedField& rear = fields[plane * 2 + 1];
-    const RemainingMove left = RemainingAfter(DialSpan(job), job.d2HubToFrontFoot, job.d3FootToFoot, *front.answer,
+    const RemainingMove left = RemainingAfter(DialSpan(job), job.d2HubToFrontFoot.value, job.d3FootToFoot.value, *front.answer,
                                               *rear.answer, PlannedValue(front), PlannedValue(rear), units.slopeScale);
     const int column = kPlaneColumn[plane];
     const bool vertical = plane == 0;
@@ -165,10 +166,10 @@ void PlannedMoveWindow(Program& program) {
     return;
   }
   std::array<PlannedField, 4> fields{{
-      {"", "", &job.verticalFrontFootMove, &job.plannedVerticalFrontMove, {}},
-      {"", "", &job.verticalRearFootMove, &job.plannedVerticalRearMove, {}},
-      {"", "", &job.horizontalFrontFootMove, &job.plannedHorizontalFrontMove, {}},
-      {"", "", &job.horizontalRearFootMove, &job.plannedHorizontalRearMove, {}},
+      {"", "", &job.results.vertical.frontFootMove, &job.plannedVerticalFrontMove, {}},
+      {"", "", &job.results.vertical.rearFootMove, &job.plannedVerticalRearMove, {}},
+      {"", "", &job.results.horizontal.frontFootMove, &job.plannedHorizontalFrontMove, {}},
+      {"", "", &job.results.horizontal.rearFootMove, &job.plannedHorizontalRearMove, {}},
   }};
   // A plan kept with the pass is shown again as it was left, so that looking at it keeps it.
   const bool kept = (job.passTools & kToolPlannedMove) != 0;

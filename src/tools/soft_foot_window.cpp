@@ -10,6 +10,7 @@
 #include "job/cp437.h"
 #include "job/job_keeper.h"
 #include "job/shown_pass.h"
+#include "job/text_to_number.h"
 #include "job/units.h"
 #include "platform/key.h"
 #include "screen/screen.h"
@@ -72,7 +73,7 @@ void WriteLine(int row, int offset, int width, const std::string& text) {
 
 void ShowVerdicts(const AlignmentJob& job) {
   const UnitsTable& units = UnitsOf(job.units);
-  const SoftFootCheck check = CheckSoftFoot(job.softFootReadingText, units.softFootLimit);
+  const SoftFootCheck check = CheckSoftFoot(job.softFootReading, TextDecimal(units.softFootLimit));
   for (std::size_t foot = 0; foot < kFootNames.size(); ++foot)
     WriteLine(kFirstFootRow + static_cast<int>(foot), kVerdictOffset, kVerdictWidth, VerdictText(check, foot, units));
   std::string worst = "Worst foot: none read";
@@ -86,15 +87,15 @@ void ShowVerdicts(const AlignmentJob& job) {
 
 // A check is an opening of the window that changed a reading. The pass's first one is as
 // found; a later one is as corrected, and the first is then kept beside it.
-void KeepChecks(Program& program, AlignmentJob& job, const std::array<std::string, 4>& before, bool first) {
-  if (job.softFootReadingText == before) return;
+void KeepChecks(Program& program, AlignmentJob& job, const std::array<TypedNumber, 4>& before, bool first) {
+  if (job.softFootReading == before) return;
   if (first) {
     job.softFootChecks = 1;
-    for (std::string& text : job.softFootFoundText) text.clear();
+    job.softFootFound = {};
   } else {
-    if (std::all_of(job.softFootFoundText.begin(), job.softFootFoundText.end(),
-                    [](const std::string& text) { return text.empty(); }))
-      job.softFootFoundText = before;
+    if (std::all_of(job.softFootFound.begin(), job.softFootFound.end(),
+                    [](const TypedNumber& reading) { return reading.IsEmpty(); }))
+      job.softFootFound = before;
     job.softFootChecks = 2;
   }
   NoteFieldStored(program);
@@ -121,16 +122,16 @@ void SoftFootWindow(Program& program) {
     std::string label = kFootNames[foot];
     label.resize(12, ' ');
     WindowText(row, 3, label + "[" + units.amountUnit + "]");
-    PrintAt(kTop + row, kLeft + kFieldOffset, job.softFootReadingText[foot]);
+    PrintAt(kTop + row, kLeft + kFieldOffset, job.softFootReading[foot].text);
   }
   ShowVerdicts(job);
   // The pass's first check, when a later one changed it.
-  const std::string found = SoftFootSummary(job.softFootFoundText, units.softFootLimit);
+  const std::string found = SoftFootSummary(job.softFootFound, TextDecimal(units.softFootLimit));
   if (!found.empty()) WriteLine(kWorstRow + 1, 3, 54, Cp437Text("As found: ") + found.substr(0, 44));
 
   // The pass's first check clears what an earlier pass found.
   const bool first = job.softFootChecks == 0;
-  const std::array<std::string, 4> before = job.softFootReadingText;
+  const std::array<TypedNumber, 4> before = job.softFootReading;
 
   constexpr KeySet exitKeys = KeyUp | KeyDown | KeyEnter | KeyEsc;
   int current = 1;
@@ -138,7 +139,7 @@ void SoftFootWindow(Program& program) {
   while (lastKey != KeyEsc) {
     const auto foot = static_cast<std::size_t>(current - 1);
     lastKey = EditTextField(program, exitKeys, kFieldWidth, kLeft + kFieldOffset, kTop + kFirstFootRow + current - 1, "#",
-                            job.softFootReadingText[foot], 0);
+                            job.softFootReading[foot], 0);
     ShowVerdicts(job);
     current = NextFoot(current, lastKey);
   }

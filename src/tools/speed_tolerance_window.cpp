@@ -72,7 +72,10 @@ void WriteLine(int row, const std::string& text) {
   WindowText(row, 3, text);
 }
 
-std::string Figure(double value) { return FormatNumber("##.##", value); }
+std::string Figure(const Decimal& value) { return FormatNumber("##.##", value); }
+std::string Figure(const char* tableFigure) { return Figure(TextDecimal(tableFigure)); }
+// A table's figure as the tolerance's number field holds it.
+TypedNumber Tolerance(const char* tableFigure) { return FieldNumber(TextDecimal(tableFigure)); }
 
 // The speed of a text, or 0 for one that is refused: not wholly a number, or not above 0.
 // A number too large for a double ("1e999") is above the table like any other.
@@ -136,12 +139,12 @@ void ShowCouplingKind(const AlignmentJob& job) {
     return;
   }
   WriteLine(kSpacerRow, std::string("Spacer Length [") + units.distanceUnit + "]");
-  PrintAt(kTop + kSpacerRow, kLeft + kFieldOffset, FormatNumber(units.dimensionMask, job.spacerLength));
-  PrintAt(kTop + kSpacerRow, kLeft + kFieldOffset + kLengthWidth + 1, job.spacerLength > 0 ? "" : "(0: D1)");
+  PrintAt(kTop + kSpacerRow, kLeft + kFieldOffset, FormatNumber(units.dimensionMask, job.spacerLength.value));
+  PrintAt(kTop + kSpacerRow, kLeft + kFieldOffset + kLengthWidth + 1, job.spacerLength.value.IsAboveZero() ? "" : "(0: D1)");
   WriteLine(kNoteRow, "Spacer: flex planes further apart than their diameter.");
   WriteLine(kNoteRow + 1, "Judged by the angle at each flex plane: half a dial over L.");
   WriteLine(kAnglesRow - 1, std::string("Flex-Plane Angles [") + units.angularUnit + "], limit " +
-                                Trimmed(Figure(job.spacerAngleTolerance)) + ":");
+                                Trimmed(Figure(job.spacerAngleTolerance.value)) + ":");
   WriteLine(kAnglesRow, "                    Stationary  Moveable  Verdict");
   const std::pair<const char*, bool> planes[] = {{"  Vertical", true}, {"  Horizontal", false}};
   for (int i = 0; i < 2; ++i) {
@@ -173,22 +176,22 @@ void SetTolerances(Program& program, AlignmentJob& job, double rpm, int choice) 
   const bool acceptable = choice == 1;
   if (Spacer(job)) {
     const SpacerTolerances& row = *SpacerRowForSpeed(units.spacerTolerances, rpm).row;
-    job.spacerAngleTolerance = acceptable ? row.acceptable : row.excellent;
+    job.spacerAngleTolerance = Tolerance(acceptable ? row.acceptable : row.excellent);
     NoteFieldStored(program);
     ShowCouplingKind(job);
     WriteLine(kSetRow, std::string("Flex-plane limit set to the ") + (acceptable ? "acceptable" : "excellent") +
-                           " figure: " + Trimmed(Figure(job.spacerAngleTolerance)) + " " + units.angularUnit + ".");
+                           " figure: " + Trimmed(Figure(job.spacerAngleTolerance.value)) + " " + units.angularUnit + ".");
     return;
   }
   const SuggestedTolerances& row = *RowForSpeed(units.speedTolerances, rpm).row;
-  job.offsetTolerance = acceptable ? row.offsetAcceptable : row.offsetExcellent;
-  job.angularTolerance = acceptable ? row.angularAcceptable : row.angularExcellent;
+  job.offsetTolerance = Tolerance(acceptable ? row.offsetAcceptable : row.offsetExcellent);
+  job.angularTolerance = Tolerance(acceptable ? row.angularAcceptable : row.angularExcellent);
   job.toleranceSource = Rpm(row.rpm) + " RPM row, short flexible coupling, " + (acceptable ? "acceptable" : "excellent") +
                         " figures";
   NoteFieldStored(program);
   WriteLine(kSetRow, std::string("Set to the ") + (acceptable ? "acceptable" : "excellent") + " figures: " +
-                         Trimmed(Figure(job.offsetTolerance)) + " " + units.amountUnit + ", " +
-                         Trimmed(Figure(job.angularTolerance)) + " " + units.angularUnit + ".");
+                         Trimmed(Figure(job.offsetTolerance.value)) + " " + units.amountUnit + ", " +
+                         Trimmed(Figure(job.angularTolerance.value)) + " " + units.angularUnit + ".");
 }
 
 void ChooseCoupling(Program& program, AlignmentJob& job) {
@@ -218,7 +221,7 @@ void SpeedToleranceWindow(Program& program) {
   WindowText(kCouplingRow, 3, "Coupling");
 
   AlignmentJob& job = JobInView(program.state);  // on a result screen its pass's tolerances
-  std::string text = job.runningSpeedText;
+  std::string text = job.runningSpeed.text;
   PrintAt(kTop + kSpeedRow, kLeft + kFieldOffset, text);
   ShowRow(job, SpeedOf(text));
   ShowCouplingKind(job);
@@ -255,7 +258,7 @@ void SpeedToleranceWindow(Program& program) {
     const double rpm = SpeedOf(text);
     // The job keeps a speed only when it is one: the printed page never shows a refused text.
     if (rpm > 0 || text.find_first_not_of(' ') == std::string::npos) {
-      job.runningSpeedText = text;
+      job.runningSpeed = TypedNumber(text);
       NoteFieldStored(program);
     }
     if (key == KeyEsc) return;

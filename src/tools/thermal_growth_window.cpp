@@ -245,10 +245,8 @@ void SetOffsets(Program& program, AlignmentJob& job) {
     Message("Refused: an offset this large does not fit the foot offset fields.");
     return;
   }
-  job.frontFootOffsetText = frontText.text;
-  job.rearFootOffsetText = rearText.text;
-  job.frontFootOffset = TextToNumber(frontText.text);
-  job.rearFootOffset = TextToNumber(rearText.text);
+  job.frontFootOffset = TypedNumber(frontText.text);
+  job.rearFootOffset = TypedNumber(rearText.text);
   NoteFieldStored(program);
   std::string said = "Set: front foot " + frontText.text + ", rear foot " + rearText.text + " " + units.amountUnit;
   said += frontText.rounded || rearText.rounded ? " (rounded to fit the fields)." : ", exactly.";

@@ -33,7 +33,7 @@ TEST_F(HandlerNestingTest, CalculatorOverTheToleranceWindowGivesItBackAsItWas) {
   EXPECT_EQ(shots[3].windowLevel, 3);
   EXPECT_EQ(CalculatorDisplay(shots[3]), "         6.0000");
   EXPECT_TRUE(shots[4].state == shots[1].state);  // back in field 1 exactly as it was
-  EXPECT_EQ(program.state.job.offsetTolerance, 7);
+  EXPECT_EQ(NearestDouble(program.state.job.offsetTolerance), 7);
   EXPECT_EQ(shots[5].windowLevel, 0);
   EXPECT_TRUE(SameRows(shots[5].state.image, before.image, 1, 24));  // row 25: the soft-key line
 }

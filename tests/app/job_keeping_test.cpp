@@ -15,6 +15,7 @@
 #include "input/function_keys.h"
 #include "job/fault.h"
 #include "support/screen_fixture.h"
+#include "support/exact_values.h"
 
 namespace korva::test {
 namespace {
@@ -219,18 +220,18 @@ TEST_F(JobKeepingTest, PassesAndPrintsGoToTheStoreWithTheirTimeAndVerdicts) {
   const ScopedTimeZone zone("UTC");
   JobStoreKeeper keeper(store, "|lp -o raw", true, [] { return std::time_t{86400 + 3600 + 61}; });
   AlignmentJob& job = program.state.job;
-  job.offsetTolerance = 2;
-  job.angularTolerance = 0.5;
-  job.verticalShaftEndOffset = 5;  // beyond the offset tolerance
-  job.verticalSlope = 0.0001;
-  job.horizontalShaftEndOffset = -1;
-  job.horizontalSlope = -0.0005;  // on the angular bound: acceptable
+  job.offsetTolerance = "2";
+  job.angularTolerance = "0.5";
+  job.results.vertical.shaftEndOffset = Result(5);  // beyond the offset tolerance
+  job.results.vertical.slope = Result(0.0001);
+  job.results.horizontal.shaftEndOffset = Result(-1);
+  job.results.horizontal.slope = Result(-0.0005);  // on the angular bound: acceptable
   keeper.PassComplete(program.state.job);
   keeper.PrintEnded(0);
   keeper.PrintEnded(27);
   ASSERT_EQ(store.passes.size(), 1u);
   EXPECT_EQ(store.passes[0].recordedAt, "1970-01-02T01:01:01+00:00");
-  EXPECT_EQ(store.passes[0].job.verticalShaftEndOffset, 5);
+  EXPECT_EQ(store.passes[0].job.results.vertical.shaftEndOffset.value, 5);
   EXPECT_FALSE(store.passes[0].verticalAcceptable);
   EXPECT_TRUE(store.passes[0].horizontalAcceptable);
   ASSERT_EQ(store.notes.size(), 2u);

@@ -71,8 +71,8 @@ TEST_F(KeptJobTest, ARestartAfterAFaultLoadsTheJobFromTheFile) {
   const AlignmentJob kept = JobFile::Open(path, JobFile::Start::Keep)->Job();
   EXPECT_EQ(kept.company, "ACME");
   EXPECT_EQ(kept.date, "12-22-2026");
-  EXPECT_EQ(kept.d1CouplingSpan, 0);  // cleared, and saved so
-  EXPECT_EQ(kept.d2HubToFrontFoot, 0);
+  EXPECT_EQ(NearestDouble(kept.d1CouplingSpan), 0);  // cleared, and saved so
+  EXPECT_EQ(NearestDouble(kept.d2HubToFrontFoot), 0);
 }
 
 }  // namespace

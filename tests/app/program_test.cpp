@@ -160,8 +160,8 @@ TEST_F(ProgramTest, ScreensFollowInTheirOrderAndTheNextPassKeepsTheValues) {
                                                  HelpContext::kVerticalResults, HelpContext::kHorizontalResults,
                                                  HelpContext::kProjectInformation}));
     EXPECT_EQ(companyShown, "ACME");
-    EXPECT_EQ(program.state.job.d1CouplingSpan, 10);
-    EXPECT_EQ(program.state.job.actualReadingText[moveable][left], "6");
+    EXPECT_EQ(NearestDouble(program.state.job.d1CouplingSpan), 10);
+    EXPECT_EQ(program.state.job.actualReading[moveable][left], "6");
     // F7 is an ordinary key again, without its label.
     EXPECT_FALSE(FunctionKeyTrapped(7));
     EXPECT_EQ(Span(25, 49, 8), "7       ");
@@ -174,8 +174,8 @@ TEST_F(ProgramTest, ExampleJobIsCheckedComputedAndShown) {
   Run([&] {
     if (Now() == Waiting::screen && Shown() == HelpContext::kProjectInformation) {
       if (!horizontal.empty()) return;  // the next pass: stop
-      program.state.job.offsetTolerance = 2;
-      program.state.job.angularTolerance = 0.5;
+      program.state.job.offsetTolerance = "2";
+      program.state.job.angularTolerance = "0.5";
     }
     if (Shown() == HelpContext::kVerticalResults) vertical = {Span(16, 48, 17), Span(20, 10, 5), Span(22, 10, 8), Span(22, 50, 14)};
     if (Shown() == HelpContext::kHorizontalResults) horizontal = {Span(17, 48, 17), Span(20, 10, 5), Span(22, 10, 8), Span(20, 50, 10)};
@@ -184,8 +184,8 @@ TEST_F(ProgramTest, ExampleJobIsCheckedComputedAndShown) {
   EXPECT_EQ(vertical, (std::vector<std::string>{"    9          13", "    6", " 0.00020", "NOT ACCEPTABLE"}));
   EXPECT_EQ(horizontal, (std::vector<std::string>{"   -1          -1", "   -1", " 0.00000", "ACCEPTABLE"}));
   // The checks passed, so the reading texts left empty now read "0".
-  EXPECT_EQ(program.state.job.desiredReadingText[stationary][top], "0");
-  EXPECT_EQ(program.state.job.actualReadingText[stationary][top], "0");
+  EXPECT_EQ(program.state.job.desiredReading[stationary][top], "0");
+  EXPECT_EQ(program.state.job.actualReading[stationary][top], "0");
 }
 
 // Each failed check: the Input Error window with its message, then the dimensions screen
@@ -273,7 +273,7 @@ TEST_F(ProgramTest, FaultsShowTheErrorWindowThenRestartWithAnEmptyJob) {
             bannerAgain = true;
             EXPECT_EQ(WindowLevel(), 1);
             EXPECT_EQ(program.state.job.company, "");
-            EXPECT_EQ(program.state.job.offsetTolerance, 0);
+            EXPECT_EQ(NearestDouble(program.state.job.offsetTolerance), 0);
           }
           return Key();
         case Waiting::screen:
@@ -282,7 +282,7 @@ TEST_F(ProgramTest, FaultsShowTheErrorWindowThenRestartWithAnEmptyJob) {
             return;
           }
           if (Shown() == HelpContext::kProjectInformation) {
-            program.state.job.offsetTolerance = 2;
+            program.state.job.offsetTolerance = "2";
             return Type("ACME\x1b");
           }
           if (Shown() == HelpContext::kActualReadings) c.raise();  // with the title line and two windows open
@@ -334,7 +334,7 @@ TEST_F(ProgramTest, ResetBringsEveryProgramWideValueBackToStartUp) {
   OpenWindow(1, 1, 4, 80, MakeAttr(15, 1), MakeAttr(7, 4), 3, 0, 0, 0);
   SetPrintColours(4, 7, 2);
   program.state.job.company = "ACME";
-  program.state.job.angularTolerance = 0.5;
+  program.state.job.angularTolerance = "0.5";
   program.state.help = HelpContext::kVerticalResults;
   program.state.inputErrorLines[0] = "Invalid Dimensions";
   program.state.programName = "y";
@@ -342,7 +342,7 @@ TEST_F(ProgramTest, ResetBringsEveryProgramWideValueBackToStartUp) {
 
   ResetProgram(program);
   EXPECT_EQ(program.state.job.company, "");
-  EXPECT_EQ(program.state.job.angularTolerance, 0);
+  EXPECT_EQ(NearestDouble(program.state.job.angularTolerance), 0);
   EXPECT_EQ(program.state.help, HelpContext::kNone);
   EXPECT_EQ(program.state.inputErrorLines[0], "");
   EXPECT_EQ(program.state.programName, "");

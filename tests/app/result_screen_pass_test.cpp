@@ -3,6 +3,7 @@
 // there amends that pass, so that the stored pass prints the page that was printed.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,8 @@
 #include "job/job.h"
 #include "job/program_state.h"
 #include "platform/key.h"
+#include "compute/compute_alignment.h"
+#include "printer/printer_pdf.h"
 #include "report/print_page.h"
 #include "store/job_file.h"
 #include "support/fake_printer.h"
@@ -53,7 +56,8 @@ class ResultScreenPassTest : public ScreenTest {
   // Runs passes of the example job (distances 10, 8, 20, no criterion) until the result
   // screens of pass `passes`; there the steps are played in turn, one each time the
   // script runs dry, and the run ends after the last. An error window fails the test.
-  void Run(int passes, std::vector<Step> steps) {
+  void Run(int passes, std::vector<Step> steps) { Run(passes, std::move(steps), printer); }
+  void Run(int passes, std::vector<Step> steps, PrinterPort& port) {
     int pass = 0;
     std::size_t next = 0;
     bool onResults = false;
@@ -81,7 +85,7 @@ class ResultScreenPassTest : public ScreenTest {
       }
     };
     try {
-      RunProgram(Printing(printer));
+      RunProgram(Printing(port));
     } catch (const ScriptedConsole::ScriptExhausted&) {
     }
     EXPECT_EQ(next, steps.size()) << "the run ended before its last step";
@@ -143,8 +147,8 @@ TEST_F(ResultScreenPassTest, AfterF2TheToolsAndThePrintWorkOnThePassShown) {
   EXPECT_NE(softFoot.find("Front Left"), std::string::npos) << softFoot;
   EXPECT_NE(speed.find("Running Speed"), std::string::npos) << speed;
   // The job for the next pass is cleared; the page of this one is not.
-  EXPECT_EQ(program.state.job.d1CouplingSpan, 0);
-  EXPECT_EQ(program.state.job.actualReadingText[stationary][right], "");
+  EXPECT_EQ(NearestDouble(program.state.job.d1CouplingSpan), 0);
+  EXPECT_EQ(program.state.job.actualReading[stationary][right], "");
   ASSERT_EQ(printer.pages.size(), 1u);
   const std::string page = Printed(0);
   EXPECT_NE(page.find("Hub-to-Hub, D1:        10.00"), std::string::npos);
@@ -173,16 +177,16 @@ TEST_F(ResultScreenPassTest, F3AndASoftFootCheckAmendTheirPassAndItReprintsThePr
   ASSERT_EQ(passes.size(), 1u);
   EXPECT_TRUE(passes[0].verticalAcceptable);
   EXPECT_TRUE(passes[0].horizontalAcceptable);
-  EXPECT_EQ(passes[0].job.offsetTolerance, 50);
-  EXPECT_EQ(passes[0].job.softFootReadingText[0], "3");
+  EXPECT_EQ(NearestDouble(passes[0].job.offsetTolerance), 50);
+  EXPECT_EQ(passes[0].job.softFootReading[0], "3");
   ASSERT_EQ(printer.pages.size(), 1u);
   const auto [page, notes] = Reprint(1);
   EXPECT_EQ(Printed(0), page);
   EXPECT_EQ(printer.graphs.at(0).notes, notes);
   EXPECT_NE(notes.find("SOFT FOOT"), std::string::npos) << notes;
   // The job keeps them for the next pass.
-  EXPECT_EQ(program.state.job.offsetTolerance, 50);
-  EXPECT_EQ(program.state.job.softFootReadingText[0], "3");
+  EXPECT_EQ(NearestDouble(program.state.job.offsetTolerance), 50);
+  EXPECT_EQ(program.state.job.softFootReading[0], "3");
 }
 
 // A check made on the first pass's screens belongs to it, not to the pass after it.
@@ -197,7 +201,18 @@ TEST_F(ResultScreenPassTest, ASoftFootCheckOnTheFirstPassIsStoredUnderIt) {
          });
   const std::vector<PassRecord> passes = ReadHistory(folder / "pump7.korva");
   ASSERT_EQ(passes.size(), 1u);
-  EXPECT_EQ(passes[0].job.softFootReadingText[0], "3");
+  EXPECT_EQ(passes[0].job.softFootReading[0], "3");
+}
+
+// The pass is computed once: the result screens, the printed page and its graph, the job
+// file and the history all read the job's results, the centre lines included.
+TEST_F(ResultScreenPassTest, APassAndItsPdfPrintComputeOnce) {
+  const std::string path = folder / "report.pdf";
+  PdfPrinterPort pdf{path, kPaperLetter};
+  const long before = ComputationsRun();
+  Run(1, {{nullptr, [&] { Print(); }}}, pdf);
+  EXPECT_EQ(ComputationsRun() - before, 1);
+  EXPECT_GT(std::filesystem::file_size(path), 0u);
 }
 
 }  // namespace

@@ -12,8 +12,13 @@
 #include "compute/acceptance.h"
 #include "compute/compute_alignment.h"
 #include "job/units.h"
+#include "support/exact_values.h"
 
 namespace korva {
+
+using test::Result;
+using test::TypedOf;
+using test::Dec;
 namespace {
 
 using test::Rig;
@@ -71,10 +76,10 @@ TEST(AlignmentRig, TheComputationGivesTheGeometryBack) {
       const PlaneResults& plane = vertical ? results.vertical : results.horizontal;
       const test::RigCorrection expected = test::RigExpected(rig, vertical);
       const mpq_class slope = expected.angularity * units.slopeScale.numerator / units.slopeScale.denominator;
-      EXPECT_EQ(plane.frontFootMove.exact, expected.frontMove.get_str());
-      EXPECT_EQ(plane.rearFootMove.exact, expected.rearMove.get_str());
-      EXPECT_EQ(plane.shaftEndOffset.exact, expected.offset.get_str());
-      EXPECT_EQ(plane.slope.exact, slope.get_str());
+      EXPECT_EQ(plane.frontFootMove.exact.Text(), expected.frontMove.get_str());
+      EXPECT_EQ(plane.rearFootMove.exact.Text(), expected.rearMove.get_str());
+      EXPECT_EQ(plane.shaftEndOffset.exact.Text(), expected.offset.get_str());
+      EXPECT_EQ(plane.slope.exact.Text(), slope.get_str());
     }
   }
 }
@@ -108,12 +113,12 @@ TEST(AlignmentRig, AParallelOffsetIsJudgedAsItsSizeWhateverD2) {
     EXPECT_EQ(readings[stationary][right], 10);
     EXPECT_EQ(readings[moveable][bottom], -20);
     const PlaneResults v = ComputeAlignment(test::RigInputs(rig, UnitsOf(JobUnits::inch).slopeScale)).vertical;
-    EXPECT_EQ(v.frontFootMove.exact, "-10");
-    EXPECT_EQ(v.rearFootMove.exact, "-10");
-    EXPECT_EQ(v.shaftEndOffset.exact, "-10");
-    EXPECT_EQ(v.slope.exact, "0");
-    EXPECT_FALSE(IsAcceptable(v.shaftEndOffset, v.slope, Tolerances{1.5, 0.3, 1000}));
-    EXPECT_TRUE(IsAcceptable(v.shaftEndOffset, v.slope, Tolerances{10, 0, 1000}));
+    EXPECT_EQ(v.frontFootMove.exact.Text(), "-10");
+    EXPECT_EQ(v.rearFootMove.exact.Text(), "-10");
+    EXPECT_EQ(v.shaftEndOffset.exact.Text(), "-10");
+    EXPECT_EQ(v.slope.exact.Text(), "0");
+    EXPECT_FALSE(IsAcceptable(v.shaftEndOffset, v.slope, Tolerances{TypedOf(1.5).value, TypedOf(0.3).value, 1000}));
+    EXPECT_TRUE(IsAcceptable(v.shaftEndOffset, v.slope, Tolerances{TypedOf(10).value, TypedOf(0).value, 1000}));
   }
 }
 

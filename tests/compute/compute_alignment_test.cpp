@@ -12,9 +12,14 @@
 #include "job/fault.h"
 #include "job/job.h"
 #include "job/text_to_number.h"
-#include "validate/compute_job.h"
+#include "compute/compute_pass.h"
+#include "support/exact_values.h"
 
 namespace korva {
+
+using test::Result;
+using test::TypedOf;
+using test::Dec;
 namespace {
 
 using Dial = std::array<double, 4>;  // top, right, bottom, left
@@ -36,11 +41,11 @@ struct AlignmentCase {
 };
 
 void LoadReadings(AlignmentJob& job, const Dial& stationaryDial, const Dial& moveableDial) {
-  job.d1CouplingSpan = 10;
-  job.d2HubToFrontFoot = 8;
-  job.d3FootToFoot = 20;
-  job.actualReading[stationary] = stationaryDial;
-  job.actualReading[moveable] = moveableDial;
+  job.d1CouplingSpan = "10";
+  job.d2HubToFrontFoot = "8";
+  job.d3FootToFoot = "20";
+  job.actualReading[stationary] = TypedOf(stationaryDial);
+  job.actualReading[moveable] = TypedOf(moveableDial);
 }
 
 TEST(ComputeAlignmentTest, ExampleJobsAndCriterionRules) {
@@ -65,37 +70,37 @@ TEST(ComputeAlignmentTest, ExampleJobsAndCriterionRules) {
     AlignmentJob job;
     LoadReadings(job, kStationary, kMoveable);
     job.alignmentCriteria = c.criterion;
-    job.desiredReading[stationary] = c.desiredStationary;
-    job.desiredReading[moveable] = c.desiredMoveable;
-    job.bracketSag = c.sag;
-    job.frontFootOffset = c.frontOffset;
-    job.rearFootOffset = c.rearOffset;
+    job.desiredReading[stationary] = TypedOf(c.desiredStationary);
+    job.desiredReading[moveable] = TypedOf(c.desiredMoveable);
+    job.bracketSag = TypedOf(c.sag);
+    job.frontFootOffset = TypedOf(c.frontOffset);
+    job.rearFootOffset = TypedOf(c.rearOffset);
 
-    ComputeJob(job);
+    ComputePass(job);
 
-    EXPECT_NEAR(job.verticalFrontFootMove.value, c.vFront, 1e-9);
-    EXPECT_NEAR(job.verticalRearFootMove.value, c.vRear, 1e-9);
-    EXPECT_NEAR(job.verticalShaftEndOffset.value, c.vEnd, 0.00005);
-    EXPECT_NEAR(job.verticalSlope.value, c.vSlope, 0.000000005);
-    EXPECT_NEAR(job.horizontalFrontFootMove.value, c.hFront, 1e-9);
-    EXPECT_NEAR(job.horizontalRearFootMove.value, c.hRear, 1e-9);
-    EXPECT_NEAR(job.horizontalShaftEndOffset.value, c.hEnd, 0.00005);
-    EXPECT_NEAR(job.horizontalSlope.value, c.hSlope, 0.0000000005);
-    EXPECT_EQ(job.desiredReading[stationary], c.desiredStationary);
-    EXPECT_EQ(job.desiredReading[moveable], c.desiredMoveable);
+    EXPECT_NEAR(job.results.vertical.frontFootMove.value, c.vFront, 1e-9);
+    EXPECT_NEAR(job.results.vertical.rearFootMove.value, c.vRear, 1e-9);
+    EXPECT_NEAR(job.results.vertical.shaftEndOffset.value, c.vEnd, 0.00005);
+    EXPECT_NEAR(job.results.vertical.slope.value, c.vSlope, 0.000000005);
+    EXPECT_NEAR(job.results.horizontal.frontFootMove.value, c.hFront, 1e-9);
+    EXPECT_NEAR(job.results.horizontal.rearFootMove.value, c.hRear, 1e-9);
+    EXPECT_NEAR(job.results.horizontal.shaftEndOffset.value, c.hEnd, 0.00005);
+    EXPECT_NEAR(job.results.horizontal.slope.value, c.hSlope, 0.0000000005);
+    EXPECT_EQ(job.desiredReading[stationary], TypedOf(c.desiredStationary));
+    EXPECT_EQ(job.desiredReading[moveable], TypedOf(c.desiredMoveable));
   }
 }
 
 TEST(ComputeAlignmentTest, AllZeroIsAcceptableWithZeroTolerances) {
   AlignmentJob job;
   LoadReadings(job, kZero, kZero);
-  ComputeJob(job);
-  for (const ResultValue* result : {&job.verticalFrontFootMove, &job.verticalRearFootMove, &job.verticalShaftEndOffset,
-                                    &job.verticalSlope, &job.horizontalFrontFootMove, &job.horizontalRearFootMove,
-                                    &job.horizontalShaftEndOffset, &job.horizontalSlope})
+  ComputePass(job);
+  for (const ResultValue* result : {&job.results.vertical.frontFootMove, &job.results.vertical.rearFootMove, &job.results.vertical.shaftEndOffset,
+                                    &job.results.vertical.slope, &job.results.horizontal.frontFootMove, &job.results.horizontal.rearFootMove,
+                                    &job.results.horizontal.shaftEndOffset, &job.results.horizontal.slope})
     EXPECT_EQ(result->value, 0);
-  EXPECT_TRUE(IsAcceptable(job.verticalShaftEndOffset, job.verticalSlope, TolerancesOf(job)));
-  EXPECT_TRUE(IsAcceptable(job.horizontalShaftEndOffset, job.horizontalSlope, TolerancesOf(job)));
+  EXPECT_TRUE(IsAcceptable(job.results.vertical.shaftEndOffset, job.results.vertical.slope, TolerancesOf(job)));
+  EXPECT_TRUE(IsAcceptable(job.results.horizontal.shaftEndOffset, job.results.horizontal.slope, TolerancesOf(job)));
 }
 
 TEST(ComputeAlignmentTest, NonFiniteResultsRaiseARunTimeFault) {
@@ -109,16 +114,17 @@ TEST(ComputeAlignmentTest, NonFiniteResultsRaiseARunTimeFault) {
       {"D1 zero, no angle", 0, 0, 0, kFaultDivisionByZero},
       {"D1 + D2 zero", 10, -10, 5, kFaultDivisionByZero},
       {"huge readings", 1e-300, 1e300, 1e300, kFaultOverflow},
-      {"infinite reading", 10, 8, std::numeric_limits<double>::infinity(), kFaultOverflow},
+      {"reading beyond the double range", 10, 8, 0, kFaultOverflow},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     AlignmentJob job;
     LoadReadings(job, {c.reading, 0, 0, 0}, kZero);
-    job.d1CouplingSpan = c.d1;
-    job.d2HubToFrontFoot = c.d2;
+    job.d1CouplingSpan = TypedOf(c.d1);
+    job.d2HubToFrontFoot = TypedOf(c.d2);
+    if (std::string(c.name) == "reading beyond the double range") job.actualReading[stationary][top] = "1e999";
     try {
-      ComputeJob(job);
+      ComputePass(job);
       ADD_FAILURE() << "no fault raised";
     } catch (const ProgramFault& fault) {
       EXPECT_EQ(fault.number(), c.fault);
@@ -133,44 +139,44 @@ TEST(ComputeAlignmentTest, DecisionsAndDigitsAtTheEdgesAreExact) {
 
   // The vertical offset is exactly the offset tolerance (2.000000000000001 in doubles),
   // the horizontal one exactly minus it.
-  job.d1CouplingSpan = 5.5;
-  job.d2HubToFrontFoot = 10.5;
-  job.d3FootToFoot = 11;
-  job.actualReading[stationary] = {-0.9, -8.3, -7.7, -0.3};
-  job.actualReading[moveable] = {-2.9, -2.3, -1.7, -2.3};
-  job.offsetTolerance = 2;
-  job.angularTolerance = 50;
-  ComputeJob(job);
-  EXPECT_EQ(job.verticalShaftEndOffset.exact, "2");
-  EXPECT_EQ(job.verticalShaftEndOffset.value, 2);
-  EXPECT_EQ(job.horizontalShaftEndOffset.exact, "-2");
-  EXPECT_TRUE(IsAcceptable(job.verticalShaftEndOffset, job.verticalSlope, TolerancesOf(job)));
-  EXPECT_TRUE(IsAcceptable(job.horizontalShaftEndOffset, job.horizontalSlope, TolerancesOf(job)));
-  job.offsetTolerance = 1.99;
-  EXPECT_FALSE(IsAcceptable(job.verticalShaftEndOffset, job.verticalSlope, TolerancesOf(job)));
+  job.d1CouplingSpan = "5.5";
+  job.d2HubToFrontFoot = "10.5";
+  job.d3FootToFoot = "11";
+  job.actualReading[stationary] = {"-0.9", "-8.3", "-7.7", "-0.3"};
+  job.actualReading[moveable] = {"-2.9", "-2.3", "-1.7", "-2.3"};
+  job.offsetTolerance = "2";
+  job.angularTolerance = "50";
+  ComputePass(job);
+  EXPECT_EQ(job.results.vertical.shaftEndOffset.exact.Text(), "2");
+  EXPECT_EQ(job.results.vertical.shaftEndOffset.value, 2);
+  EXPECT_EQ(job.results.horizontal.shaftEndOffset.exact.Text(), "-2");
+  EXPECT_TRUE(IsAcceptable(job.results.vertical.shaftEndOffset, job.results.vertical.slope, TolerancesOf(job)));
+  EXPECT_TRUE(IsAcceptable(job.results.horizontal.shaftEndOffset, job.results.horizontal.slope, TolerancesOf(job)));
+  job.offsetTolerance = "1.99";
+  EXPECT_FALSE(IsAcceptable(job.results.vertical.shaftEndOffset, job.results.vertical.slope, TolerancesOf(job)));
 
   // A front-foot move of exactly 0 (2.220446049250313e-16): no shims to add.
   job = AlignmentJob{};
-  job.d1CouplingSpan = 3;
-  job.d2HubToFrontFoot = 3;
-  job.d3FootToFoot = 5;
-  job.actualReading[stationary] = {1, 0, -2.8, 0};
-  job.actualReading[moveable] = {-5.3, 0, -3.4, 0};
-  ComputeJob(job);
-  EXPECT_EQ(job.verticalFrontFootMove.exact, "0");
-  EXPECT_EQ(job.verticalFrontFootMove.value, 0);
-  EXPECT_FALSE(IsPositiveMove(job.verticalFrontFootMove));
+  job.d1CouplingSpan = "3";
+  job.d2HubToFrontFoot = "3";
+  job.d3FootToFoot = "5";
+  job.actualReading[stationary] = {"1", "0", "-2.8", "0"};
+  job.actualReading[moveable] = {"-5.3", "0", "-3.4", "0"};
+  ComputePass(job);
+  EXPECT_EQ(job.results.vertical.frontFootMove.exact.Text(), "0");
+  EXPECT_EQ(job.results.vertical.frontFootMove.value, 0);
+  EXPECT_FALSE(IsPositiveMove(job.results.vertical.frontFootMove));
 
   // A front-foot move of exactly 1.5 (1.4999999999999998) shows as 2.
   job = AlignmentJob{};
-  job.d1CouplingSpan = 1.5;
-  job.d2HubToFrontFoot = 10.5;
-  job.d3FootToFoot = 10;
-  job.actualReading[stationary] = {2.4, 0, 1, 0};
-  job.actualReading[moveable] = {1.7, 0, 3.3, 0};
-  ComputeJob(job);
-  EXPECT_EQ(job.verticalFrontFootMove.exact, "3/2");
-  EXPECT_EQ(FormatResult("#####", job.verticalFrontFootMove), "    2");
+  job.d1CouplingSpan = "1.5";
+  job.d2HubToFrontFoot = "10.5";
+  job.d3FootToFoot = "10";
+  job.actualReading[stationary] = {"2.4", "0", "1", "0"};
+  job.actualReading[moveable] = {"1.7", "0", "3.3", "0"};
+  ComputePass(job);
+  EXPECT_EQ(job.results.vertical.frontFootMove.exact.Text(), "3/2");
+  EXPECT_EQ(FormatResult("#####", job.results.vertical.frontFootMove), "    2");
 }
 
 TEST(IsAcceptable, BothBoundsIncludedAgainstTheJobTolerances) {
@@ -188,27 +194,26 @@ TEST(IsAcceptable, BothBoundsIncludedAgainstTheJobTolerances) {
       {0, 0, 0, 0, true},
       {0, 0, 0, 1e-12, false},
       {0, 0, -1e-12, 0, false},
-      {2, 0.5, std::numeric_limits<double>::quiet_NaN(), 0, false},
-      {2, 0.5, 0, std::numeric_limits<double>::quiet_NaN(), false},
   };
   AlignmentJob job;
   for (const auto& c : cases) {
     job = AlignmentJob{};
-    job.offsetTolerance = c.offsetTolerance;
-    job.angularTolerance = c.angularTolerance;
-    EXPECT_EQ(IsAcceptable(c.offset, c.slope, TolerancesOf(job)), c.acceptable) << c.offset << " " << c.slope;
+    job.offsetTolerance = TypedOf(c.offsetTolerance);
+    job.angularTolerance = TypedOf(c.angularTolerance);
+    EXPECT_EQ(IsAcceptable(Result(c.offset), Result(c.slope), TolerancesOf(job)), c.acceptable)
+        << c.offset << " " << c.slope;
   }
   // The exact value decides, not the double that is shown: a shade above 3 shows as 3.
-  job.offsetTolerance = 3;
-  job.angularTolerance = 1;
-  ResultValue offset = 3;
-  offset.exact = "1000000000000000001/333333333333333333";
-  EXPECT_FALSE(IsAcceptable(offset, 0, TolerancesOf(job)));
-  offset.exact = "3";
-  EXPECT_TRUE(IsAcceptable(offset, 0, TolerancesOf(job)));
-  ResultValue slope = 0.001;
-  slope.exact = "1/1000";  // exactly 1 mil/in
-  EXPECT_TRUE(IsAcceptable(0, slope, TolerancesOf(job)));
+  job.offsetTolerance = "3";
+  job.angularTolerance = "1";
+  ResultValue offset = Result(3);
+  offset.exact = Result("1000000000000000001/333333333333333333").exact;
+  EXPECT_FALSE(IsAcceptable(offset, Result(0), TolerancesOf(job)));
+  offset.exact = Result("3").exact;
+  EXPECT_TRUE(IsAcceptable(offset, Result(0), TolerancesOf(job)));
+  ResultValue slope = Result(0.001);
+  slope.exact = Result("1/1000").exact;  // exactly 1 mil/in
+  EXPECT_TRUE(IsAcceptable(Result(0), slope, TolerancesOf(job)));
 }
 
 // The computation on its own: inputs as typed, results and lines out, the job untouched.
@@ -222,11 +227,11 @@ TEST(ComputeAlignment, TakesTheTypedDecimalsBeyondTheDoubleRange) {
   const AlignmentResults results = ComputeAlignment(inputs);
 
   // 1.3 x the sag up at the front foot: tiny, positive, and not within tolerances of 0.
-  EXPECT_EQ(results.vertical.frontFootMove.exact, "13/" + std::string("5") + std::string(324, '0'));
+  EXPECT_EQ(results.vertical.frontFootMove.exact.Text(), "13/" + std::string("5") + std::string(324, '0'));
   EXPECT_TRUE(IsPositiveMove(results.vertical.frontFootMove));
   EXPECT_EQ(FormatResult("#####", results.vertical.frontFootMove), "    0");
-  EXPECT_FALSE(IsAcceptable(results.vertical.shaftEndOffset, results.vertical.slope, Tolerances{0, 0}));
-  EXPECT_TRUE(IsAcceptable(results.horizontal.shaftEndOffset, results.horizontal.slope, Tolerances{0, 0}));
+  EXPECT_FALSE(IsAcceptable(results.vertical.shaftEndOffset, results.vertical.slope, Tolerances{}));
+  EXPECT_TRUE(IsAcceptable(results.horizontal.shaftEndOffset, results.horizontal.slope, Tolerances{}));
   EXPECT_FALSE(results.vertical.hasTarget);
 }
 

@@ -15,17 +15,6 @@ mpq_class Q(const char* text) {
   return q;
 }
 
-TEST(ExactDecimal, IsTheShortestDecimalOfTheDouble) {
-  EXPECT_EQ(ExactDecimal(0.1), Q("1/10"));
-  EXPECT_EQ(ExactDecimal(-2.4), Q("-12/5"));
-  EXPECT_EQ(ExactDecimal(4.4) - ExactDecimal(2.4), 2);  // 2.0000000000000004 in doubles
-  EXPECT_EQ(ExactDecimal(1500), 1500);
-  EXPECT_EQ(ExactDecimal(-0.0), 0);
-  EXPECT_EQ(ExactDecimal(1e-99), Q(("1/1" + std::string(99, '0')).c_str()));
-  EXPECT_EQ(ExactDecimal(5e-324), Q(("5/1" + std::string(324, '0')).c_str()));
-  EXPECT_EQ(ExactDecimal(1.7976931348623157e308), mpq_class(mpz_class("17976931348623157" + std::string(292, '0'))));
-}
-
 TEST(NearestDouble, RoundsToNearestWithTiesToEven) {
   const double max = std::numeric_limits<double>::max();
   const double inf = std::numeric_limits<double>::infinity();

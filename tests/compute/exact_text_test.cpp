@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
+#include "support/exact_values.h"
 
 namespace korva::test {
 namespace {
@@ -27,19 +27,12 @@ TEST(ExactText, DecimalsThatEndAreExactOthersHaveThirtyDigitsAndDots) {
       {-1.0 / 3000, "-1/3000", "-0.000333333333333333333333333333333...", "-1/3000"},
       {1e34 / 3, "10000000000000000000000000000000000/3", "3333333333333333333333333333330000...",
        "10000000000000000000000000000000000/3"},
-      {12.6, "", "12.6", "63/5"},  // no exact text: the decimal of its double
-      {4.5, "4,5", "4.5", "9/2"},  // an exact text that is no rational: the same
   };
   for (const Case& c : cases) {
-    ResultValue result(c.value);
-    result.exact = c.exact;
-    const ExactText text = ExactTextOf(result);
+    const ExactText text = ExactTextOf({c.value, *Rational::FromText(c.exact)});
     EXPECT_EQ(text.decimal, c.decimal) << c.exact;
     EXPECT_EQ(text.rational, c.rational) << c.exact;
   }
-  const ExactText none = ExactTextOf(ResultValue(std::numeric_limits<double>::infinity()));
-  EXPECT_EQ(none.decimal, "");
-  EXPECT_EQ(none.rational, "");
 }
 
 }  // namespace

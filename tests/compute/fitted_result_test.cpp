@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/exact_values.h"
+
 namespace korva::test {
 namespace {
 
@@ -32,7 +34,7 @@ TEST(FittedResult, KeepsTheMaskWhileItFitsThenGivesUpDecimalsThenDigits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
-    const std::string shown = FittedResult(c.mask, ResultValue(c.value), c.width);
+    const std::string shown = FittedResult(c.mask, Result(c.value), c.width);
     EXPECT_EQ(shown, c.shown);
     EXPECT_LE(shown.size(), c.width);
   }

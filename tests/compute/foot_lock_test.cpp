@@ -7,10 +7,16 @@
 #include <string>
 
 #include "job/job.h"
-#include "validate/compute_job.h"
+#include "compute/compute_pass.h"
+#include "job/program_state.h"
 #include "support/example_job.h"
+#include "support/exact_values.h"
 
 namespace korva {
+
+using test::Result;
+using test::TypedOf;
+using test::Dec;
 namespace {
 
 using Moves = std::array<std::string, kFootPairCount>;  // outboard, inboard, front, rear
@@ -18,19 +24,15 @@ using Moves = std::array<std::string, kFootPairCount>;  // outboard, inboard, fr
 // The example job (criterion 1, desired readings 0, D1 10, D2 8, D3 20) with the stationary
 // machine's inboard feet 6 before the stationary dial and its outboard feet 24 further.
 // Its moves, stationary held: vertical 43/5 and 63/5, horizontal -1 and -1.
-constexpr MachineDimensions kExample{10, 8, 20, 6, 24};
+const MachineDimensions kExample{Dec(10), Dec(8), Dec(20), Dec(6), Dec(24)};
 
-ResultValue Exact(double value, const char* exact) {
-  ResultValue result(value);
-  result.exact = exact;
-  return result;
-}
+ResultValue Exact(double value, const char* exact) { return {value, *Rational::FromText(exact)}; }
 const ResultValue kVerticalFront = Exact(8.6, "43/5"), kVerticalRear = Exact(12.6, "63/5");
 const ResultValue kHorizontal = Exact(-1, "-1");
 
 Moves ExactMoves(const LockedPlane& plane) {
   Moves moves;
-  for (std::size_t i = 0; i < moves.size(); ++i) moves[i] = plane.move[i].exact;
+  for (std::size_t i = 0; i < moves.size(); ++i) moves[i] = plane.move[i].exact.Text();
   return moves;
 }
 
@@ -66,8 +68,8 @@ TEST(FootLock, HandComputedLocks) {
     ASSERT_TRUE(vertical && horizontal);
     EXPECT_EQ(ExactMoves(*vertical), c.vertical);
     EXPECT_EQ(ExactMoves(*horizontal), c.horizontal);
-    EXPECT_EQ(vertical->finalLine.at0.exact, c.verticalAt0);
-    EXPECT_EQ(vertical->finalLine.perUnit.exact, c.verticalPerUnit);
+    EXPECT_EQ(vertical->finalLine.at0.exact.Text(), c.verticalAt0);
+    EXPECT_EQ(vertical->finalLine.perUnit.exact.Text(), c.verticalPerUnit);
   }
   const auto mixed = LockFeet(kExample, kVerticalFront, kVerticalRear, kMoveableRear, kStationaryOutboard);
   EXPECT_DOUBLE_EQ(mixed->move[1].value, -378.0 / 85);
@@ -78,8 +80,8 @@ TEST(FootLock, HandComputedLocks) {
 TEST(FootLock, MoveableHeldMovesTheStationaryFeetToTheMeasuredLine) {
   AlignmentJob job;
   test::SetExampleJob(job);
-  ComputeJob(job);
-  const auto vertical = LockFeet(kExample, job.verticalFrontFootMove, job.verticalRearFootMove,
+  ComputePass(job);
+  const auto vertical = LockFeet(kExample, job.results.vertical.frontFootMove, job.results.vertical.rearFootMove,
                                  FootPair::kMoveableFront, FootPair::kMoveableRear);
   ASSERT_TRUE(vertical);
   EXPECT_EQ(vertical->move[1].value, -3.8);
@@ -99,8 +101,8 @@ TEST(FootLock, EveryLockKeepsTheRelativeLine) {
       SCOPED_TRACE(std::to_string(a) + " and " + std::to_string(b));
       const auto plane = LockFeet(kExample, front, rear, static_cast<FootPair>(a), static_cast<FootPair>(b));
       ASSERT_TRUE(plane);
-      EXPECT_EQ(plane->move[static_cast<std::size_t>(a)].exact, "0");
-      EXPECT_EQ(plane->move[static_cast<std::size_t>(b)].exact, "0");
+      EXPECT_EQ(plane->move[static_cast<std::size_t>(a)].exact.Text(), "0");
+      EXPECT_EQ(plane->move[static_cast<std::size_t>(b)].exact.Text(), "0");
       const auto s = [&](int i) { return plane->finalLine.at0.value + plane->finalLine.perUnit.value * at[i]; };
       EXPECT_NEAR(plane->move[0].value, s(0), 1e-12);
       EXPECT_NEAR(plane->move[1].value, s(1), 1e-12);
@@ -116,11 +118,11 @@ TEST(FootLock, TwoLockedPairsAtOnePlaceAreRefused) {
                           static_cast<FootPair>(pair)));
   }
   // Inboard feet put at the moveable front feet.
-  const MachineDimensions together{10, 8, 20, -18, 24};
+  const MachineDimensions together{Dec(10), Dec(8), Dec(20), Dec(-18), Dec(24)};
   EXPECT_FALSE(LockFeet(together, kVerticalFront, kVerticalRear, FootPair::kStationaryInboard,
                         FootPair::kMoveableFront));
   // The usual lock needs no stationary dimensions.
-  const MachineDimensions none{10, 8, 20, 0, 0};
+  const MachineDimensions none{Dec(10), Dec(8), Dec(20), Dec(0.0), Dec(0.0)};
   const auto held = LockFeet(none, kVerticalFront, kVerticalRear, FootPair::kStationaryInboard,
                              FootPair::kStationaryOutboard);
   ASSERT_TRUE(held);

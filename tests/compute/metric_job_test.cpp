@@ -24,24 +24,20 @@ AlignmentJob MetricJob(int criterion) {
   AlignmentJob job;
   job.units = JobUnits::mm;
   job.alignmentCriteria = criterion;
-  job.d1CouplingSpan = 200;
-  job.d2HubToFrontFoot = 200;
-  job.d3FootToFoot = 400;
-  job.actualReadingText[stationary] = {"0", "-0.2", "-0.25", "0"};
-  job.actualReading[stationary] = {0, -0.2, -0.25, 0};
-  job.actualReadingText[moveable] = {"0", "0.25", "0.35", "0.05"};
-  job.actualReading[moveable] = {0, 0.25, 0.35, 0.05};
-  job.frontFootOffsetText = "-0.25";
-  job.frontFootOffset = -0.25;
-  job.rearFootOffsetText = "-0.3";
-  job.rearFootOffset = -0.3;
-  job.offsetTolerance = 0.1;
-  job.angularTolerance = 0.03;
+  job.d1CouplingSpan = "200";
+  job.d2HubToFrontFoot = "200";
+  job.d3FootToFoot = "400";
+  job.actualReading[stationary] = {"0", "-0.2", "-0.25", "0"};
+  job.actualReading[moveable] = {"0", "0.25", "0.35", "0.05"};
+  job.frontFootOffset = "-0.25";
+  job.rearFootOffset = "-0.3";
+  job.offsetTolerance = "0.1";
+  job.angularTolerance = "0.03";
   return job;
 }
 
 std::array<std::string, 4> Exact(const PlaneResults& plane) {
-  return {plane.frontFootMove.exact, plane.rearFootMove.exact, plane.shaftEndOffset.exact, plane.slope.exact};
+  return {plane.frontFootMove.exact.Text(), plane.rearFootMove.exact.Text(), plane.shaftEndOffset.exact.Text(), plane.slope.exact.Text()};
 }
 
 TEST(MetricJob, ResultsAreTheExactFractionsWorkedOutByHand) {
@@ -75,24 +71,24 @@ TEST(MetricJob, TheScreensRoundTiesAwayFromZero) {
 
 TEST(MetricJob, TheAngularToleranceIsPerHundredMillimetres) {
   AlignmentJob job = MetricJob(1);
-  job.offsetTolerance = 0.15;
+  job.offsetTolerance = "0.15";
   const PlaneResults vertical = ComputeAlignment(InputsOf(job)).vertical;
   const auto acceptable = [&](const PlaneResults& plane) {
     return IsAcceptable(plane.shaftEndOffset, plane.slope, TolerancesOf(job));
   };
   // |slope| 0.025 mm/100mm: within 0.025 exactly, not within 0.02.
-  job.angularTolerance = 0.025;
+  job.angularTolerance = "0.025";
   EXPECT_TRUE(acceptable(vertical));
-  job.angularTolerance = 0.02;
+  job.angularTolerance = "0.02";
   EXPECT_FALSE(acceptable(vertical));
   // The same numbers in an inch job: 1/4000 mil/in, a slope of 1/4000000 in/in, compared
   // with the angular tolerance / 1000.
   job.units = JobUnits::inch;
   const PlaneResults inch = ComputeAlignment(InputsOf(job)).vertical;
-  EXPECT_EQ(inch.slope.exact, "1/4000000");
-  job.angularTolerance = 0.00025;
+  EXPECT_EQ(inch.slope.exact.Text(), "1/4000000");
+  job.angularTolerance = "0.00025";
   EXPECT_TRUE(acceptable(inch));
-  job.angularTolerance = 0.00024;
+  job.angularTolerance = "0.00024";
   EXPECT_FALSE(acceptable(inch));
 }
 

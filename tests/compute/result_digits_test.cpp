@@ -2,21 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <string>
 
 #include "compute/acceptance.h"
 #include "compute/move_direction.h"
 #include "job/format_number.h"
+#include "support/exact_values.h"
 
 namespace korva {
+
+using test::Result;
+using test::TypedOf;
+using test::Dec;
 namespace {
 
-ResultValue Exact(const std::string& exact, double nearest) {
-  ResultValue result = nearest;
-  result.exact = exact;
-  return result;
-}
+ResultValue Exact(const std::string& exact, double nearest) { return {nearest, *Rational::FromText(exact)}; }
 
 // 0.499999999999999999974, whose nearest double is 0.5.
 const ResultValue kShadeBelowAHalf = Exact("499999999999999999974/1000000000000000000000", 0.5);
@@ -35,40 +35,21 @@ TEST(FormatResult, RoundsTheExactValueHalfUpOnItsMagnitude) {
       {"##.#####", Exact("2/3", 0.6666666666666666), " 0.66667"},
       {"##.####", Exact("-1/1000000", -1e-6), " 0.0000"},
       {"####", Exact("123456789", 123456789), "%123456789"},
-      // Set as a double, a result stands for the decimal it shows.
-      {"##.##", ResultValue(2.675), " 2.68"},
-      {"#####", ResultValue(std::numeric_limits<double>::infinity()), " %INF"},
+      // A result of a decimal is that decimal, whatever its nearest double.
+      {"##.##", Result("2.675"), " 2.68"},
   };
-  for (const Case& c : cases) EXPECT_EQ(FormatResult(c.mask, c.result), c.expected) << c.result.exact;
+  for (const Case& c : cases) EXPECT_EQ(FormatResult(c.mask, c.result), c.expected) << c.result.exact.Text();
 }
 
-// A job file made by hand may hold an exact text that is no rational: the double is then
-// what there is, for the digits and the decisions alike, and nothing divides by zero.
-TEST(FormatResult, AnExactTextThatIsNoRationalLeavesTheDouble) {
-  for (const char* text : {"1/0", "-7/0", "abc", "1/2/3"}) {
-    SCOPED_TRACE(text);
-    const ResultValue move = Exact(text, 2.5);
-    EXPECT_EQ(FormatResult("#####", move), "    3");
-    EXPECT_EQ(ShownDouble("#####", move), 2.5);
-    EXPECT_TRUE(IsPositiveMove(move));
-    EXPECT_FALSE(IsAcceptable(move, 0, Tolerances{2, 1}));
-    const ResultValue infinite = Exact(text, -std::numeric_limits<double>::infinity());
-    EXPECT_EQ(FormatResult("#####", infinite), "%-INF");
-    EXPECT_FALSE(IsPositiveMove(infinite));
-    EXPECT_FALSE(IsAcceptable(infinite, 0, Tolerances{2, 1}));
-  }
-}
-
-// A page that rounds the doubles it is given itself (the graph's labels and arrows) is given
-// one that shows the exact value's digits and sign.
-TEST(ShownDouble, ShowsTheExactDigitsAndSign) {
-  const double below = ShownDouble("#####", kShadeBelowAHalf);
-  EXPECT_EQ(FormatNumber("#####", below), "    0");
-  EXPECT_GT(below, 0);
-  const ResultValue tiny = Exact("1/" + std::string("1") + std::string(330, '0'), 0);
-  EXPECT_GT(ShownDouble("#####", tiny), 0);
-  EXPECT_EQ(ShownDouble("#####", Exact("17/2", 8.5)), 8.5);
-  EXPECT_EQ(ShownDouble("#####", ResultValue(-2.4)), -2.4);
+// A drawing is handed the nearest double, with the sign of a move too small for one.
+TEST(DrawnDouble, IsTheNearestDoubleWithTheExactSign) {
+  EXPECT_EQ(DrawnDouble(kShadeBelowAHalf), 0.5);
+  EXPECT_EQ(DrawnDouble(Exact("17/2", 8.5)), 8.5);
+  EXPECT_EQ(DrawnDouble(Result(-2.4)), -2.4);
+  EXPECT_EQ(DrawnDouble(Result(0)), 0);
+  const std::string tiny = "1/1" + std::string(330, '0');
+  EXPECT_GT(DrawnDouble(Exact(tiny, 0)), 0);
+  EXPECT_LT(DrawnDouble(Exact("-" + tiny, 0)), 0);
 }
 
 }  // namespace

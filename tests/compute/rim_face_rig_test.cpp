@@ -61,10 +61,10 @@ TEST(RimFaceRig, TheComputationGivesTheGeometryBack) {
       const PlaneResults& plane = vertical ? results.vertical : results.horizontal;
       const test::RigCorrection expected = test::RigExpected(rig, vertical);
       const mpq_class slope = expected.angularity * units.slopeScale.numerator / units.slopeScale.denominator;
-      EXPECT_EQ(plane.frontFootMove.exact, expected.frontMove.get_str());
-      EXPECT_EQ(plane.rearFootMove.exact, expected.rearMove.get_str());
-      EXPECT_EQ(plane.shaftEndOffset.exact, expected.offset.get_str());
-      EXPECT_EQ(plane.slope.exact, slope.get_str());
+      EXPECT_EQ(plane.frontFootMove.exact.Text(), expected.frontMove.get_str());
+      EXPECT_EQ(plane.rearFootMove.exact.Text(), expected.rearMove.get_str());
+      EXPECT_EQ(plane.shaftEndOffset.exact.Text(), expected.offset.get_str());
+      EXPECT_EQ(plane.slope.exact.Text(), slope.get_str());
     }
   }
 }
@@ -109,15 +109,15 @@ TEST(RimFaceRig, ASecondFaceDialCancelsEndFloat) {
       const test::RigCorrection expected = test::RigExpected(rig, vertical);
       const mpq_class slope = expected.angularity * units.slopeScale.numerator / units.slopeScale.denominator;
       const PlaneResults& plane = vertical ? withSecond.vertical : withSecond.horizontal;
-      EXPECT_EQ(plane.frontFootMove.exact, expected.frontMove.get_str());
-      EXPECT_EQ(plane.rearFootMove.exact, expected.rearMove.get_str());
-      EXPECT_EQ(plane.shaftEndOffset.exact, expected.offset.get_str());
-      EXPECT_EQ(plane.slope.exact, slope.get_str());
+      EXPECT_EQ(plane.frontFootMove.exact.Text(), expected.frontMove.get_str());
+      EXPECT_EQ(plane.rearFootMove.exact.Text(), expected.rearMove.get_str());
+      EXPECT_EQ(plane.shaftEndOffset.exact.Text(), expected.offset.get_str());
+      EXPECT_EQ(plane.slope.exact.Text(), slope.get_str());
       // The rim dial reads no float, so the offset stays; the slope and the moves do not.
       const PlaneResults& single = vertical ? firstOnly.vertical : firstOnly.horizontal;
       const bool upset = vertical ? c.upsetsVertical : c.upsetsHorizontal;
-      EXPECT_EQ(single.slope.exact != slope.get_str(), upset);
-      EXPECT_EQ(single.rearFootMove.exact != expected.rearMove.get_str(), upset);
+      EXPECT_EQ(single.slope.exact.Text() != slope.get_str(), upset);
+      EXPECT_EQ(single.rearFootMove.exact.Text() != expected.rearMove.get_str(), upset);
     }
   }
 }
@@ -151,14 +151,14 @@ TEST(RimFaceRig, ReadingsOfAKnownGeometry) {
   EXPECT_EQ(text(stationary), "0 -5 -6 -1 ");
   EXPECT_EQ(text(moveable), "0 -0.25 -1 -0.75 ");
   const AlignmentResults results = ComputeAlignment(test::RimFaceRigInputs(rig, 5, UnitsOf(JobUnits::inch).slopeScale));
-  EXPECT_EQ(results.vertical.frontFootMove.exact, "-23/5");
-  EXPECT_EQ(results.vertical.rearFootMove.exact, "-43/5");
-  EXPECT_EQ(results.vertical.shaftEndOffset.exact, "-3");
-  EXPECT_EQ(results.vertical.slope.exact, "-1/5000");
-  EXPECT_EQ(results.horizontal.frontFootMove.exact, "6/5");
-  EXPECT_EQ(results.horizontal.rearFootMove.exact, "-4/5");
-  EXPECT_EQ(results.horizontal.shaftEndOffset.exact, "2");
-  EXPECT_EQ(results.horizontal.slope.exact, "-1/10000");
+  EXPECT_EQ(results.vertical.frontFootMove.exact.Text(), "-23/5");
+  EXPECT_EQ(results.vertical.rearFootMove.exact.Text(), "-43/5");
+  EXPECT_EQ(results.vertical.shaftEndOffset.exact.Text(), "-3");
+  EXPECT_EQ(results.vertical.slope.exact.Text(), "-1/5000");
+  EXPECT_EQ(results.horizontal.frontFootMove.exact.Text(), "6/5");
+  EXPECT_EQ(results.horizontal.rearFootMove.exact.Text(), "-4/5");
+  EXPECT_EQ(results.horizontal.shaftEndOffset.exact.Text(), "2");
+  EXPECT_EQ(results.horizontal.slope.exact.Text(), "-1/10000");
 }
 
 }  // namespace

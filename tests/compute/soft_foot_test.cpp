@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/exact_values.h"
+
 #include "job/job.h"
 #include "job/units.h"
 
@@ -23,23 +25,23 @@ TEST(SoftFootTest, AFootIsSoftOnlyAboveTheLimit) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reading);
-    const SoftFootCheck check = CheckSoftFoot({c.reading, "", "", ""}, UnitsOf(JobUnits::inch).softFootLimit);
+    const SoftFootCheck check = CheckSoftFoot({c.reading, "", "", ""}, TextDecimal(UnitsOf(JobUnits::inch).softFootLimit));
     EXPECT_EQ(check.verdict[frontLeft], c.verdict);
-    EXPECT_EQ(check.amount[frontLeft], c.amount);
+    EXPECT_EQ(check.amount[frontLeft], Dec(c.amount));
   }
 }
 
 TEST(SoftFootTest, TheWorstFootMovedTheMostAndTheFirstOfEqualsIsNamed) {
-  EXPECT_EQ(CheckSoftFoot({"0.5", "2", "3", "2.01"}, 2).worst, rearLeft);
-  EXPECT_EQ(CheckSoftFoot({"1", "-3", "3", ""}, 2).worst, frontRight);
-  EXPECT_EQ(CheckSoftFoot({"0", "", "abc", "0"}, 2).worst, -1);  // nothing moved
-  EXPECT_EQ(CheckSoftFoot({"", "", "", ""}, 2).worst, -1);
+  EXPECT_EQ(CheckSoftFoot({"0.5", "2", "3", "2.01"}, Dec(2)).worst, rearLeft);
+  EXPECT_EQ(CheckSoftFoot({"1", "-3", "3", ""}, Dec(2)).worst, frontRight);
+  EXPECT_EQ(CheckSoftFoot({"0", "", "abc", "0"}, Dec(2)).worst, -1);  // nothing moved
+  EXPECT_EQ(CheckSoftFoot({"", "", "", ""}, Dec(2)).worst, -1);
 }
 
 TEST(SoftFootTest, TheSummaryNamesTheFeetReadTheSoftOnesAndTheWorst) {
-  EXPECT_EQ(SoftFootSummary({"0.5", "", "3", "x"}, 2),
+  EXPECT_EQ(SoftFootSummary({"0.5", "", "3", "x"}, Dec(2)),
             "Front Left 0.5, Rear Left 3 SOFT FOOT (shim 3.00), Rear Right x (not a number); worst Rear Left");
-  EXPECT_EQ(SoftFootSummary({"", "", "", ""}, 2), "");
+  EXPECT_EQ(SoftFootSummary({"", "", "", ""}, Dec(2)), "");
 }
 
 }  // namespace

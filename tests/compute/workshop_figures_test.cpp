@@ -2,6 +2,8 @@
 // a dial could not give, and a spacer coupling's flex-plane angles. All exact.
 #include <gtest/gtest.h>
 
+#include "support/exact_values.h"
+
 #include <string>
 
 #include "compute/missing_reading.h"
@@ -112,35 +114,35 @@ TEST(SpacerAnglesTest, EachFlexPlanesAngleIsADialsHalfReadingOverTheSpacer) {
   // A pure offset of 10 mils: moves -10 at both feet, D1 = 10: each dial reads 20 (half
   // 10), 1.0 mil/in at each flex plane: at the 1800 RPM row's 1.0 exactly ACCEPTABLE, at
   // 0.6 not. A spacer of 20 in halves the angles.
-  SpacerPlane plane{10, 8, 20, 0, ResultOf(-10), ResultOf(-10), 1};
-  auto angles = SpacerAngles(plane, 1.0);
+  SpacerPlane plane{Dec(10), Dec(8), Dec(20), Dec(0), ResultOf(-10), ResultOf(-10), 1};
+  auto angles = SpacerAngles(plane, Dec("1.0"));
   ASSERT_TRUE(angles);
   EXPECT_EQ(Exact(angles->stationaryEnd), "-1");
   EXPECT_EQ(Exact(angles->moveableEnd), "-1");
   EXPECT_TRUE(angles->acceptable);
-  EXPECT_FALSE(SpacerAngles(plane, 0.6)->acceptable);
-  plane.spacerLength = 20;
-  EXPECT_EQ(Exact(SpacerAngles(plane, 0.6)->moveableEnd), "-0.5");
+  EXPECT_FALSE(SpacerAngles(plane, Dec("0.6"))->acceptable);
+  plane.spacerLength = Dec(20);
+  EXPECT_EQ(Exact(SpacerAngles(plane, Dec("0.6"))->moveableEnd), "-0.5");
 
   // An angle: moves 8.6 and 12.6 (the correction line 8.6 + 0.2 (x - 18) mils): at the MOVE
   // dial (x = 10) 7, at the STAT dial (x = 0) 5; over D1 = 10, 0.7 and 0.5 mil/in.
-  plane = {10, 8, 20, 0, ResultOf(mpq_class(43, 5)), ResultOf(mpq_class(63, 5)), 1};
-  angles = SpacerAngles(plane, 0.7);
+  plane = {Dec(10), Dec(8), Dec(20), Dec(0), ResultOf(mpq_class(43, 5)), ResultOf(mpq_class(63, 5)), 1};
+  angles = SpacerAngles(plane, Dec("0.7"));
   EXPECT_EQ(Exact(angles->stationaryEnd), "0.7");
   EXPECT_EQ(Exact(angles->moveableEnd), "0.5");
   EXPECT_TRUE(angles->acceptable);
-  EXPECT_FALSE(SpacerAngles(plane, 0.69)->acceptable);
+  EXPECT_FALSE(SpacerAngles(plane, Dec("0.69"))->acceptable);
 
   // Millimetres: the same shafts a hundredth in mm over ten times the distances, in mm per
   // 100 mm: 0.07 and 0.05.
-  plane = {100, 80, 200, 0, ResultOf(mpq_class(43, 500)), ResultOf(mpq_class(63, 500)), 100};
-  angles = SpacerAngles(plane, 0.07);
+  plane = {Dec(100), Dec(80), Dec(200), Dec(0), ResultOf(mpq_class(43, 500)), ResultOf(mpq_class(63, 500)), 100};
+  angles = SpacerAngles(plane, Dec("0.07"));
   EXPECT_EQ(Exact(angles->stationaryEnd), "0.07");
   EXPECT_EQ(Exact(angles->moveableEnd), "0.05");
   EXPECT_TRUE(angles->acceptable);
 
-  plane.d3 = 0;
-  EXPECT_FALSE(SpacerAngles(plane, 1));
+  plane.d3 = Dec(0.0);
+  EXPECT_FALSE(SpacerAngles(plane, Dec("1")));
   EXPECT_EQ(SpacerToleranceScale(UnitsOf(JobUnits::inch)), 1);
   EXPECT_EQ(SpacerToleranceScale(UnitsOf(JobUnits::mm)), 100);
 }

@@ -59,17 +59,16 @@ TEST_F(ClearHandlerTest, EmptiesTheEntriesKeepsTheRestAndDrawsNothing) {
   AlignmentJob& job = program.state.job;
   job.company = "Acme Mills";
   job.alignmentCriteria = 2;
-  job.d1CouplingSpan = 10;
-  job.d2HubToFrontFoot = 5;
-  job.d3FootToFoot = 20;
-  job.bracketSagText = "2";
-  job.frontFootOffsetText = "1";
-  job.rearFootOffsetText = "-1";
-  job.desiredReadingText[moveable][left] = "4";
-  job.actualReadingText[stationary][bottom] = "-6";
-  job.actualReading[stationary][bottom] = -6;
-  job.offsetTolerance = 2;
-  job.angularTolerance = 0.5;
+  job.d1CouplingSpan = "10";
+  job.d2HubToFrontFoot = "5";
+  job.d3FootToFoot = "20";
+  job.bracketSag = "2";
+  job.frontFootOffset = "1";
+  job.rearFootOffset = "-1";
+  job.desiredReading[moveable][left] = "4";
+  job.actualReading[stationary][bottom] = "-6";
+  job.offsetTolerance = "2";
+  job.angularTolerance = "0.5";
   PatternScreen();
   std::string text = "-6";
   Play({"", "{F2}", "{Enter}"});
@@ -77,20 +76,20 @@ TEST_F(ClearHandlerTest, EmptiesTheEntriesKeepsTheRestAndDrawsNothing) {
   ASSERT_EQ(shots.size(), 2u);
   EXPECT_TRUE(shots[1].state == shots[0].state);  // the old texts stay on display
 
-  EXPECT_EQ(job.d1CouplingSpan, 0);
-  EXPECT_EQ(job.d2HubToFrontFoot, 0);
-  EXPECT_EQ(job.d3FootToFoot, 0);
-  EXPECT_EQ(job.bracketSagText, "");
-  EXPECT_EQ(job.frontFootOffsetText, "");
-  EXPECT_EQ(job.rearFootOffsetText, "");
-  EXPECT_EQ(job.desiredReadingText[moveable][left], "");
-  EXPECT_EQ(job.actualReadingText[stationary][bottom], "");
-  // Untouched: the project texts, the criterion, the converted numbers and the tolerances.
+  EXPECT_EQ(NearestDouble(job.d1CouplingSpan), 0);
+  EXPECT_EQ(NearestDouble(job.d2HubToFrontFoot), 0);
+  EXPECT_EQ(NearestDouble(job.d3FootToFoot), 0);
+  EXPECT_EQ(job.bracketSag, "");
+  EXPECT_EQ(job.frontFootOffset, "");
+  EXPECT_EQ(job.rearFootOffset, "");
+  EXPECT_EQ(job.desiredReading[moveable][left], "");
+  EXPECT_EQ(job.actualReading[stationary][bottom], "");
+  // Untouched: the project texts, the criterion and the tolerances. (A typed number is one
+  // value: emptied, its number is gone with its text.)
   EXPECT_EQ(job.company, "Acme Mills");
   EXPECT_EQ(job.alignmentCriteria, 2);
-  EXPECT_EQ(job.actualReading[stationary][bottom], -6);
-  EXPECT_EQ(job.offsetTolerance, 2);
-  EXPECT_EQ(job.angularTolerance, 0.5);
+  EXPECT_EQ(NearestDouble(job.offsetTolerance), 2);
+  EXPECT_EQ(NearestDouble(job.angularTolerance), 0.5);
 }
 
 }  // namespace

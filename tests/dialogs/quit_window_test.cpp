@@ -17,15 +17,15 @@ class QuitHandlerTest : public HandlerTest {
     HandlerTest::SetUp();
     ArmHandlers();
     program.state.job.company = "Acme Mills";
-    program.state.job.d1CouplingSpan = 12.5;
-    program.state.job.actualReadingText[stationary][top] = "-3";
-    program.state.job.offsetTolerance = 2;
+    program.state.job.d1CouplingSpan = "12.5";
+    program.state.job.actualReading[stationary][top] = "-3";
+    program.state.job.offsetTolerance = "2";
   }
   void ExpectJobKept() const {
     EXPECT_EQ(program.state.job.company, "Acme Mills");
-    EXPECT_EQ(program.state.job.d1CouplingSpan, 12.5);
-    EXPECT_EQ(program.state.job.actualReadingText[stationary][top], "-3");
-    EXPECT_EQ(program.state.job.offsetTolerance, 2);
+    EXPECT_EQ(NearestDouble(program.state.job.d1CouplingSpan), 12.5);
+    EXPECT_EQ(program.state.job.actualReading[stationary][top], "-3");
+    EXPECT_EQ(NearestDouble(program.state.job.offsetTolerance), 2);
   }
 };
 

@@ -50,8 +50,8 @@ TEST_F(ToleranceWindowTest, EditsBothValuesInPlaceAndEscKeepsWhatWasTyped) {
   const ScreenState before = ScreenState::Capture();
   Play({"2{Enter}", "1.5", "{Esc}"});
   ToleranceHandler(program);
-  EXPECT_EQ(program.state.job.offsetTolerance, 2);
-  EXPECT_EQ(program.state.job.angularTolerance, 1.5);
+  EXPECT_EQ(NearestDouble(program.state.job.offsetTolerance), 2);
+  EXPECT_EQ(NearestDouble(program.state.job.angularTolerance), 1.5);
   ASSERT_EQ(shots.size(), 2u);
   EXPECT_EQ(HelpStart(shots[0]), kAngularHelp);  // Enter went on to field 2
   EXPECT_EQ(shots[0].Span(7, 32, 5), " 2.00");
@@ -67,8 +67,8 @@ TEST_F(ToleranceWindowTest, EditsBothValuesInPlaceAndEscKeepsWhatWasTyped) {
 // Tolerances that a speed table row set keep its name until F3 changes them.
 TEST_F(ToleranceWindowTest, ChangedTolerancesAreNoLongerTheSpeedTablesOwn) {
   const char* row = "1800 RPM row, short flexible coupling, acceptable figures";
-  program.state.job.offsetTolerance = 3;
-  program.state.job.angularTolerance = 0.5;
+  program.state.job.offsetTolerance = "3";
+  program.state.job.angularTolerance = "0.5";
   program.state.job.toleranceSource = row;
   Play({"{Down}", "{Esc}"});  // looked at, not changed
   ToleranceHandler(program);
@@ -76,7 +76,7 @@ TEST_F(ToleranceWindowTest, ChangedTolerancesAreNoLongerTheSpeedTablesOwn) {
   shots.clear();
   Play({"2", "{Esc}"});  // typed after the 3: 32
   ToleranceHandler(program);
-  EXPECT_NE(program.state.job.offsetTolerance, 3);
+  EXPECT_NE(NearestDouble(program.state.job.offsetTolerance), 3);
   EXPECT_EQ(program.state.job.toleranceSource, "");
 }
 
@@ -126,15 +126,15 @@ TEST_F(ToleranceWindowTest, AngularHelpInTheJobsUnits) {
 }
 
 TEST_F(ToleranceWindowTest, ShowsTheValuesKeptFromBeforeAndTakesNoMoreThanTheFieldHolds) {
-  program.state.job.offsetTolerance = 3.25;
-  program.state.job.angularTolerance = 0.5;
+  program.state.job.offsetTolerance = "3.25";
+  program.state.job.angularTolerance = "0.5";
   Play({"", "{Down}123.456{Esc}"});
   ToleranceHandler(program);
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_EQ(shots[0].Span(7, 32, 5), " 3.25");
   EXPECT_EQ(shots[0].Span(8, 32, 5), " 0.50");
-  EXPECT_EQ(program.state.job.offsetTolerance, 3.25);  // left with Down, unchanged
-  EXPECT_EQ(program.state.job.angularTolerance, 12.45);
+  EXPECT_EQ(NearestDouble(program.state.job.offsetTolerance), 3.25);  // left with Down, unchanged
+  EXPECT_EQ(NearestDouble(program.state.job.angularTolerance), 12.45);
 }
 
 }  // namespace

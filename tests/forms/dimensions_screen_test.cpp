@@ -50,9 +50,9 @@ TEST_F(DimensionsScreenTest, FirstCallShowsTheDrawingAndZerosWithTheFirstFieldOp
 }
 
 TEST_F(DimensionsScreenTest, SecondPassShowsTheValuesWithTwoDecimals) {
-  program.state.job.d1CouplingSpan = 12.5;
-  program.state.job.d2HubToFrontFoot = 3;
-  program.state.job.d3FootToFoot = 0.25;
+  program.state.job.d1CouplingSpan = "12.5";
+  program.state.job.d2HubToFrontFoot = "3";
+  program.state.job.d3FootToFoot = "0.25";
   std::string picture;
   Run(DimensionsScreen, {[&] { picture = Picture(20, 40, 3, 7); }});
   EXPECT_EQ(picture, "  12.50\n   3.00\n   0.25");  // field 1 shows its value while edited too
@@ -68,8 +68,8 @@ TEST_F(DimensionsScreenTest, TypingTwelvePointFiveAndDownStoresItAndMovesOn) {
         EXPECT_EQ(Screen().cursorCol, 44);
         Type("7");
       }});
-  EXPECT_EQ(program.state.job.d1CouplingSpan, 12.5);
-  EXPECT_EQ(program.state.job.d2HubToFrontFoot, 7);  // Esc keeps what was typed
+  EXPECT_EQ(NearestDouble(program.state.job.d1CouplingSpan), 12.5);
+  EXPECT_EQ(NearestDouble(program.state.job.d2HubToFrontFoot), 7);  // Esc keeps what was typed
 }
 
 TEST_F(DimensionsScreenTest, FieldsWrapBothWaysAndOtherKeysDoNothing) {
@@ -97,7 +97,8 @@ TEST_F(DimensionsScreenTest, FieldsWrapBothWaysAndOtherKeysDoNothing) {
     }
     Type("9");
     Run(DimensionsScreen);
-    const double values[] = {program.state.job.d1CouplingSpan, program.state.job.d2HubToFrontFoot, program.state.job.d3FootToFoot};
+    const double values[] = {NearestDouble(program.state.job.d1CouplingSpan), NearestDouble(program.state.job.d2HubToFrontFoot),
+                             NearestDouble(program.state.job.d3FootToFoot)};
     for (int field = 1; field <= 3; ++field) EXPECT_EQ(values[field - 1], field == c.field ? 9 : 0) << field;
   }
 }

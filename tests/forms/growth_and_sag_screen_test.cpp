@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "forms_fixture.h"
+#include "support/exact_values.h"
 
 namespace korva::test {
 namespace {
@@ -12,8 +13,8 @@ class GrowthAndSagScreenTest : public FormsTest {};
 const std::uint8_t kEdit = MakeAttr(1, 7);
 
 TEST_F(GrowthAndSagScreenTest, ShowsTheTextsTheDrawingAndTheSagHelp) {
-  program.state.job.bracketSagText = "2.5";
-  program.state.job.frontFootOffsetText = "10";
+  program.state.job.bracketSag = "2.5";
+  program.state.job.frontFootOffset = "10";
   std::string picture;
   Run(GrowthAndSagScreen, {[&] {
         picture = Picture(5, 1, 20, 80);
@@ -82,12 +83,12 @@ TEST_F(GrowthAndSagScreenTest, OffsetsTakeASignAndEveryTextIsConvertedOnLeaving)
   Type("abc12");
   Run(GrowthAndSagScreen);
   const AlignmentJob& job = program.state.job;
-  EXPECT_EQ(job.bracketSagText, "2.5");
-  EXPECT_EQ(job.frontFootOffsetText, "-1.5");
-  EXPECT_EQ(job.rearFootOffsetText, "abc12");
-  EXPECT_EQ(job.bracketSag, 2.5);
-  EXPECT_EQ(job.frontFootOffset, -1.5);
-  EXPECT_EQ(job.rearFootOffset, 0);  // the field being edited when Esc came: no number
+  EXPECT_EQ(job.bracketSag, "2.5");
+  EXPECT_EQ(job.frontFootOffset, "-1.5");
+  EXPECT_EQ(job.rearFootOffset, "abc12");
+  EXPECT_EQ(NearestDouble(job.bracketSag), 2.5);
+  EXPECT_EQ(NearestDouble(job.frontFootOffset), -1.5);
+  EXPECT_EQ(NearestDouble(job.rearFootOffset), 0);  // the field being edited when Esc came: no number
   EXPECT_EQ(console.beeps, 0);
 }
 
@@ -103,11 +104,11 @@ TEST_F(GrowthAndSagScreenTest, MillimetreJobOffsetsTakeAPointAndASign) {
   std::string picture;
   Run(GrowthAndSagScreen, {[&] { picture = Picture(5, 1, 8, 80); }});
   const AlignmentJob& job = program.state.job;
-  EXPECT_EQ(job.frontFootOffsetText, "-0.15");
-  EXPECT_EQ(job.rearFootOffsetText, "a1.2");
-  EXPECT_EQ(job.frontFootOffset, -0.15);
-  EXPECT_EQ(job.rearFootOffset, 0);
-  EXPECT_EQ(job.bracketSag, 0.05);
+  EXPECT_EQ(job.frontFootOffset, "-0.15");
+  EXPECT_EQ(job.rearFootOffset, "a1.2");
+  EXPECT_EQ(NearestDouble(job.frontFootOffset), -0.15);
+  EXPECT_EQ(NearestDouble(job.rearFootOffset), 0);
+  EXPECT_EQ(NearestDouble(job.bracketSag), 0.05);
   EXPECT_EQ(picture, R"(╔════ Desired Growth and Measured Bracket Sag ═══╗╔════════ Help Window ═══════╗
 ║                                                ║║                            ║
 ║ Bracket Sag [mm]           0.05                ║║ Enter Moveable equipment   ║
@@ -119,11 +120,11 @@ TEST_F(GrowthAndSagScreenTest, MillimetreJobOffsetsTakeAPointAndASign) {
 }
 
 TEST_F(GrowthAndSagScreenTest, SagOfLettersBecomesZeroAndSeventhCharacterBeeps) {
-  program.state.job.bracketSag = 4;
-  Type("abcdefg");
+  program.state.job.bracketSag = "4";
+  Type("\babcdefg");
   Run(GrowthAndSagScreen);
-  EXPECT_EQ(program.state.job.bracketSagText, "abcdef");
-  EXPECT_EQ(program.state.job.bracketSag, 0);
+  EXPECT_EQ(program.state.job.bracketSag, "abcdef");
+  EXPECT_EQ(NearestDouble(program.state.job.bracketSag), 0);
   EXPECT_EQ(console.beeps, 1);
 }
 
@@ -151,7 +152,8 @@ TEST_F(GrowthAndSagScreenTest, FieldsWrapBothWaysAndSideArrowsDoNothing) {
     }
     Type("9");
     Run(GrowthAndSagScreen);
-    const std::string texts[] = {program.state.job.bracketSagText, program.state.job.frontFootOffsetText, program.state.job.rearFootOffsetText};
+    const std::string texts[] = {program.state.job.bracketSag.text, program.state.job.frontFootOffset.text,
+                                 program.state.job.rearFootOffset.text};
     for (int field = 1; field <= 3; ++field) EXPECT_EQ(texts[field - 1], field == c.field ? "9" : "") << field;
   }
 }
@@ -166,7 +168,7 @@ TEST_F(GrowthAndSagScreenTest, SagBelowZeroIsKeptWithANotice) {
     rows.push_back(Span(11, 3, 46));
     EXPECT_EQ(AttrAt(11, 3), rows.back() == notice ? MakeAttr(15, 1) : MakeAttr(7, 1));
   };
-  program.state.job.bracketSagText = "-4";
+  program.state.job.bracketSag = "-4";
   Down();
   Run(GrowthAndSagScreen, {[&] {
                              look();  // on the front offset, the sag kept from before
@@ -187,8 +189,8 @@ TEST_F(GrowthAndSagScreenTest, SagBelowZeroIsKeptWithANotice) {
                              EXPECT_EQ(Screen().cursorRow, 8);
                            }});
   EXPECT_EQ(rows, (std::vector<std::string>{notice, none, notice}));
-  EXPECT_EQ(program.state.job.bracketSagText, "-0.5e1");
-  EXPECT_EQ(program.state.job.bracketSag, -5);
+  EXPECT_EQ(program.state.job.bracketSag, "-0.5e1");
+  EXPECT_EQ(NearestDouble(program.state.job.bracketSag), -5);
   EXPECT_EQ(console.beeps, 0);
   EXPECT_EQ(WindowLevel(), 0);
 }
@@ -196,7 +198,7 @@ TEST_F(GrowthAndSagScreenTest, SagBelowZeroIsKeptWithANotice) {
 TEST_F(GrowthAndSagScreenTest, NoNoticeForASagThatIsNotBelowZero) {
   for (const char* sag : {"", "0", "-0", "2.5", "-x", "-4-"}) {
     SCOPED_TRACE(sag);
-    program.state.job.bracketSagText = sag;
+    program.state.job.bracketSag = TypedOf(sag);
     std::string row;
     Run(GrowthAndSagScreen, {[&] { row = Span(11, 3, 46); }});
     EXPECT_EQ(row, std::string(46, ' '));

@@ -14,7 +14,7 @@ const std::uint8_t kForm = MakeAttr(7, 1);
 const std::uint8_t kEdit = MakeAttr(1, 7);
 
 TEST_F(ReadingsScreensTest, ActualReadingsShowTheDialsWithThePresentTexts) {
-  DialTable<std::string>& texts = program.state.job.actualReadingText;
+  DialTable<TypedNumber>& texts = program.state.job.actualReading;
   texts[stationary][top] = "0";
   texts[stationary][right] = "-2.5";
   texts[stationary][bottom] = "-5";
@@ -55,8 +55,8 @@ TEST_F(ReadingsScreensTest, ActualReadingsShowTheDialsWithThePresentTexts) {
 }
 
 TEST_F(ReadingsScreensTest, DesiredReadingsDifferOnlyInCaptionHelpAndTexts) {
-  program.state.job.actualReadingText[moveable][top] = "9";  // not shown on the desired screen
-  program.state.job.desiredReadingText[moveable][right] = "3";
+  program.state.job.actualReading[moveable][top] = "9";  // not shown on the desired screen
+  program.state.job.desiredReading[moveable][right] = "3";
   std::string dials;
   Run(ActualReadingsScreen, {[&] { dials = Picture(6, 1, 13, 80); }});
   dials.replace(dials.find("│9    │"), std::string("│9    │").size(), "│     │");
@@ -145,11 +145,11 @@ TEST_F(ReadingsScreensTest, FieldOrderWrapsAndSideArrowsJumpToTheOtherDial) {
   struct ReadingsScreen {
     const char* name;
     void (*run)(Program&);
-    DialTable<std::string> AlignmentJob::*texts;
+    DialTable<TypedNumber> AlignmentJob::*texts;
   };
   const ReadingsScreen screens[] = {
-      {"actual", ActualReadingsScreen, &AlignmentJob::actualReadingText},
-      {"desired", DesiredReadingsScreen, &AlignmentJob::desiredReadingText},
+      {"actual", ActualReadingsScreen, &AlignmentJob::actualReading},
+      {"desired", DesiredReadingsScreen, &AlignmentJob::desiredReading},
   };
   for (const ReadingsScreen& screen : screens) {
     for (const Case& c : cases) {
@@ -174,12 +174,12 @@ TEST_F(ReadingsScreensTest, FieldOrderWrapsAndSideArrowsJumpToTheOtherDial) {
 }
 
 TEST_F(ReadingsScreensTest, TextsAreTakenAsTypedUpToFiveCharacters) {
-  program.state.job.actualReadingText[stationary][bottom] = "old";
+  program.state.job.actualReading[stationary][bottom] = "old";
   Type("-2.5");
   Down();
   Type("1a2b3c");  // the sixth beeps
   Run(ActualReadingsScreen);
-  const DialTable<std::string>& texts = program.state.job.actualReadingText;
+  const DialTable<TypedNumber>& texts = program.state.job.actualReading;
   EXPECT_EQ(texts[stationary][top], "-2.5");
   EXPECT_EQ(texts[stationary][right], "1a2b3");  // kept on Esc
   EXPECT_EQ(texts[stationary][bottom], "old");   // never visited

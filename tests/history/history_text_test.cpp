@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "support/exact_values.h"
 
 namespace korva::test {
 namespace {
@@ -19,14 +20,14 @@ PassRecord Pass(const char* at, double verticalFront, double verticalRear, bool 
   pass.recordedAt = at;
   pass.job.company = "Acme Mill";
   pass.job.engineer = "J. Smith";
-  pass.job.verticalFrontFootMove = verticalFront;
-  pass.job.verticalRearFootMove = verticalRear;
-  pass.job.horizontalFrontFootMove = -1;
-  pass.job.horizontalRearFootMove = -1.25;
-  pass.job.verticalShaftEndOffset = 4.7777777777777777;
-  pass.job.verticalSlope = 0.00047777777777777776;
-  pass.job.horizontalShaftEndOffset = 0;
-  pass.job.horizontalSlope = -0.0;
+  pass.job.results.vertical.frontFootMove = Result(verticalFront);
+  pass.job.results.vertical.rearFootMove = Result(verticalRear);
+  pass.job.results.horizontal.frontFootMove = Result(-1);
+  pass.job.results.horizontal.rearFootMove = Result(-1.25);
+  pass.job.results.vertical.shaftEndOffset = Result(4.7777777777777777);
+  pass.job.results.vertical.slope = Result(0.00047777777777777776);
+  pass.job.results.horizontal.shaftEndOffset = Result(0);
+  pass.job.results.horizontal.slope = Result(-0.0);
   pass.verticalAcceptable = verticalOk;
   pass.horizontalAcceptable = true;
   return pass;
@@ -106,7 +107,7 @@ std::vector<std::map<std::string, std::string>> CsvRows(const std::string& csv) 
 TEST(HistoryText, APassWithSoftFootReadingsHasThemOnALineUnderIt) {
   std::vector<PassRecord> passes{Pass("2026-12-22T05:18:46+01:00", 8.6, 12.6, false),
                                  Pass("2026-12-22T05:30:00+01:00", 2.4, -3, false)};
-  passes[0].job.softFootReadingText = {"0.5", "", "3", "2"};
+  passes[0].job.softFootReading = {"0.5", "", "3", "2"};
   const std::vector<std::string> lines = Lines(HistoryTable("pump7.korva", passes));
   ASSERT_EQ(lines.size(), 7u);
   EXPECT_TRUE(lines[4].starts_with("2026-12-22T05:18:46+01:00"));
@@ -122,12 +123,12 @@ TEST(HistoryText, CsvWithAHeaderLineExactNumbersAndQuotedTexts) {
                                  Pass("2026-12-22T05:41:09+01:00", 0, 0, true)};
   passes[0].job.company = "Acme, \"North\" Mill";
   passes[0].job.projectTitle = "Pump \x94";  // code page 437 for ö
-  passes[0].job.d1CouplingSpan = 10.5;
-  passes[0].job.actualReadingText[moveable][left] = "-3.5";
-  passes[0].job.actualReading[moveable][left] = -3.5;
-  passes[0].job.verticalSlope = -1.0 / 3000;
-  passes[0].job.verticalSlope.exact = "-1/3000";  // a decimal that never ends
-  passes[0].job.verticalFrontFootMove.exact = "43/5";
+  passes[0].job.d1CouplingSpan = "10.5";
+  passes[0].job.actualReading[moveable][left] = "-3.5";
+  passes[0].job.actualReading[moveable][left] = "-3.5";
+  passes[0].job.results.vertical.slope = Result(-1.0 / 3000);
+  passes[0].job.results.vertical.slope.exact = Result("-1/3000").exact;  // a decimal that never ends
+  passes[0].job.results.vertical.frontFootMove.exact = Result("43/5").exact;
   passes[1].prints = {{"2026-12-22T05:42:00+01:00", "|lp -o raw", 57}};
   const std::string csv = HistoryCsv(passes);
   ASSERT_TRUE(csv.starts_with("pass,recorded_at,record,vertical_front_foot_move,vertical_front_foot_move_exact,"
@@ -156,8 +157,7 @@ TEST(HistoryText, CsvWithAHeaderLineExactNumbersAndQuotedTexts) {
       {"company", "Acme, \"North\" Mill"},
       {"project_title", "Pump ö"},
       {"d1_coupling_span", "10.5"},
-      {"actual_reading_text_moveable_left", "-3.5"},  // a number stays a number
-      {"actual_reading_moveable_left", "-3.5"},
+      {"actual_reading_text_moveable_left", "-3.5"},  // a typed number once, as typed
       {"alignment_criteria", "0"},
       {"prints", ""},
   };
@@ -197,7 +197,7 @@ TEST(HistoryText, JsonHasTheCsvColumnsWithNumbersAsNumbers) {
   std::vector<PassRecord> passes{Pass("2026-12-22T05:18:46+01:00", 8.6, 12.6, false),
                                  Pass("2026-12-22T05:41:09+01:00", 0, 0, true)};
   passes[0].job.company = "=\"Acme\"\\\x01";
-  passes[0].job.verticalFrontFootMove.exact = "43/5";
+  passes[0].job.results.vertical.frontFootMove.exact = Result("43/5").exact;
   passes[1].prints = {{"2026-12-22T05:42:00+01:00", "|lp -o raw", 57}};
   const std::string json = HistoryJson(passes);
   ASSERT_TRUE(json.starts_with("[\n  {\"pass\": 1, \"recorded_at\": \"2026-12-22T05:18:46+01:00\", "
@@ -245,9 +245,9 @@ TEST(HistoryText, NoControlCharacterReachesTheOutput) {
 TEST(HistoryText, AValueThatFillsItsColumnKeepsItsBlank) {
   PassRecord pass = Pass("2026-12-22T02:46:52+01:00", -100, -200, false);
   pass.job.units = JobUnits::mm;
-  pass.job.horizontalFrontFootMove = 123456;
-  pass.job.verticalShaftEndOffset = -1234.5;
-  pass.job.verticalSlope = -123.456789;
+  pass.job.results.horizontal.frontFootMove = Result(123456);
+  pass.job.results.vertical.shaftEndOffset = Result(-1234.5);
+  pass.job.results.vertical.slope = Result(-123.456789);
   const std::vector<std::string> lines = Lines(HistoryTable("pump7.korva", {pass}));
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[4], "2026-12-22T02:46:52+01:00 -100.00 -200.00  123456   -1.25 -1234.50 -123.457     0.00  0.00000"
@@ -257,7 +257,7 @@ TEST(HistoryText, AValueThatFillsItsColumnKeepsItsBlank) {
 TEST(HistoryText, AMillimetreJobInItsOwnUnits) {
   PassRecord pass = Pass("2026-12-22T05:18:46+01:00", 0.218, -1.5, false);
   pass.job.units = JobUnits::mm;
-  pass.job.verticalShaftEndOffset = -0.025;
+  pass.job.results.vertical.shaftEndOffset = Result(-0.025);
   const std::vector<std::string> lines = Lines(HistoryTable("pump7.korva", {pass}));
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0], "pump7.korva: 1 pass (moves and offsets in mm, slopes in mm/100mm)");

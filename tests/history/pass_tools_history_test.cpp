@@ -11,8 +11,8 @@
 #include "report/history_page.h"
 #include "report/report_tool_notes.h"
 #include "support/example_job.h"
-#include "validate/compute_job.h"
-#include "compute/compute_alignment.h"
+#include "compute/compute_pass.h"
+#include "compute/compute_pass.h"
 #include "job/cp437.h"
 
 namespace korva::test {
@@ -30,7 +30,7 @@ PassRecord ExamplePass(JobUnits units) {
   if (units == JobUnits::mm) {
     SetMetricExampleGeometry(job);
   }
-  KeepResults(job, ComputeAlignment(InputsOf(job)));
+  ComputePass(job);
   return pass;
 }
 
@@ -38,8 +38,8 @@ PassRecord ExamplePass(JobUnits units) {
 TEST(PassTools, SoftFootAsFoundAndAsCorrectedEverywhere) {
   std::vector<PassRecord> passes{ExamplePass(JobUnits::mm), ExamplePass(JobUnits::mm)};
   AlignmentJob& job = passes[0].job;
-  job.softFootFoundText = {"", "", "0.08", ""};
-  job.softFootReadingText = {"", "", "0.01", ""};
+  job.softFootFound = {"", "", "0.08", ""};
+  job.softFootReading = {"", "", "0.01", ""};
 
   const std::string table = HistoryTable("pump7.korva", passes);
   EXPECT_TRUE(Has(table, "    soft foot as found [mm]: Rear Left 0.08 SOFT FOOT (shim 0.08); worst Rear Left\n"
@@ -66,7 +66,7 @@ TEST(PassTools, SoftFootAsFoundAndAsCorrectedEverywhere) {
   EXPECT_TRUE(Has(HistoryJson(passes), "\"soft_foot_found_text_rear_left\": \"0.08\""));
 
   // One check only: the line as before.
-  job.softFootFoundText = {};
+  job.softFootFound = {};
   EXPECT_TRUE(Has(HistoryTable("pump7.korva", passes), "    soft foot [mm]: Rear Left 0.01; worst Rear Left\n"));
 }
 
@@ -76,7 +76,7 @@ TEST(PassTools, ASpacerCouplingsAnglesAndVerdictsInEachPass) {
   std::vector<PassRecord> passes{ExamplePass(JobUnits::inch)};
   AlignmentJob& job = passes[0].job;
   job.couplingKind = 1;
-  job.spacerAngleTolerance = 1.0;
+  job.spacerAngleTolerance = "1.0";
   const std::string table = HistoryTable("pump7.korva", passes);
   EXPECT_TRUE(Has(table, "    spacer coupling [mil/in]: vertical 0.700, 0.500 ACCEPTABLE; horizontal -0.100, -0.100 "
                          "ACCEPTABLE; limit 1.00, spacer 10.00 (D1)\n"))
@@ -86,7 +86,7 @@ TEST(PassTools, ASpacerCouplingsAnglesAndVerdictsInEachPass) {
                          "  vertical 0.700, 0.500 ACCEPTABLE\n  horizontal -0.100, -0.100 ACCEPTABLE\n"))
       << notes;
 
-  job.spacerAngleTolerance = 0.6;
+  job.spacerAngleTolerance = "0.6";
   const std::string json = HistoryJson(passes);
   EXPECT_TRUE(Has(json, "\"spacer_vertical_stationary_angle\": 0.7")) << json;
   EXPECT_TRUE(Has(json, "\"spacer_vertical_moveable_angle_exact\": \"0.5\"")) << json;
@@ -106,7 +106,7 @@ TEST(PassTools, ThermalGrowthAndAComputedReadingInEachPass) {
   job.thermalCoefficientText[stationary] = "5.9";
   job.thermalAmbientText[stationary] = "70";
   job.thermalRunningText[stationary] = "170";
-  job.actualReadingText[stationary] = {"0", "-6", "-10", "-4"};
+  job.actualReading[stationary] = {"0", "-6", "-10", "-4"};
   job.computedReadingPosition[stationary] = 4;
   job.computedReadingText[stationary] = "-4";
   const std::string table = HistoryTable("pump7.korva", passes);
@@ -129,7 +129,7 @@ TEST(PassTools, ThermalGrowthAndAComputedReadingInEachPass) {
   job.method = JobMethod::reverse;
 
   // Typed over, the reading is no longer the computed one.
-  job.actualReadingText[stationary][3] = "-3";
+  job.actualReading[stationary][3] = "-3";
   EXPECT_FALSE(Has(HistoryTable("pump7.korva", passes), "computed reading"));
 }
 

@@ -3,6 +3,7 @@
 
 #include "input/field_editor.h"
 #include "input/input_fixture.h"
+#include "support/exact_values.h"
 
 namespace korva::test {
 namespace {
@@ -12,7 +13,14 @@ class NumberFieldTest : public InputTest {
   KeySet Standard() const { return KeyUp | KeyDown | KeyEnter | KeyEsc; }
   Key Edit(double& value, const std::string& keys, int width = 7) {
     recording.Type(keys);
-    return EditNumberField(program, Standard(), width, 40, 8, value);
+    return EditNumber(width, 40, 8, value);
+  }
+  // The field on a number of a case: its decimal in, the field's decimal out.
+  Key EditNumber(int width, int column, int row, double& value, FieldDigits digits = {99, 2}) {
+    TypedNumber typed = FieldNumber(Dec(value));
+    const Key key = EditNumberField(program, Standard(), width, column, row, typed, digits);
+    value = NearestDouble(typed);
+    return key;
   }
   RecordingConsole recording;
   const ScreenTerminal shownOnRecording{recording};
@@ -136,7 +144,7 @@ TEST_F(NumberFieldTest, FewerDigitsThanTheCellsHold) {
     recording.images.clear();
     double value = c.initial;
     recording.Type(c.keys);
-    EXPECT_EQ(EditNumberField(program, Standard(), c.width, 40, 8, value, c.digits), KeyEnter);
+    EXPECT_EQ(EditNumber(c.width, 40, 8, value, c.digits), KeyEnter);
     EXPECT_EQ(value, c.value);
     EXPECT_EQ(ImageRow(recording.images.back(), 8, 40, c.width), c.editing);
     EXPECT_EQ(RowText(8, 40, c.width), c.cells);
@@ -146,7 +154,7 @@ TEST_F(NumberFieldTest, FewerDigitsThanTheCellsHold) {
 TEST_F(NumberFieldTest, FieldCellsOfWidthFive) {
   double value = 0;
   recording.PressExtended(kScanUp);
-  EXPECT_EQ(EditNumberField(program, Standard(), 5, 70, 3, value), KeyUp);
+  EXPECT_EQ(EditNumber(5, 70, 3, value), KeyUp);
   EXPECT_EQ(ImageRow(recording.images[0], 3, 70, 5), "  .00");
   EXPECT_EQ(recording.images[0].cursorCol, 72);
   EXPECT_EQ(RowText(3, 70, 5), "     ");

@@ -7,8 +7,14 @@
 
 #include "job/program.h"
 #include "support/test_program.h"
+#include "job/program_state.h"
+#include "support/exact_values.h"
 
 namespace korva {
+
+using test::Result;
+using test::TypedOf;
+using test::Dec;
 namespace {
 
 AlignmentJob FilledJob() {
@@ -16,26 +22,21 @@ AlignmentJob FilledJob() {
   job.company = "ACME";
   job.date = "12-22-2026";
   job.alignmentCriteria = 2;
-  job.d1CouplingSpan = 10;
-  job.d2HubToFrontFoot = 8;
-  job.d3FootToFoot = 20;
-  job.actualReadingText[stationary][top] = "5";
-  job.actualReading[stationary][top] = 5;
-  job.desiredReadingText[moveable][left] = "-1";
-  job.desiredReading[moveable][left] = -1;
-  job.bracketSagText = "4";
-  job.bracketSag = 4;
-  job.frontFootOffsetText = "3";
-  job.frontFootOffset = 3;
-  job.rearFootOffsetText = "5";
-  job.rearFootOffset = 5;
-  job.offsetTolerance = 2;
-  job.angularTolerance = 0.5;
-  job.verticalFrontFootMove = 8.6;
-  job.horizontalSlope = -0.00005;
-  job.softFootReadingText = {"1", "2", "3", "4"};
-  job.runningSpeedText = "1800";
-  job.secondFaceText = {"1", "-1", "2", "0"};
+  job.d1CouplingSpan = "10";
+  job.d2HubToFrontFoot = "8";
+  job.d3FootToFoot = "20";
+  job.actualReading[stationary][top] = "5";
+  job.desiredReading[moveable][left] = "-1";
+  job.bracketSag = "4";
+  job.frontFootOffset = "3";
+  job.rearFootOffset = "5";
+  job.offsetTolerance = "2";
+  job.angularTolerance = "0.5";
+  job.results.vertical.frontFootMove = Result(8.6);
+  job.results.horizontal.slope = Result(-0.00005);
+  job.softFootReading = {"1", "2", "3", "4"};
+  job.runningSpeed = "1800";
+  job.secondFace = {"1", "-1", "2", "0"};
   return job;
 }
 
@@ -48,54 +49,50 @@ TEST(AlignmentJob, ResetEmptiesEverything) {
   EXPECT_TRUE(job.company.empty());
   EXPECT_TRUE(job.date.empty());
   EXPECT_EQ(job.alignmentCriteria, 0);
-  EXPECT_EQ(job.d1CouplingSpan, 0);
-  EXPECT_TRUE(job.actualReadingText[stationary][top].empty());
-  EXPECT_EQ(job.actualReading[stationary][top], 0);
-  EXPECT_EQ(job.bracketSag, 0);
-  EXPECT_EQ(job.offsetTolerance, 0);
-  EXPECT_EQ(job.verticalFrontFootMove, 0);
-  EXPECT_EQ(job.horizontalSlope, 0);
+  EXPECT_EQ(NearestDouble(job.d1CouplingSpan), 0);
+  EXPECT_TRUE(job.actualReading[stationary][top].IsEmpty());
+  EXPECT_EQ(NearestDouble(job.actualReading[stationary][top]), 0);
+  EXPECT_EQ(NearestDouble(job.bracketSag), 0);
+  EXPECT_EQ(NearestDouble(job.offsetTolerance), 0);
+  EXPECT_EQ(job.results.vertical.frontFootMove, ResultValue{});
+  EXPECT_EQ(job.results.horizontal.slope, ResultValue{});
 }
 
 TEST(AlignmentJob, ClearEntriesResetsDimensionsAndTextsOnly) {
   AlignmentJob job = FilledJob();
   job.ClearEntries();
-  EXPECT_EQ(job.d1CouplingSpan, 0);
-  EXPECT_EQ(job.d2HubToFrontFoot, 0);
-  EXPECT_EQ(job.d3FootToFoot, 0);
-  EXPECT_TRUE(job.actualReadingText[stationary][top].empty());
-  EXPECT_TRUE(job.desiredReadingText[moveable][left].empty());
-  EXPECT_TRUE(job.bracketSagText.empty());
-  EXPECT_TRUE(job.frontFootOffsetText.empty());
-  EXPECT_TRUE(job.rearFootOffsetText.empty());
-  EXPECT_EQ(job.softFootReadingText, (std::array<std::string, 4>{}));
-  EXPECT_EQ(job.secondFaceText, (std::array<std::string, 4>{}));
-  // Kept: project texts, criterion, numbers converted earlier, tolerances, results.
+  EXPECT_EQ(NearestDouble(job.d1CouplingSpan), 0);
+  EXPECT_EQ(NearestDouble(job.d2HubToFrontFoot), 0);
+  EXPECT_EQ(NearestDouble(job.d3FootToFoot), 0);
+  EXPECT_TRUE(job.actualReading[stationary][top].IsEmpty());
+  EXPECT_TRUE(job.desiredReading[moveable][left].IsEmpty());
+  EXPECT_TRUE(job.bracketSag.IsEmpty());
+  EXPECT_TRUE(job.frontFootOffset.IsEmpty());
+  EXPECT_TRUE(job.rearFootOffset.IsEmpty());
+  EXPECT_EQ(job.softFootReading, (std::array<TypedNumber, 4>{}));
+  EXPECT_EQ(job.secondFace, (std::array<TypedNumber, 4>{}));
+  // Kept: project texts, criterion, tolerances, results. (A typed number is one value: its
+  // text emptied is its number gone.)
   EXPECT_EQ(job.company, "ACME");
   EXPECT_EQ(job.date, "12-22-2026");
   EXPECT_EQ(job.alignmentCriteria, 2);
-  EXPECT_EQ(job.actualReading[stationary][top], 5);
-  EXPECT_EQ(job.desiredReading[moveable][left], -1);
-  EXPECT_EQ(job.bracketSag, 4);
-  EXPECT_EQ(job.frontFootOffset, 3);
-  EXPECT_EQ(job.rearFootOffset, 5);
-  EXPECT_EQ(job.offsetTolerance, 2);
-  EXPECT_EQ(job.angularTolerance, 0.5);
-  EXPECT_EQ(job.verticalFrontFootMove, 8.6);
-  EXPECT_EQ(job.horizontalSlope, -0.00005);
-  EXPECT_EQ(job.runningSpeedText, "1800");
+  EXPECT_EQ(NearestDouble(job.offsetTolerance), 2);
+  EXPECT_EQ(NearestDouble(job.angularTolerance), 0.5);
+  EXPECT_EQ(job.results.vertical.frontFootMove.value, 8.6);
+  EXPECT_EQ(job.results.horizontal.slope.value, -0.00005);
+  EXPECT_EQ(job.runningSpeed, "1800");
 }
 
 // The stationary machine's dimensions go with the other dimensions; the foot lock that
 // needs them is kept.
 TEST(AlignmentJob, ClearEntriesResetsTheStationaryDimensions) {
   AlignmentJob job = FilledJob();
-  job.stationaryToInboardFeet = 6;
-  job.stationaryFootToFoot = 24;
+  job.stationaryToInboardFeet = "6";
+  job.stationaryFootToFoot = "24";
   job.verticalLockedFirst = 2;
   job.ClearEntries();
-  EXPECT_EQ(job.stationaryToInboardFeet, 0);
-  EXPECT_EQ(job.stationaryFootToFoot, 0);
+  EXPECT_EQ(NearestDouble(job.stationaryToInboardFeet), 0);
+  EXPECT_EQ(NearestDouble(job.stationaryFootToFoot), 0);
   EXPECT_EQ(job.verticalLockedFirst, 2);
 }
 

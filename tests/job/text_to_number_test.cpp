@@ -86,11 +86,18 @@ TEST(TextDecimal, IsTheTypedNumberExactlyAtAnyExponent) {
   EXPECT_GE(far.exponent, kDecimalExponentLimit - 1);
 }
 
-TEST(DoubleDecimal, IsTheShortestDecimalOfTheDouble) {
-  EXPECT_EQ(DoubleDecimal(0.1), (Decimal{false, "1", -1}));
-  EXPECT_EQ(DoubleDecimal(-1500), (Decimal{true, "15", 2}));
-  EXPECT_EQ(DoubleDecimal(-0.0), Decimal{});
-  EXPECT_EQ(DoubleDecimal(std::numeric_limits<double>::infinity()).exponent, kDecimalExponentLimit);
+// The plain text reads back as the decimal; far exponents keep their E.
+TEST(DecimalText, IsAPlainTextThatReadsBackAsTheDecimal) {
+  for (const char* typed : {"0.1", "-1500", "0", "10.25", "-0.00125", "7", "15E-60", "3E45"}) {
+    SCOPED_TRACE(typed);
+    const Decimal decimal = TextDecimal(typed);
+    EXPECT_EQ(TextDecimal(DecimalText(decimal)), decimal);
+  }
+  EXPECT_EQ(DecimalText(TextDecimal("-1.5e3")), "-1500");
+  EXPECT_EQ(DecimalText(TextDecimal("10.50")), "10.5");
+  EXPECT_EQ(DecimalText(TextDecimal(".25")), "0.25");
+  EXPECT_EQ(DecimalText(TextDecimal("-0")), "0");
+  EXPECT_EQ(DecimalText(TextDecimal("15e-60")), "15E-60");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "report/history_page.h"
 #include "store/job_store.h"
+#include "support/exact_values.h"
 
 namespace korva::test {
 namespace {
@@ -16,7 +17,7 @@ PassRecord PassAt(std::size_t number) {
   PassRecord pass;
   pass.recordedAt = "2026-12-22T05:18:46+01:00";
   pass.job.company = "Acme Mill";
-  pass.job.verticalFrontFootMove = 8.6 - static_cast<double>(number % 7);
+  pass.job.results.vertical.frontFootMove = Result(8.6 - static_cast<double>(number % 7));
   return pass;
 }
 

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <vector>
+#include "support/exact_values.h"
 
 namespace korva::test {
 namespace {
@@ -18,14 +19,14 @@ std::vector<PassRecord> Passes(int count) {
     pass.recordedAt = "2026-12-22T05:" + std::to_string(10 + i % 50) + ":46+01:00";
     pass.job.company = "Acme Mill";
     pass.job.date = "12-22-2026";
-    pass.job.verticalFrontFootMove = 8.6 - 4 * i;
-    pass.job.verticalRearFootMove = 12.6 - 6 * i;
-    pass.job.horizontalFrontFootMove = -1;
-    pass.job.horizontalRearFootMove = -1.25;
-    pass.job.verticalShaftEndOffset = 4.77;
-    pass.job.verticalSlope = 0.00048;
-    pass.job.horizontalShaftEndOffset = -0.4;
-    pass.job.horizontalSlope = -0.00006;
+    pass.job.results.vertical.frontFootMove = Result(8.6 - 4 * i);
+    pass.job.results.vertical.rearFootMove = Result(12.6 - 6 * i);
+    pass.job.results.horizontal.frontFootMove = Result(-1);
+    pass.job.results.horizontal.rearFootMove = Result(-1.25);
+    pass.job.results.vertical.shaftEndOffset = Result(4.77);
+    pass.job.results.vertical.slope = Result(0.00048);
+    pass.job.results.horizontal.shaftEndOffset = Result(-0.4);
+    pass.job.results.horizontal.slope = Result(-0.00006);
     pass.verticalAcceptable = false;
     pass.horizontalAcceptable = true;
   }
@@ -77,7 +78,7 @@ TEST(HistoryPage, ThreePassesOnOnePageFirstAsFoundLastAsLeft) {
 
 TEST(HistoryPage, TheSoftFootCheckUnderThePlanesWhereItWasMade) {
   std::vector<PassRecord> passes = Passes(2);
-  passes[0].job.softFootReadingText = {"0.5", "", "3", "2"};
+  passes[0].job.softFootReading = {"0.5", "", "3", "2"};
   const TextPage page = HistoryPages(passes).at(0);
   const std::vector<std::string> expected{
       "  1 2026-12-22 Vert       9    13       5   0.0005  NOT ACCEPTABLE  ",
@@ -138,10 +139,10 @@ TEST(HistoryPage, AMillimetreJobInItsOwnUnits) {
   std::vector<PassRecord> passes = Passes(2);
   for (PassRecord& pass : passes) {
     pass.job.units = JobUnits::mm;
-    pass.job.verticalFrontFootMove = 0.086;
-    pass.job.verticalRearFootMove = -10.5;  // fills its six places: a blank still parts it from the front move
-    pass.job.horizontalFrontFootMove = -0.01;
-    pass.job.horizontalShaftEndOffset = -0.045;
+    pass.job.results.vertical.frontFootMove = Result(0.086);
+    pass.job.results.vertical.rearFootMove = Result(-10.5);  // fills its six places: a blank still parts it from the front move
+    pass.job.results.horizontal.frontFootMove = Result(-0.01);
+    pass.job.results.horizontal.shaftEndOffset = Result(-0.045);
   }
   const TextPage page = HistoryPages(passes).at(0);
   const std::vector<std::string> expected{
@@ -159,10 +160,10 @@ TEST(HistoryPage, AMillimetreJobInItsOwnUnits) {
 // Values too large for the report's masks keep a blank before them in their columns.
 TEST(HistoryPage, AValueTooLargeForItsMaskKeepsToItsColumn) {
   std::vector<PassRecord> passes = Passes(2);
-  passes[0].job.verticalFrontFootMove = -1234567;
-  passes[0].job.verticalRearFootMove = 123456;
-  passes[0].job.verticalShaftEndOffset = -98765;
-  passes[0].job.verticalSlope = -123.456789;
+  passes[0].job.results.vertical.frontFootMove = Result(-1234567);
+  passes[0].job.results.vertical.rearFootMove = Result(123456);
+  passes[0].job.results.vertical.shaftEndOffset = Result(-98765);
+  passes[0].job.results.vertical.slope = Result(-123.456789);
   const TextPage page = HistoryPages(passes).at(0);
   EXPECT_EQ(page.at(15), "         \xB3  1 2026-12-22 Vert -1.23E6 1.2E5  -98765 -123.457  NOT ACCEPTABLE  \xB3");
 }

@@ -268,7 +268,7 @@ TEST_F(PrintReportTest, PrinterFaultShowsItsNumberAndKeepsTheJob) {
     EXPECT_EQ(WindowLevel(), 0);
     EXPECT_EQ(ScreenState::Capture(), before);
     EXPECT_EQ(program.state.job.company, "Northfield Paper Mill");
-    EXPECT_EQ(program.state.job.verticalFrontFootMove, 9.2);
+    EXPECT_EQ(program.state.job.results.vertical.frontFootMove.value, 9.2);
 
     printer.failAt.reset();
     EXPECT_EQ(Print(), wholePage);

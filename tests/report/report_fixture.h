@@ -12,6 +12,7 @@
 #include "support/example_job.h"
 #include "support/fake_printer.h"
 #include "support/screen_fixture.h"
+#include "support/exact_values.h"
 
 namespace korva::test {
 
@@ -31,26 +32,26 @@ class ReportTest : public ScreenTest {
     AlignmentJob& job = program.state.job;
     SetExampleProject(job);
     job.alignmentCriteria = criterion;
-    job.d1CouplingSpan = 10;
-    job.d2HubToFrontFoot = 8;
-    job.d3FootToFoot = 20;
-    job.desiredReadingText[stationary] = {"0", "-2", "-4", "-2"};
-    job.desiredReadingText[moveable] = {"0", "2", "4", "2"};
-    job.actualReadingText[stationary] = {"0", "-6", "-10", "-4"};
-    job.actualReadingText[moveable] = {"0", "8", "14", "6"};
-    job.bracketSag = 2.5;
-    job.frontFootOffset = -1.6;
-    job.rearFootOffset = 12;
-    job.offsetTolerance = 2;
-    job.angularTolerance = 0.5;
-    job.verticalShaftEndOffset = 4.6;
-    job.verticalSlope = 0.00048;
-    job.horizontalShaftEndOffset = -1.2;
-    job.horizontalSlope = -0.00012;
-    job.verticalFrontFootMove = 9.2;
-    job.verticalRearFootMove = 13.4;
-    job.horizontalFrontFootMove = -2.4;
-    job.horizontalRearFootMove = -3.6;
+    job.d1CouplingSpan = "10";
+    job.d2HubToFrontFoot = "8";
+    job.d3FootToFoot = "20";
+    job.desiredReading[stationary] = {"0", "-2", "-4", "-2"};
+    job.desiredReading[moveable] = {"0", "2", "4", "2"};
+    job.actualReading[stationary] = {"0", "-6", "-10", "-4"};
+    job.actualReading[moveable] = {"0", "8", "14", "6"};
+    job.bracketSag = "2.5";
+    job.frontFootOffset = "-1.6";
+    job.rearFootOffset = "12";
+    job.offsetTolerance = "2";
+    job.angularTolerance = "0.5";
+    job.results.vertical.shaftEndOffset = Result(4.6);
+    job.results.vertical.slope = Result(0.00048);
+    job.results.horizontal.shaftEndOffset = Result(-1.2);
+    job.results.horizontal.slope = Result(-0.00012);
+    job.results.vertical.frontFootMove = Result(9.2);
+    job.results.vertical.rearFootMove = Result(13.4);
+    job.results.horizontal.frontFootMove = Result(-2.4);
+    job.results.horizontal.rearFootMove = Result(-3.6);
   }
 
   // F7's flow with the reply typed and Enter; afterKeys answer what follows (the error

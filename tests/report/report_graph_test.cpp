@@ -7,8 +7,10 @@
 
 #include "printer/graph_layout.h"
 #include "report/print_page.h"
-#include "validate/compute_job.h"
+#include "compute/compute_pass.h"
+#include "report/report_graph.h"
 #include "report_fixture.h"
+#include "support/exact_values.h"
 
 namespace korva::test {
 namespace {
@@ -22,17 +24,17 @@ class ReportGraphTest : public ReportTest {
                   double sag = 0, double frontOffset = 0, double rearOffset = 0) {
     AlignmentJob& job = program.state.job;
     job.alignmentCriteria = criterion;
-    job.d1CouplingSpan = 10;
-    job.d2HubToFrontFoot = 8;
-    job.d3FootToFoot = 20;
-    job.actualReading[stationary] = {0, -6, -10, -4};
-    job.actualReading[moveable] = {0, 8, 14, 6};
-    job.desiredReading[stationary] = desiredStationary;
-    job.desiredReading[moveable] = desiredMoveable;
-    job.bracketSag = sag;
-    job.frontFootOffset = frontOffset;
-    job.rearFootOffset = rearOffset;
-    ComputeJob(program.state.job);
+    job.d1CouplingSpan = "10";
+    job.d2HubToFrontFoot = "8";
+    job.d3FootToFoot = "20";
+    job.actualReading[stationary] = {"0", "-6", "-10", "-4"};
+    job.actualReading[moveable] = {"0", "8", "14", "6"};
+    job.desiredReading[stationary] = TypedOf(desiredStationary);
+    job.desiredReading[moveable] = TypedOf(desiredMoveable);
+    job.bracketSag = TypedOf(sag);
+    job.frontFootOffset = TypedOf(frontOffset);
+    job.rearFootOffset = TypedOf(rearOffset);
+    ComputePass(program.state.job);
   }
 };
 

@@ -27,19 +27,15 @@ TEST(ReportPagePicture, ARimAndFaceJobWithASecondFaceDial) {
   SetExampleProject(job);
   job.method = JobMethod::rimFace;
   job.alignmentCriteria = 2;
-  job.d2HubToFrontFoot = 8;
-  job.d3FootToFoot = 20;
-  job.faceDiameterText = "5";
-  job.faceDiameter = 5;
-  job.actualReadingText[stationary] = {"0", "-5", "-6", "-1"};
-  job.actualReadingText[moveable] = {"0", "-0.25", "0", "0.25"};
-  for (std::size_t dial = 0; dial < 2; ++dial)
-    for (std::size_t position = 0; position < 4; ++position)
-      job.actualReading[dial][position] = TextToNumber(job.actualReadingText[dial][position]);
-  job.secondFaceText = {"0", "0.25", "2", "1.75"};
-  for (std::string* text : {&job.bracketSagText, &job.frontFootOffsetText, &job.rearFootOffsetText}) *text = "0";
-  job.offsetTolerance = 2;
-  job.angularTolerance = 0.5;
+  job.d2HubToFrontFoot = "8";
+  job.d3FootToFoot = "20";
+  job.faceDiameter = "5";
+  job.actualReading[stationary] = {"0", "-5", "-6", "-1"};
+  job.actualReading[moveable] = {"0", "-0.25", "0", "0.25"};
+  job.secondFace = {"0", "0.25", "2", "1.75"};
+  for (TypedNumber* text : {&job.bracketSag, &job.frontFootOffset, &job.rearFootOffset}) *text = "0";
+  job.offsetTolerance = "2";
+  job.angularTolerance = "0.5";
   const AlignmentResults results = ComputeAlignment(InputsOf(job));
   EXPECT_EQ(Picture(ReportPage(job, results)), R"(         ┌────────────────────────────────────────────────────────────────────┐
          │          KORVA, Rim and Face Shaft Alignment                       │

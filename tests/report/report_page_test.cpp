@@ -7,8 +7,9 @@
 #include "job/text_to_number.h"
 #include "printer/graph_layout.h"
 #include "report/report_page.h"
-#include "validate/compute_job.h"
+#include "compute/compute_pass.h"
 #include "report_fixture.h"
+#include "support/exact_values.h"
 
 namespace korva::test {
 namespace {
@@ -138,34 +139,34 @@ TEST_F(ReportPageTest, FieldsThatStretchTheirFormat) {
     std::string expected;
   };
   const Case cases[] = {
-      {"a move of -7.6 rounds to -8", [](AlignmentJob& j) { j.verticalFrontFootMove = -7.6; }, 44,
+      {"a move of -7.6 rounds to -8", [](AlignmentJob& j) { j.results.vertical.frontFootMove = Result(-7.6); }, 44,
        "         │          Front Foot:   -8                                          │"},
-      {"a slope of 0.00031 keeps four decimals", [](AlignmentJob& j) { j.verticalSlope = 0.00031; }, 37,
+      {"a slope of 0.00031 keeps four decimals", [](AlignmentJob& j) { j.results.vertical.slope = Result(0.00031); }, 37,
        "         │      Vertical Slope:      0.0003                                   │"},
-      {"a negative slope has its sign before the 0", [](AlignmentJob& j) { j.horizontalSlope = -0.00031; }, 40,
+      {"a negative slope has its sign before the 0", [](AlignmentJob& j) { j.results.horizontal.slope = Result(-0.00031); }, 40,
        "         │      Horizontal Slope:  -0.0003                                    │"},
       {"an emptied reading prints nothing in its columns",
-       [](AlignmentJob& j) { j.actualReadingText[stationary][top] = j.actualReadingText[moveable][top] = ""; }, 26,
+       [](AlignmentJob& j) { j.actualReading[stationary][top] = TypedOf(j.actualReading[moveable][top] = ""); }, 26,
        "         │          Top:                                                      │"},
       {"a dimension of 1000 outgrows its mask, the border stays",
-       [](AlignmentJob& j) { j.d1CouplingSpan = 1000; }, 13,
+       [](AlignmentJob& j) { j.d1CouplingSpan = "1000"; }, 13,
        "         │      Hub-to-Hub, D1:       %1000.00                                │"},
       {"a shaft-end offset exactly at its tolerance is acceptable",
        [](AlignmentJob& j) {
-         j.d1CouplingSpan = 5.5;
-         j.d2HubToFrontFoot = 10.5;
-         j.d3FootToFoot = 11;
-         j.actualReading[stationary] = {-0.9, -8.3, -7.7, -0.3};
-         j.actualReading[moveable] = {-2.9, -2.3, -1.7, -2.3};
+         j.d1CouplingSpan = "5.5";
+         j.d2HubToFrontFoot = "10.5";
+         j.d3FootToFoot = "11";
+         j.actualReading[stationary] = {"-0.9", "-8.3", "-7.7", "-0.3"};
+         j.actualReading[moveable] = {"-2.9", "-2.3", "-1.7", "-2.3"};
          j.desiredReading = {};
-         j.bracketSag = 0;
-         j.offsetTolerance = 2;
-         j.angularTolerance = 50;
-         ComputeJob(j);
+         j.bracketSag = "0";
+         j.offsetTolerance = "2";
+         j.angularTolerance = "50";
+         ComputePass(j);
        },
        36, "         │      Vertical Shaft End:      2       ACCEPTABLE                   │"},
       {"both tolerances 0: any misalignment is not acceptable",
-       [](AlignmentJob& j) { j.offsetTolerance = j.angularTolerance = 0; }, 39,
+       [](AlignmentJob& j) { j.offsetTolerance = j.angularTolerance = "0"; }, 39,
        "         │      Horizontal Shaft End:   -1       NOT ACCEPTABLE               │"},
   };
   for (const Case& c : cases) {
@@ -182,16 +183,12 @@ TEST_F(ReportPageTest, FieldsThatStretchTheirFormat) {
 TEST_F(ReportPageTest, MovesArePrintedFromTheirExactValue) {
   KnownJob(2);
   AlignmentJob& job = program.state.job;
-  job.actualReadingText[stationary] = {"1", ".5", "0", ".5"};
-  job.actualReadingText[moveable] = {"0", ".5", "1", ".5"};
-  job.actualReading[stationary] = {1, 0.5, 0, 0.5};
-  job.actualReading[moveable] = {0, 0.5, 1, 0.5};
-  job.bracketSagText = "-2e-20";
-  job.bracketSag = TextToNumber(job.bracketSagText);
-  job.frontFootOffsetText = job.rearFootOffsetText = "";
-  job.frontFootOffset = job.rearFootOffset = 0;
-  ComputeJob(program.state.job);
-  ASSERT_EQ(job.verticalFrontFootMove.value, 0.5);
+  job.actualReading[stationary] = {"1", ".5", "0", ".5"};
+  job.actualReading[moveable] = {"0", ".5", "1", ".5"};
+  job.bracketSag = "-2e-20";
+  job.frontFootOffset = job.rearFootOffset = "";
+  ComputePass(program.state.job);
+  ASSERT_EQ(job.results.vertical.frontFootMove.value, 0.5);
   const std::vector<std::string> lines = Lines(Print());
   std::size_t front = 0;
   while (front < lines.size() && lines[front].find("Front Foot:") == std::string::npos) ++front;

@@ -12,7 +12,8 @@
 #include "printer/graph_renderer.h"
 #include "printer/printer_pdf.h"
 #include "report/print_page.h"
-#include "validate/compute_job.h"
+#include "compute/compute_pass.h"
+#include "report/report_graph.h"
 #include "report_fixture.h"
 #include "support/pdf_picture.h"
 #include "support/printer_test_files.h"
@@ -73,7 +74,7 @@ TEST_F(ReportPdfTest, TextOfThePdfIsThePrintedPage) {
 void ComputedExampleJob(AlignmentJob& job) {
   job.projectTitle = "Pump 7";
   SetExampleJob(job);
-  ComputeJob(job);
+  ComputePass(job);
 }
 
 std::string Squeezed(std::string text) {

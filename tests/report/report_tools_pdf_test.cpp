@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "compute/compute_pass.h"
 #include "printer/graph_layout.h"
 #include "printer/graph_renderer.h"
 #include "printer/printer_pdf.h"
@@ -14,7 +15,9 @@
 #include "support/example_job.h"
 #include "support/pdf_picture.h"
 #include "support/printer_test_files.h"
-#include "validate/compute_job.h"
+#include "compute/compute_pass.h"
+#include "support/example_job.h"
+#include "support/exact_values.h"
 
 namespace korva::test {
 namespace {
@@ -27,9 +30,9 @@ class ReportToolsPdfTest : public ReportTest {
     ReportTest::SetUp();
     AlignmentJob& job = program.state.job;
     SetExampleJob(job);
-    ComputeJob(program.state.job);
-    job.stationaryToInboardFeet = 6;
-    job.stationaryFootToFoot = 24;
+    ComputePass(program.state.job);
+    job.stationaryToInboardFeet = "6";
+    job.stationaryFootToFoot = "24";
   }
   std::string PageText() { return CommandOutput("pdftotext -f 2 -l 2 -layout '" + path + "' -"); }
   ScratchFolder folder;
@@ -69,13 +72,13 @@ TEST_F(ReportToolsPdfTest, BothMoveablePairsLockedMoveTheStationaryFeetToTheMeas
 
 TEST_F(ReportToolsPdfTest, APlannedMoveIsNamedWithWhatItWouldLeave) {
   AlignmentJob& job = program.state.job;
-  job.offsetTolerance = 2;
-  job.angularTolerance = 0.5;
+  job.offsetTolerance = "2";
+  job.angularTolerance = "0.5";
   job.passTools = kToolPlannedMove;
-  job.plannedVerticalFrontMove = 4.3;
-  job.plannedVerticalRearMove = 6.3;
-  job.plannedHorizontalFrontMove = job.horizontalFrontFootMove;
-  job.plannedHorizontalRearMove = job.horizontalRearFootMove;
+  job.plannedVerticalFrontMove = Result(4.3);
+  job.plannedVerticalRearMove = Result(6.3);
+  job.plannedHorizontalFrontMove = Result(job.results.horizontal.frontFootMove);
+  job.plannedHorizontalRearMove = Result(job.results.horizontal.rearFootMove);
   PrintTo(pdf);
   const std::string text = PageText();
   EXPECT_NE(text.find("Planned move: front 4.30, rear 6.30; would leave front 4, rear 6, offset 3, slope "
@@ -91,18 +94,18 @@ TEST_F(ReportToolsPdfTest, APlannedMoveIsNamedWithWhatItWouldLeave) {
 TEST_F(ReportToolsPdfTest, AMillimetreJobsPlanAndLockInMillimetres) {
   AlignmentJob& job = program.state.job;
   SetMetricExampleGeometry(job);
-  job.offsetTolerance = 0.05;
-  job.angularTolerance = 0.02;
-  ComputeJob(program.state.job);
-  job.stationaryToInboardFeet = 60;
-  job.stationaryFootToFoot = 240;
+  job.offsetTolerance = "0.05";
+  job.angularTolerance = "0.02";
+  ComputePass(program.state.job);
+  job.stationaryToInboardFeet = "60";
+  job.stationaryFootToFoot = "240";
   job.passTools = kToolPlannedMove | kToolFootLock;
   job.verticalLockedFirst = job.horizontalLockedFirst = 2;
   job.verticalLockedSecond = job.horizontalLockedSecond = 3;
-  job.plannedVerticalFrontMove = 0.043;
-  job.plannedVerticalRearMove = 0.063;
-  job.plannedHorizontalFrontMove = job.horizontalFrontFootMove;
-  job.plannedHorizontalRearMove = job.horizontalRearFootMove;
+  job.plannedVerticalFrontMove = Result(0.043);
+  job.plannedVerticalRearMove = Result(0.063);
+  job.plannedHorizontalFrontMove = Result(job.results.horizontal.frontFootMove);
+  job.plannedHorizontalRearMove = Result(job.results.horizontal.rearFootMove);
   const AlignmentGraph graph = PagesOfJob(program.state.job).graph;
   // 0.043 and 0.063 remain: a line of 0.02 / 200 mm/mm (slope 0.01 mm/100mm, within 0.02)
   // that is 0.043 - 130 x 0.0001 = 0.03 at the coupling centre (within 0.05).

@@ -15,8 +15,10 @@
 #include "results/vertical_results_screen.h"
 #include "support/example_job.h"
 #include "support/screen_fixture.h"
-#include "validate/compute_job.h"
+#include "compute/compute_pass.h"
 #include "validate/job_checks.h"
+#include "support/example_job.h"
+#include "support/exact_values.h"
 
 namespace korva::test {
 namespace {
@@ -41,9 +43,9 @@ class ResultsScreensTest : public ScreenTest {
   void ExampleJob() {
     AlignmentJob& job = program.state.job;
     SetExampleJob(job);
-    job.offsetTolerance = 2;
-    job.angularTolerance = 0.5;
-    ComputeJob(program.state.job);
+    job.offsetTolerance = "2";
+    job.angularTolerance = "0.5";
+    ComputePass(program.state.job);
   }
 
   // Runs screen on the results the job keeps; while it waits for its key, look() sees it,
@@ -54,7 +56,7 @@ class ResultsScreensTest : public ScreenTest {
       console.Press(' ');
       console.onExhausted = nullptr;
     };
-    screen(program, KeptResults(program.state.job));
+    screen(program, program.state.job.results);
   }
 };
 
@@ -161,8 +163,8 @@ TEST_F(ResultsScreensTest, ArrowsAmountsAndWordsUnderTheFeet) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.move);
     AlignmentJob& job = program.state.job;
-    job.verticalFrontFootMove = job.verticalRearFootMove = c.move;
-    job.horizontalFrontFootMove = job.horizontalRearFootMove = c.move;
+    job.results.vertical.frontFootMove = job.results.vertical.rearFootMove = Result(c.move);
+    job.results.horizontal.frontFootMove = job.results.horizontal.rearFootMove = Result(c.move);
     const int width = static_cast<int>(std::string(c.amount).size());
     Show(VerticalResultsScreen, [&] {
       for (int col : {51, 63}) {
@@ -203,10 +205,10 @@ TEST_F(ResultsScreensTest, VerdictRowFollowsTheTolerances) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.offset);
     AlignmentJob& job = program.state.job;
-    job.verticalShaftEndOffset = job.horizontalShaftEndOffset = c.offset;
-    job.verticalSlope = job.horizontalSlope = c.slope;
-    job.offsetTolerance = c.offsetTolerance;
-    job.angularTolerance = c.angularTolerance;
+    job.results.vertical.shaftEndOffset = job.results.horizontal.shaftEndOffset = Result(c.offset);
+    job.results.vertical.slope = job.results.horizontal.slope = Result(c.slope);
+    job.offsetTolerance = TypedOf(c.offsetTolerance);
+    job.angularTolerance = TypedOf(c.angularTolerance);
     for (auto screen : {VerticalResultsScreen, HorizontalResultsScreen}) {
       Show(screen, [&] {
         EXPECT_EQ(Span(20, 50, 14), c.acceptable ? "ACCEPTABLE    " : "              ");
@@ -220,12 +222,12 @@ TEST_F(ResultsScreensTest, VerdictRowFollowsTheTolerances) {
 // give 2.2e-16 (up arrows, ADD) and 2.000000000000001 (NOT ACCEPTABLE).
 TEST_F(ResultsScreensTest, ExactZeroMoveAndOffsetOnItsTolerance) {
   AlignmentJob& job = program.state.job;
-  job.d1CouplingSpan = 3;
-  job.d2HubToFrontFoot = 3;
-  job.d3FootToFoot = 5;
-  job.actualReading[stationary] = {1, 0, -2.8, 0};
-  job.actualReading[moveable] = {-5.3, 0, -3.4, 0};
-  ComputeJob(program.state.job);
+  job.d1CouplingSpan = "3";
+  job.d2HubToFrontFoot = "3";
+  job.d3FootToFoot = "5";
+  job.actualReading[stationary] = {"1", "0", "-2.8", "0"};
+  job.actualReading[moveable] = {"-5.3", "0", "-3.4", "0"};
+  ComputePass(program.state.job);
   Show(VerticalResultsScreen, [&] {
     EXPECT_EQ(Span(14, 51, 2), "\\/");
     EXPECT_EQ(Span(15, 51, 2), "\\/");
@@ -234,14 +236,14 @@ TEST_F(ResultsScreensTest, ExactZeroMoveAndOffsetOnItsTolerance) {
   });
 
   job = AlignmentJob{};
-  job.d1CouplingSpan = 5.5;
-  job.d2HubToFrontFoot = 10.5;
-  job.d3FootToFoot = 11;
-  job.actualReading[stationary] = {-0.9, -8.3, -7.7, -0.3};
-  job.actualReading[moveable] = {-2.9, -2.3, -1.7, -2.3};
-  job.offsetTolerance = 2;
-  job.angularTolerance = 50;
-  ComputeJob(program.state.job);
+  job.d1CouplingSpan = "5.5";
+  job.d2HubToFrontFoot = "10.5";
+  job.d3FootToFoot = "11";
+  job.actualReading[stationary] = {"-0.9", "-8.3", "-7.7", "-0.3"};
+  job.actualReading[moveable] = {"-2.9", "-2.3", "-1.7", "-2.3"};
+  job.offsetTolerance = "2";
+  job.angularTolerance = "50";
+  ComputePass(program.state.job);
   Show(VerticalResultsScreen, [&] {
     EXPECT_EQ(Span(20, 10, 5), "    2");
     EXPECT_EQ(Span(20, 50, 14), "ACCEPTABLE    ");
@@ -277,7 +279,7 @@ TEST_F(ResultsScreensTest, VerdictRedrawnWhenTheToleranceWindowCloses) {
       picture = Screen();
       verdict = Span(20, 50, 14) + "|" + Span(22, 50, 14);
     });
-    EXPECT_EQ(program.state.job.offsetTolerance, c.offsetTolerance);
+    EXPECT_EQ(NearestDouble(program.state.job.offsetTolerance), c.offsetTolerance);
     EXPECT_EQ(verdict, c.acceptable ? "ACCEPTABLE    |              " : "              |NOT ACCEPTABLE");
 
     ScreenImage fresh;
@@ -346,15 +348,14 @@ TEST_F(ResultsScreensTest, TypedTextsGiveTheirExactMovesDigitsAndVerdict) {
     AlignmentJob& job = program.state.job;
     job = AlignmentJob{};
     job.alignmentCriteria = c.criterion;
-    job.d1CouplingSpan = 10;
-    job.d2HubToFrontFoot = 8;
-    job.d3FootToFoot = 20;
-    job.actualReadingText = c.readings;
-    job.bracketSagText = c.sag;
-    job.bracketSag = TextToNumber(job.bracketSagText);  // as the growth and sag screen stores it
-    job.offsetTolerance = job.angularTolerance = c.tolerance;
+    job.d1CouplingSpan = "10";
+    job.d2HubToFrontFoot = "8";
+    job.d3FootToFoot = "20";
+    job.actualReading = TypedOf(c.readings);
+    job.bracketSag = TypedOf(c.sag);
+    job.offsetTolerance = job.angularTolerance = TypedOf(c.tolerance);
     ASSERT_EQ(CheckJob(program.state), ValidationOutcome::none);
-    ComputeJob(program.state.job);
+    ComputePass(program.state.job);
     Show(VerticalResultsScreen, [&] {
       EXPECT_EQ(Span(14, 51, 2), "/\\");
       EXPECT_EQ(Span(16, 48, 5), "    0");
@@ -370,7 +371,7 @@ TEST_F(ResultsScreensTest, LeftByAnExceptionClosesTheWindowAndDisarmsF7) {
   for (auto screen : {VerticalResultsScreen, HorizontalResultsScreen}) {
     OpenWindow(1, 1, 4, 80, MakeAttr(15, 1), MakeAttr(7, 4), 3, 0, 0, 0);
     console.onExhausted = [] { throw ProgramExit{0}; };
-    EXPECT_THROW(screen(program, KeptResults(program.state.job)), ProgramExit);
+    EXPECT_THROW(screen(program, program.state.job.results), ProgramExit);
     EXPECT_EQ(WindowLevel(), 1);
     EXPECT_FALSE(FunctionKeyTrapped(7));
     EXPECT_EQ(Span(25, 49, 8), "7       ");  // the label cleared, the line redrawn

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/result_rule_of_program.h"
+#include "compute/compute_alignment.h"
 #include "store/job_file.h"
 #include "store/result_rule.h"
 #include "store/sqlite_db.h"
@@ -36,19 +37,19 @@ class FormatUpgradeTest : public ::testing::Test {
 void ExpectPresentRule(const std::vector<PassRecord>& passes) {
   ASSERT_EQ(passes.size(), 2u);
   const AlignmentJob& first = passes[0].job;
-  EXPECT_EQ(first.verticalFrontFootMove.exact, "43/5");
-  EXPECT_EQ(first.verticalShaftEndOffset.exact, "6");
-  EXPECT_EQ(first.verticalSlope.exact, "1/5000");
-  EXPECT_EQ(first.horizontalShaftEndOffset.exact, "-1");
-  EXPECT_EQ(first.horizontalSlope.exact, "0");
+  EXPECT_EQ(first.results.vertical.frontFootMove.exact.Text(), "43/5");
+  EXPECT_EQ(first.results.vertical.shaftEndOffset.exact.Text(), "6");
+  EXPECT_EQ(first.results.vertical.slope.exact.Text(), "1/5000");
+  EXPECT_EQ(first.results.horizontal.shaftEndOffset.exact.Text(), "-1");
+  EXPECT_EQ(first.results.horizontal.slope.exact.Text(), "0");
   EXPECT_FALSE(passes[0].verticalAcceptable);
   EXPECT_TRUE(passes[0].horizontalAcceptable);
   const AlignmentJob& second = passes[1].job;
-  EXPECT_EQ(second.verticalFrontFootMove.exact, "71/5");
-  EXPECT_EQ(second.verticalRearFootMove.exact, "121/5");
-  EXPECT_EQ(second.verticalFrontFootMove.value, 14.2);
-  EXPECT_EQ(second.verticalShaftEndOffset.exact, "77/10");
-  EXPECT_EQ(second.verticalSlope.exact, "1/2000");
+  EXPECT_EQ(second.results.vertical.frontFootMove.exact.Text(), "71/5");
+  EXPECT_EQ(second.results.vertical.rearFootMove.exact.Text(), "121/5");
+  EXPECT_EQ(second.results.vertical.frontFootMove.value, 14.2);
+  EXPECT_EQ(second.results.vertical.shaftEndOffset.exact.Text(), "77/10");
+  EXPECT_EQ(second.results.vertical.slope.exact.Text(), "1/2000");
   EXPECT_FALSE(passes[1].verticalAcceptable);
   EXPECT_TRUE(passes[1].horizontalAcceptable);
 }
@@ -64,8 +65,8 @@ TEST_F(FormatUpgradeTest, OpenedForWritingTheFileIsRewrittenOnceInThePresentForm
     const auto file = JobFile::Open(path, JobFile::Start::Keep);
     const AlignmentJob& job = file->Job();  // the job in hand, as the second pass left it
     EXPECT_EQ(job.alignmentCriteria, 2);
-    EXPECT_EQ(job.verticalRearFootMove.exact, "121/5");
-    EXPECT_EQ(job.verticalShaftEndOffset.exact, "77/10");
+    EXPECT_EQ(job.results.vertical.rearFootMove.exact.Text(), "121/5");
+    EXPECT_EQ(job.results.vertical.shaftEndOffset.exact.Text(), "77/10");
   }
   {
     Database db(path, Database::Access::Existing);
@@ -78,6 +79,82 @@ TEST_F(FormatUpgradeTest, OpenedForWritingTheFileIsRewrittenOnceInThePresentForm
   }
   ExpectPresentRule(ReadHistory(path));
   ExpectPresentRule(JobFile::Open(path, JobFile::Start::Keep)->Passes());
+}
+
+// version3.korva was made by the program of format 3, which kept each typed number twice
+// (its text and its double) and each result twice (its double and its exact text): two
+// passes of the example job with tolerances 5 and 0.5, soft-foot readings 2, 0, 1.5 and 0,
+// a speed of 1800 and the stationary feet at 6.5 and 14.25; the first under "Desired
+// Readings Known", the second under "Grownth & Sag Known" with sag 2 and foot offsets 3
+// and 5.5 and a spacer coupling of 12.5 judged at 0.75; one print of the second pass.
+class FormatThreeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetResultRule(RejudgeByTheProgram);
+    std::filesystem::copy_file(std::string(KORVA_TEST_FIXTURES) + "/version3.korva", path);
+  }
+  ScratchFolder folder;
+  const std::string path = folder / "old.korva";
+};
+
+// Every value as the program of format 3 left it, read from the one form the present
+// format keeps.
+void ExpectFormatThreeValues(const std::vector<PassRecord>& passes) {
+  ASSERT_EQ(passes.size(), 2u);
+  const AlignmentJob& first = passes[0].job;
+  EXPECT_EQ(first.d1CouplingSpan.text, "10");
+  EXPECT_EQ(first.stationaryFootToFoot.text, "14.25");
+  EXPECT_EQ(first.offsetTolerance.text, "5");
+  EXPECT_EQ(first.angularTolerance.text, "0.5");
+  EXPECT_EQ(first.actualReading[stationary][bottom].text, "-10");
+  EXPECT_EQ(first.softFootReading[rearLeft].text, "1.5");
+  EXPECT_EQ(first.runningSpeed.text, "1800");
+  EXPECT_EQ(first.results.vertical.frontFootMove.exact.Text(), "43/5");
+  EXPECT_EQ(first.results.vertical.frontFootMove.value, 8.6);
+  EXPECT_EQ(first.results.vertical.shaftEndOffset.exact.Text(), "6");
+  EXPECT_FALSE(passes[0].verticalAcceptable);
+  EXPECT_TRUE(passes[0].horizontalAcceptable);
+  const AlignmentJob& second = passes[1].job;
+  EXPECT_EQ(second.rearFootOffset.text, "5.5");
+  EXPECT_EQ(second.spacerLength.text, "12.5");
+  EXPECT_EQ(second.spacerAngleTolerance.text, "0.75");
+  EXPECT_EQ(second.results.vertical.rearFootMove.exact.Text(), "247/10");
+  EXPECT_EQ(second.results.vertical.slope.exact.Text(), "21/40000");
+  ASSERT_EQ(passes[1].prints.size(), 1u);
+}
+
+TEST_F(FormatThreeTest, ReadAsItStandsItsValuesReadAsTheyWereAndTheFileIsUnchanged) {
+  const std::string before = ReadWholeFile(path);
+  ExpectFormatThreeValues(ReadHistory(path));
+  EXPECT_EQ(ReadWholeFile(path), before);
+}
+
+TEST_F(FormatThreeTest, OpenedForWritingItKeepsEachValueOnceWithTheCentreLinesOfItsPasses) {
+  {
+    const auto file = JobFile::Open(path, JobFile::Start::Keep);
+    EXPECT_EQ(file->Job().rearFootOffset.text, "5.5");
+    // The lines the graph page draws, worked out once by the step: as a computation gives them.
+    for (const PassRecord& pass : file->Passes()) EXPECT_EQ(pass.job.results, ComputeAlignment(InputsOf(pass.job)));
+    EXPECT_EQ(file->Job().results, ComputeAlignment(InputsOf(file->Job())));
+  }
+  Database db(path, Database::Access::Existing);
+  EXPECT_EQ(db.QueryInteger("PRAGMA user_version"), JobFile::kFormatVersion);
+  for (const char* table : {"job_value", "pass_value"}) {
+    SCOPED_TRACE(table);
+    const std::string from = std::string(" FROM ") + table;
+    // The doubles kept beside the texts and the exact values are gone.
+    EXPECT_EQ(db.QueryInteger("SELECT count(*)" + from + " WHERE name IN ('actualReading[stationary][right]', "
+                              "'bracketSag', 'rearFootOffset', 'verticalFrontFootMove', 'horizontalSlope')"),
+              0);
+    // A number field's value is its text, in the field's plain form.
+    EXPECT_EQ(db.QueryInteger("SELECT count(*)" + from + " WHERE name = 'd1CouplingSpan' AND value = '10'"),
+              table == std::string("job_value") ? 1 : 2);
+    EXPECT_EQ(db.QueryInteger("SELECT count(*)" + from + " WHERE typeof(value) = 'real' AND name NOT LIKE '%Line.%'"),
+              0);
+  }
+  EXPECT_EQ(db.QueryText("SELECT value FROM job_value WHERE name = 'stationaryFootToFoot'"), "14.25");
+  EXPECT_NE(db.QueryText("SELECT value FROM job_value WHERE name = 'verticalMeasuredLine.perInch'"), "0");
+  ExpectFormatThreeValues(ReadHistory(path));
 }
 
 }  // namespace

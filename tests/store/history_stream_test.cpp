@@ -13,6 +13,7 @@
 #include "store/job_file.h"
 #include "store/sqlite_db.h"
 #include "support/printer_test_files.h"
+#include "support/exact_values.h"
 
 namespace korva::test {
 namespace {
@@ -21,8 +22,8 @@ PassRecord PassOf(const std::string& at, int move) {
   PassRecord pass;
   pass.recordedAt = at;
   pass.job.company = "Acme";
-  pass.job.verticalFrontFootMove.value = move;
-  pass.job.verticalFrontFootMove.exact = std::to_string(move);
+  pass.job.results.vertical.frontFootMove.value = move;
+  pass.job.results.vertical.frontFootMove.exact = Result(std::to_string(move)).exact;
   return pass;
 }
 
@@ -78,7 +79,7 @@ TEST(HistoryStream, GivesThePassesAndPrintsThatReadHistoryGives) {
     SCOPED_TRACE(i);
     EXPECT_EQ(s.numbers[i], i);
     EXPECT_EQ(s.passes[i].recordedAt, whole[i].recordedAt);
-    EXPECT_EQ(s.passes[i].job.verticalFrontFootMove.exact, whole[i].job.verticalFrontFootMove.exact);
+    EXPECT_EQ(s.passes[i].job.results.vertical.frontFootMove.exact.Text(), whole[i].job.results.vertical.frontFootMove.exact.Text());
     ASSERT_EQ(s.passes[i].prints.size(), whole[i].prints.size());
     for (std::size_t k = 0; k < whole[i].prints.size(); ++k) {
       EXPECT_EQ(s.passes[i].prints[k].destination, whole[i].prints[k].destination);

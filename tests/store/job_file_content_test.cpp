@@ -22,7 +22,7 @@ void MakeJob(const std::string& path) {
   auto file = JobFile::Open(path, JobFile::Start::Keep);
   AlignmentJob job;
   job.company = "Acme Mill";
-  job.d1CouplingSpan = 10;
+  job.d1CouplingSpan = "10";
   ASSERT_TRUE(file->SaveJob(job).saved);
   for (int i = 0; i < 4; ++i) {
     PassRecord pass;
@@ -163,8 +163,8 @@ TEST(JobFileContent, ValuesOfTheWrongKindAreRefusedAlike) {
   const Case cases[] = {
       {"UPDATE job_value SET value = 'abc' WHERE name = 'd1CouplingSpan'",
        "the file is damaged at the value d1CouplingSpan (\"abc\" is not a value it can hold)"},
-      {"UPDATE job_value SET value = '10' WHERE name = 'd1CouplingSpan'",
-       "the file is damaged at the value d1CouplingSpan (\"10\" is not a value it can hold)"},
+      {"UPDATE job_value SET value = '10 in' WHERE name = 'd1CouplingSpan'",
+       "the file is damaged at the value d1CouplingSpan (\"10 in\" is not a value it can hold)"},
       {"INSERT OR REPLACE INTO job_value VALUES ('alignmentCriteria', 1.9)",
        "the file is damaged at the value alignmentCriteria (1.9 is not a value it can hold)"},
       {"INSERT OR REPLACE INTO job_value VALUES ('alignmentCriteria', '1')",
@@ -207,7 +207,7 @@ TEST(JobFileContent, AnInchJobsDimensionKeepsItsTwoDecimals) {
   const std::string path = folder / "job.korva";
   MakeJob(path);
   Database(path, Database::Access::Existing).Exec("UPDATE job_value SET value = 10.25 WHERE name = 'd1CouplingSpan'");
-  EXPECT_EQ(JobFile::Open(path, JobFile::Start::Keep)->Job().d1CouplingSpan, 10.25);
+  EXPECT_EQ(NearestDouble(JobFile::Open(path, JobFile::Start::Keep)->Job().d1CouplingSpan), 10.25);
 }
 
 }  // namespace

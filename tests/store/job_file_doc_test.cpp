@@ -120,9 +120,12 @@ TEST_F(JobFileDoc, TablesAndColumnsAreThoseOfANewFile) {
 TEST_F(JobFileDoc, ValueNamesAndKindsAreThoseOfTheJobRecord) {
   std::map<std::string, std::string> kept;
   for (const JobValueRef& ref : JobValueRefs(AlignmentJob{})) {
-    // The units and the method are kept as their names.
+    // The units and the method are kept as their names, a typed number as its text, a
+    // result as its exact text.
     kept[ref.name] = std::holds_alternative<std::string*>(ref.field) || std::holds_alternative<JobUnits*>(ref.field) ||
-                             std::holds_alternative<JobMethod*>(ref.field)
+                             std::holds_alternative<JobMethod*>(ref.field) ||
+                             std::holds_alternative<TypedNumber*>(ref.field) ||
+                             std::holds_alternative<ResultValue*>(ref.field)
                          ? "text"
                      : std::holds_alternative<double*>(ref.field) ? "number"
                                                                   : "integer";

@@ -18,6 +18,7 @@
 #include "store/job_values.h"
 #include "store/sqlite_db.h"
 #include "support/printer_test_files.h"
+#include "support/exact_values.h"
 
 namespace korva::test {
 namespace {
@@ -26,8 +27,12 @@ template <typename T>
 void SetDistinct(T& member, int& n) {
   if constexpr (std::is_same_v<T, std::string>) {
     member = "v" + std::to_string(++n);
+  } else if constexpr (std::is_same_v<T, TypedNumber>) {
+    member = TypedNumber(std::to_string(++n) + ".5");  // one decimal: what every number field holds in either units
   } else if constexpr (std::is_same_v<T, double>) {
-    member = ++n + 0.5;  // one decimal: what every number field holds in either units
+    member = ++n + 0.5;
+  } else if constexpr (std::is_same_v<T, bool>) {
+    member = (++n % 2) == 1;
   } else if constexpr (std::is_same_v<T, int>) {
     member = 1 + (++n % 2);
   } else if constexpr (std::is_same_v<T, JobUnits>) {
@@ -37,8 +42,17 @@ void SetDistinct(T& member, int& n) {
     member = JobMethod::rimFace;
     ++n;
   } else if constexpr (std::is_same_v<T, ResultValue>) {
-    member.value = ++n + 0.25;
-    member.exact = std::to_string(4 * n + 1) + "/4";
+    member = Result(std::to_string(4 * ++n + 1) + "/4");
+  } else if constexpr (std::is_same_v<T, AlignmentResults>) {
+    for (PlaneResults* plane : {&member.vertical, &member.horizontal}) {
+      for (ResultValue* result : {&plane->frontFootMove, &plane->rearFootMove, &plane->shaftEndOffset, &plane->slope})
+        SetDistinct(*result, n);
+      for (CentreLine* line : {&plane->measured, &plane->target}) {
+        SetDistinct(line->at0, n);
+        SetDistinct(line->perInch, n);
+      }
+      SetDistinct(plane->hasTarget, n);
+    }
   } else {
     for (auto& inner : member) SetDistinct(inner, n);  // the dial tables
   }
@@ -50,33 +64,27 @@ void SetDistinct(T& member, int& n) {
 AlignmentJob EveryMemberSet() {
   AlignmentJob job;
   auto& [company, engineer, projectTitle, stationaryEquipment, moveableEquipment, date, units, method, alignmentCriteria,
-         d1CouplingSpan, d2HubToFrontFoot, d3FootToFoot, actualReadingText, actualReading, desiredReadingText,
-         desiredReading, bracketSagText, frontFootOffsetText, rearFootOffsetText, bracketSag, frontFootOffset,
-         rearFootOffset, faceDiameterText, faceDiameter, secondFaceText, offsetTolerance, angularTolerance, softFootReadingText, runningSpeedText, toleranceSource,
-         softFootChecks, softFootFoundText, thermalHeightText, thermalMaterial, thermalCoefficientText,
+         d1CouplingSpan, d2HubToFrontFoot, d3FootToFoot, actualReading, desiredReading, bracketSag, frontFootOffset,
+         rearFootOffset, faceDiameter, secondFace, offsetTolerance, angularTolerance, softFootReading, runningSpeed,
+         toleranceSource, softFootChecks, softFootFound, thermalHeightText, thermalMaterial, thermalCoefficientText,
          thermalAmbientText, thermalRunningText, thermalRearRunningText, couplingKind, spacerLength,
          spacerAngleTolerance, computedReadingPosition, computedReadingText,
          stationaryToInboardFeet, stationaryFootToFoot, passTools, verticalLockedFirst, verticalLockedSecond,
          horizontalLockedFirst, horizontalLockedSecond, plannedVerticalFrontMove, plannedVerticalRearMove,
-         plannedHorizontalFrontMove, plannedHorizontalRearMove, verticalFrontFootMove, verticalRearFootMove,
-         verticalShaftEndOffset, verticalSlope, horizontalFrontFootMove, horizontalRearFootMove,
-         horizontalShaftEndOffset, horizontalSlope] = job;
+         plannedHorizontalFrontMove, plannedHorizontalRearMove, results] = job;
   int n = 0;
   const auto set = [&n](auto&... members) { (SetDistinct(members, n), ...); };
   set(company, engineer, projectTitle, stationaryEquipment, moveableEquipment, date, units, method, alignmentCriteria,
-      d1CouplingSpan, d2HubToFrontFoot, d3FootToFoot, actualReadingText, actualReading, desiredReadingText,
-      desiredReading, bracketSagText, frontFootOffsetText, rearFootOffsetText, bracketSag, frontFootOffset,
-      rearFootOffset, faceDiameterText, faceDiameter, secondFaceText, offsetTolerance, angularTolerance, softFootReadingText, runningSpeedText, toleranceSource,
-      softFootChecks, softFootFoundText, thermalHeightText, thermalMaterial, thermalCoefficientText,
+      d1CouplingSpan, d2HubToFrontFoot, d3FootToFoot, actualReading, desiredReading, bracketSag, frontFootOffset,
+      rearFootOffset, faceDiameter, secondFace, offsetTolerance, angularTolerance, softFootReading, runningSpeed,
+      toleranceSource, softFootChecks, softFootFound, thermalHeightText, thermalMaterial, thermalCoefficientText,
       thermalAmbientText, thermalRunningText, thermalRearRunningText, couplingKind, spacerLength,
       spacerAngleTolerance, computedReadingPosition, computedReadingText,
       stationaryToInboardFeet, stationaryFootToFoot, passTools, verticalLockedFirst, verticalLockedSecond,
       horizontalLockedFirst, horizontalLockedSecond, plannedVerticalFrontMove, plannedVerticalRearMove,
-      plannedHorizontalFrontMove, plannedHorizontalRearMove, verticalFrontFootMove, verticalRearFootMove,
-      verticalShaftEndOffset, verticalSlope, horizontalFrontFootMove, horizontalRearFootMove,
-      horizontalShaftEndOffset, horizontalSlope);
+      plannedHorizontalFrontMove, plannedHorizontalRearMove, results);
   couplingKind = 1;             // 0 or 1
-  spacerAngleTolerance = 1.25;  // within its field's mask
+  spacerAngleTolerance = "1.25";  // within its field's mask
   return job;
 }
 
@@ -84,8 +92,8 @@ AlignmentJob TypedJob() {
   AlignmentJob job = EveryMemberSet();
   job.company = "Acme Mill";
   // A result's exact value comes back with its double: a shade above the 3 it shows.
-  job.verticalShaftEndOffset.value = 3;
-  job.verticalShaftEndOffset.exact = "1000000000000000001/333333333333333333";
+  job.results.vertical.shaftEndOffset.value = 3;
+  job.results.vertical.shaftEndOffset.exact = Result("1000000000000000001/333333333333333333").exact;
   return job;
 }
 
@@ -105,7 +113,7 @@ PassRecord Pass(const char* at, double verticalFrontFootMove, bool acceptable) {
   PassRecord pass;
   pass.recordedAt = at;
   pass.job = TypedJob();
-  pass.job.verticalFrontFootMove = verticalFrontFootMove;
+  pass.job.results.vertical.frontFootMove = Result(verticalFrontFootMove);
   pass.verticalAcceptable = acceptable;
   pass.horizontalAcceptable = true;
   return pass;
@@ -199,10 +207,10 @@ TEST(JobFile, TheJobAndItsPassesComeBackInTheNextRun) {
   const std::vector<PassRecord> passes = ReadHistory(path);
   ASSERT_EQ(passes.size(), 2u);
   EXPECT_EQ(passes[0].recordedAt, "2026-12-22T05:18:46+01:00");
-  EXPECT_EQ(passes[0].job.verticalFrontFootMove, 9);
+  EXPECT_EQ(passes[0].job.results.vertical.frontFootMove.value, 9);
   EXPECT_FALSE(passes[0].verticalAcceptable);
   EXPECT_TRUE(passes[0].prints.empty());
-  EXPECT_EQ(passes[1].job.verticalFrontFootMove, 2);
+  EXPECT_EQ(passes[1].job.results.vertical.frontFootMove.value, 2);
   EXPECT_TRUE(passes[1].verticalAcceptable);
   ExpectSameJob(passes[1].job, Pass("", 2, true).job);
   ASSERT_EQ(passes[1].prints.size(), 2u);
@@ -227,7 +235,7 @@ TEST(JobFile, ThePassesAsKeptAndAPrintNotedOnAPassByNumber) {
     const std::vector<PassRecord> kept = file->Passes();
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[0].recordedAt, "first");
-    EXPECT_EQ(kept[1].job.verticalFrontFootMove.value, 2);
+    EXPECT_EQ(kept[1].job.results.vertical.frontFootMove.value, 2);
     ASSERT_EQ(kept[1].prints.size(), 1u);
   }
   {
@@ -306,9 +314,9 @@ TEST(JobFile, FilesThatAreNoUsableJobAreLeftAsTheyWere) {
       {"a newer format",
        [&](const std::string& p) {
          makeJob(p);
-         Database(p, Database::Access::Existing).Exec("PRAGMA user_version = 4");
+         Database(p, Database::Access::Existing).Exec("PRAGMA user_version = 5");
        },
-       "written by a newer KORVA (job file format 4; this one reads format 3)", true},
+       "written by a newer KORVA (job file format 5; this one reads format 4)", true},
       {"KORVA's tables with other columns",
        [&](const std::string& p) {
          makeJob(p);
@@ -437,7 +445,7 @@ TEST(JobFile, AFailedSaveLosesNothing) {
   std::ofstream(path) << "someone else's file";
 
   AlignmentJob changed = TypedJob();
-  changed.d2HubToFrontFoot = 8;
+  changed.d2HubToFrontFoot = "8";
   const SaveResult failed = file->SaveJob(changed);
   EXPECT_FALSE(failed.saved);
   EXPECT_EQ(failed.why, "the file has been replaced by another one");
@@ -452,7 +460,7 @@ TEST(JobFile, AFailedSaveLosesNothing) {
   ExpectSameJob(JobFile::Open(path, JobFile::Start::Keep)->Job(), changed);
   const std::vector<PassRecord> passes = ReadHistory(path);
   ASSERT_EQ(passes.size(), 1u);
-  EXPECT_EQ(passes[0].job.verticalFrontFootMove, 3);
+  EXPECT_EQ(passes[0].job.results.vertical.frontFootMove.value, 3);
   ASSERT_EQ(passes[0].prints.size(), 1u);
   EXPECT_EQ(passes[0].prints[0].faultNumber, 57);
 }
@@ -543,7 +551,7 @@ TEST(JobFile, ValuesFromAFileObeyTheRulesOfTheFields) {
   const AlignmentJob job = JobFile::Open(path, JobFile::Start::Keep)->Job();
   EXPECT_EQ(job.company, "A]0;ownedcme");
   EXPECT_EQ(job.projectTitle, std::string(25, 'T'));
-  EXPECT_EQ(job.actualReadingText[moveable][left], "12345");
+  EXPECT_EQ(job.actualReading[moveable][left], "12345");
   EXPECT_EQ(ReadHistory(path).at(0).job.engineer, "@J. Smith");
 
   struct Case {
@@ -558,7 +566,7 @@ TEST(JobFile, ValuesFromAFileObeyTheRulesOfTheFields) {
       {"job_value", "offsetTolerance", "100", "the value offsetTolerance (100 is not a value it can hold)"},
       {"job_value", "alignmentCriteria", "7", "the value alignmentCriteria (7 is not a value it can hold)"},
       {"job_value", "verticalSlope.exact", "'1/x'", "the value verticalSlope.exact (\"1/x\" is not a value it can hold)"},
-      {"job_value", "bracketSag", "9e999", "the value bracketSag (inf is not a value it can hold)"},
+      {"job_value", "bracketSagText", "9e999", "the value bracketSagText (inf is not a value it can hold)"},
       {"pass_value", "angularTolerance", "-100", "pass 1, the value angularTolerance (-100 is not a value it can hold)"},
   };
   const std::string good = ReadWholeFile(path);

@@ -38,7 +38,7 @@ TEST(JobFileUnits, ANewJobTakesTheUnitsAskedForAndKeepsThem) {
     EXPECT_EQ(file->Job().units, JobUnits::mm);
     PassRecord pass;
     pass.job = file->Job();
-    pass.job.d1CouplingSpan = 254;
+    pass.job.d1CouplingSpan = "254";
     ASSERT_TRUE(file->AppendPass(pass).saved);
   }
   // The units were stored with the new job, before any value was typed.
@@ -100,7 +100,7 @@ TEST(JobFileUnits, AFileOfTheFirstFormatOpensAsAnInchJob) {
   const std::vector<PassRecord> passes = ReadHistory(path);
   ASSERT_EQ(passes.size(), 1u);
   EXPECT_EQ(passes[0].job.units, JobUnits::inch);
-  EXPECT_EQ(passes[0].job.verticalFrontFootMove.exact, "43/5");
+  EXPECT_EQ(passes[0].job.results.vertical.frontFootMove.exact.Text(), "43/5");
   EXPECT_EQ(OpenRefusal(path, JobUnits::mm),
             path + ": the job in this file is in inch (a job keeps its units): --units mm is refused");
   EXPECT_EQ(ReadWholeFile(path), before);
@@ -111,14 +111,14 @@ TEST(JobFileUnits, AFileOfTheFirstFormatOpensAsAnInchJob) {
     EXPECT_EQ(job.units, JobUnits::inch);
     EXPECT_EQ(job.company, "Acme Mill");
     EXPECT_EQ(job.alignmentCriteria, 1);
-    EXPECT_EQ(job.d1CouplingSpan, 10);
-    EXPECT_EQ(job.d3FootToFoot, 20);
-    EXPECT_EQ(job.actualReadingText[stationary][bottom], "-10");
-    EXPECT_EQ(job.actualReading[moveable][bottom], 14);
-    EXPECT_EQ(job.angularTolerance, 0.5);
+    EXPECT_EQ(NearestDouble(job.d1CouplingSpan), 10);
+    EXPECT_EQ(NearestDouble(job.d3FootToFoot), 20);
+    EXPECT_EQ(job.actualReading[stationary][bottom], "-10");
+    EXPECT_EQ(NearestDouble(job.actualReading[moveable][bottom]), 14);
+    EXPECT_EQ(NearestDouble(job.angularTolerance), 0.5);
     // Its results as the present rule gives them (the file's own were 43/9 and -1/18000).
-    EXPECT_EQ(job.verticalShaftEndOffset.exact, "6");
-    EXPECT_EQ(job.horizontalSlope.exact, "0");
+    EXPECT_EQ(job.results.vertical.shaftEndOffset.exact.Text(), "6");
+    EXPECT_EQ(job.results.horizontal.slope.exact.Text(), "0");
   }
   // Opened once, the file is of the present format and names its units.
   Database db(path, Database::Access::Existing);

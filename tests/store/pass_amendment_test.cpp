@@ -9,6 +9,7 @@
 
 #include "store/job_file.h"
 #include "support/printer_test_files.h"
+#include "support/exact_values.h"
 
 namespace korva::test {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 PassRecord LockablePass(double front) {
   PassRecord pass;
   pass.recordedAt = "2026-12-22T09:00:00+01:00";
-  pass.job.verticalFrontFootMove = front;
+  pass.job.results.vertical.frontFootMove = Result(front);
   return pass;
 }
 
@@ -34,8 +35,8 @@ TEST(PassAmendment, TheLastPassOfTheRunTakesTheTool) {
     ASSERT_TRUE(file->AppendPass(LockablePass(9)).saved);
     ASSERT_TRUE(file->AppendPass(LockablePass(2)).saved);
     AlignmentJob locked = LockablePass(2).job;
-    locked.stationaryToInboardFeet = 6;
-    locked.stationaryFootToFoot = 24;
+    locked.stationaryToInboardFeet = "6";
+    locked.stationaryFootToFoot = "24";
     locked.passTools = kToolFootLock;
     locked.verticalLockedFirst = 2;
     locked.verticalLockedSecond = 3;
@@ -48,8 +49,8 @@ TEST(PassAmendment, TheLastPassOfTheRunTakesTheTool) {
   EXPECT_EQ(passes[0].job.passTools, 0);
   EXPECT_EQ(passes[1].job.passTools, kToolFootLock);
   EXPECT_EQ(passes[1].job.verticalLockedFirst, 2);
-  EXPECT_EQ(passes[1].job.stationaryFootToFoot, 24);
-  EXPECT_EQ(passes[1].job.verticalFrontFootMove, 2);
+  EXPECT_EQ(NearestDouble(passes[1].job.stationaryFootToFoot), 24);
+  EXPECT_EQ(passes[1].job.results.vertical.frontFootMove.value, 2);
   EXPECT_EQ(passes[1].prints.size(), 1u);
 
   // A run with no pass of its own amends none: the job alone is kept.

@@ -8,22 +8,22 @@ namespace korva::test {
 
 inline void SetExampleJob(AlignmentJob& job) {
   job.alignmentCriteria = 1;
-  job.d1CouplingSpan = 10;
-  job.d2HubToFrontFoot = 8;
-  job.d3FootToFoot = 20;
-  job.actualReading[stationary] = {0, -6, -10, -4};
-  job.actualReading[moveable] = {0, 8, 14, 6};
+  job.d1CouplingSpan = "10";
+  job.d2HubToFrontFoot = "8";
+  job.d3FootToFoot = "20";
+  job.actualReading[stationary] = {"0", "-6", "-10", "-4"};
+  job.actualReading[moveable] = {"0", "8", "14", "6"};
 }
 
 // The example job's geometry in a millimetre job: its distances ten times, its readings a
 // hundredth. Sets the units, the distances and the readings only.
 inline void SetMetricExampleGeometry(AlignmentJob& job) {
   job.units = JobUnits::mm;
-  job.d1CouplingSpan = 100;
-  job.d2HubToFrontFoot = 80;
-  job.d3FootToFoot = 200;
-  job.actualReading[stationary] = {0, -0.06, -0.1, -0.04};
-  job.actualReading[moveable] = {0, 0.08, 0.14, 0.06};
+  job.d1CouplingSpan = "100";
+  job.d2HubToFrontFoot = "80";
+  job.d3FootToFoot = "200";
+  job.actualReading[stationary] = {"0", "-0.06", "-0.1", "-0.04"};
+  job.actualReading[moveable] = {"0", "0.08", "0.14", "0.06"};
 }
 
 // The project texts of the example report: a header that fills its fields.

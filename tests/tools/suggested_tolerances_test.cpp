@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "job/units.h"
+#include "support/exact_values.h"
 
 namespace korva::test {
 namespace {
@@ -24,16 +25,16 @@ TEST(SuggestedTolerancesTest, ASpeedTakesItsRowOrTheNextHigherAndAboveTheTableTh
     EXPECT_EQ(found.aboveTable, c.above);
   }
   const SpeedRow metric = RowForSpeed(UnitsOf(JobUnits::mm).speedTolerances, 1501);
-  EXPECT_EQ(metric.row->rpm, 3000);
-  EXPECT_EQ(metric.row->offsetAcceptable, 0.06);
+  EXPECT_EQ(Dec(metric.row->rpm), Dec(3000));
+  EXPECT_EQ(Dec(metric.row->offsetAcceptable), Dec(0.06));
 }
 
 TEST(SuggestedTolerancesTest, The1800RowHoldsThePublishedFigures) {
   const SuggestedTolerances& row = *RowForSpeed(UnitsOf(JobUnits::inch).speedTolerances, 1800).row;
-  EXPECT_EQ(row.offsetAcceptable, 3.0);
-  EXPECT_EQ(row.offsetExcellent, 2.0);
-  EXPECT_EQ(row.angularAcceptable, 0.5);
-  EXPECT_EQ(row.angularExcellent, 0.3);
+  EXPECT_EQ(Dec(row.offsetAcceptable), Dec(3.0));
+  EXPECT_EQ(Dec(row.offsetExcellent), Dec(2.0));
+  EXPECT_EQ(Dec(row.angularAcceptable), Dec(0.5));
+  EXPECT_EQ(Dec(row.angularExcellent), Dec(0.3));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "compute/compute_pass.h"
 #include "app/function_key_table.h"
 #include "job/job.h"
 #include "job/program_state.h"
@@ -10,7 +11,9 @@
 #include "support/screen_fixture.h"
 #include "tools/foot_lock_window.h"
 #include "tools/planned_move_window.h"
-#include "validate/compute_job.h"
+#include "compute/compute_pass.h"
+#include "support/example_job.h"
+#include "support/exact_values.h"
 
 namespace korva::test {
 namespace {
@@ -24,9 +27,9 @@ class ToolWindowTest : public ScreenTest {
     ScreenTest::SetUp();
     AlignmentJob& job = program.state.job;
     SetExampleJob(job);
-    job.offsetTolerance = 2;
-    job.angularTolerance = 0.5;
-    ComputeJob(program.state.job);
+    job.offsetTolerance = "2";
+    job.angularTolerance = "0.5";
+    ComputePass(program.state.job);
     program.state.help = HelpContext::kVerticalResults;
     InstallFunctionKeys(kFunctionKeyTable, program);
     ArmFunctionKeys(KeyArming::kResultScreens, true);  // as the result screens arm them
@@ -95,8 +98,8 @@ TEST_F(ToolWindowTest, FootLockOfTheMoveableFeetMovesTheStationaryMachine) {
 ║                                                                              ║
 ╚═══════════════════════════ Press [ESC] to Continue ══════════════════════════╝)");
   const AlignmentJob& job = program.state.job;
-  EXPECT_EQ(job.stationaryToInboardFeet, 6);
-  EXPECT_EQ(job.stationaryFootToFoot, 24);
+  EXPECT_EQ(NearestDouble(job.stationaryToInboardFeet), 6);
+  EXPECT_EQ(NearestDouble(job.stationaryFootToFoot), 24);
   EXPECT_EQ(job.passTools, kToolFootLock);
   EXPECT_EQ(job.verticalLockedFirst, 2);
   EXPECT_EQ(job.horizontalLockedSecond, 3);
@@ -156,7 +159,7 @@ TEST_F(ToolWindowTest, PlannedMoveShowsWhatWouldRemain) {
 ╚═══════════════════════════ Press [ESC] to Continue ══════════════════════════╝)");
   EXPECT_EQ(program.state.job.passTools, kToolPlannedMove);
   EXPECT_EQ(program.state.job.plannedVerticalFrontMove.value, 4.3);
-  EXPECT_EQ(program.state.job.plannedHorizontalRearMove.exact, "-1");
+  EXPECT_EQ(program.state.job.plannedHorizontalRearMove.exact.Text(), "-1");
 
   // Opened again to look at it, the plan kept with the pass is what the fields start
   // with, and leaving them as they are keeps it.
@@ -185,8 +188,8 @@ TEST_F(ToolWindowTest, WideMovesKeepToTheirFieldsAndColumns) {
   };
   for (const Case c : {Case{-1233.75, "-1233.8"}, Case{-199987.4, "-199987"}, Case{-12345678, "-1.23E7"}}) {
     SCOPED_TRACE(c.front);
-    program.state.job.verticalFrontFootMove = c.front;
-    program.state.job.verticalRearFootMove = -3 * c.front;
+    program.state.job.results.vertical.frontFootMove = Result(c.front);
+    program.state.job.results.vertical.rearFootMove = Result(-3 * c.front);
     const std::string planned = Run(PlannedMoveWindow);
     EXPECT_NE(planned.find(std::string("Vertical, Up = (+)                ") + c.prefill + " "), std::string::npos)
         << planned;
@@ -218,9 +221,9 @@ class MillimetreToolWindowTest : public ToolWindowTest {
     ToolWindowTest::SetUp();
     AlignmentJob& job = program.state.job;
     SetMetricExampleGeometry(job);
-    job.offsetTolerance = 0.05;
-    job.angularTolerance = 0.02;  // mm per 100 mm, as the slope row
-    ComputeJob(program.state.job);
+    job.offsetTolerance = "0.05";
+    job.angularTolerance = "0.02";  // mm per 100 mm, as the slope row
+    ComputePass(program.state.job);
   }
 };
 
@@ -276,7 +279,7 @@ TEST_F(MillimetreToolWindowTest, FootLockInMillimetres) {
                            "Stationary Outboard     /\\  0.01  ADD SHIMS       /\\  0.01  RIGHT",
                            "Stationary Inboard      \\/ -0.04  REMOVE SHIMS    /\\  0.01  RIGHT"})
     EXPECT_NE(shown.find(line), std::string::npos) << line << " in:\n" << shown;
-  EXPECT_EQ(program.state.job.stationaryToInboardFeet, 60.2);
+  EXPECT_EQ(NearestDouble(program.state.job.stationaryToInboardFeet), 60.2);
 }
 
 // Away from the result screens (no pass shown) there are no results to work on: the menu
@@ -298,9 +301,9 @@ TEST_F(ToolWindowTest, AwayFromTheResultScreensEachToolSaysSo) {
 // A job can hold a dimension of 0 (the clear key empties them, a file may hold them): the
 // tools divide by D1 to D3, so they say why they cannot work instead of faulting.
 TEST_F(ToolWindowTest, WithADimensionOf0EachToolSaysWhyAndDividesByNothing) {
-  for (double AlignmentJob::*dimension :
+  for (TypedNumber AlignmentJob::*dimension :
        {&AlignmentJob::d1CouplingSpan, &AlignmentJob::d2HubToFrontFoot, &AlignmentJob::d3FootToFoot}) {
-    program.state.job.*dimension = 0;
+    program.state.job.*dimension = "0";
     const AlignmentJob job = program.state.job;
     for (const auto window : {FootLockWindow, PlannedMoveWindow}) {
       const std::string shown = Run(window);
@@ -314,7 +317,7 @@ TEST_F(ToolWindowTest, WithADimensionOf0EachToolSaysWhyAndDividesByNothing) {
 // A rim-and-face job has no D1: its tools work with D1 left at 0.
 TEST_F(ToolWindowTest, ARimAndFaceJobNeedsNoD1) {
   program.state.job.method = JobMethod::rimFace;
-  program.state.job.d1CouplingSpan = 0;
+  program.state.job.d1CouplingSpan = "0";
   for (const auto window : {FootLockWindow, PlannedMoveWindow}) {
     const std::string shown = Run(window);
     EXPECT_EQ(shown.find("needs the dimensions"), std::string::npos) << shown;

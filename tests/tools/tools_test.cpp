@@ -16,6 +16,7 @@
 #include "results/horizontal_results_screen.h"
 #include "results/vertical_results_screen.h"
 #include "support/function_key_handler_fixture.h"
+#include "support/exact_values.h"
 
 namespace korva::test {
 namespace {
@@ -106,7 +107,7 @@ TEST_F(ToolsTest, SoftFootShowsEachFootsVerdictAndTheWorstFootAndKeepsTheReading
   EXPECT_EQ(window.Span(11, 14, 54), "Rear Left   [mils]  3       SOFT FOOT: shim 3.00 mils ");
   EXPECT_EQ(window.Span(12, 14, 54), "Rear Right  [mils]  2.01    SOFT FOOT: shim 2.01 mils ");
   EXPECT_EQ(window.Span(14, 14, 33), "Worst foot: Rear Left, 3.00 mils ");
-  EXPECT_EQ(program.state.job.softFootReadingText, (std::array<std::string, 4>{"0.5", "2", "3", "2.01"}));
+  EXPECT_EQ(program.state.job.softFootReading, TypedOf(std::array<std::string, 4>{"0.5", "2", "3", "2.01"}));
 }
 
 TEST_F(ToolsTest, TolerancesBySpeedSetTheChosenFiguresAndRefuseWhatIsNoSpeed) {
@@ -137,17 +138,17 @@ TEST_F(ToolsTest, TolerancesBySpeedSetTheChosenFiguresAndRefuseWhatIsNoSpeed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
     shots.clear();
-    program.state.job.offsetTolerance = 9;
-    program.state.job.angularTolerance = 9;
-    program.state.job.runningSpeedText = "600";
+    program.state.job.offsetTolerance = "9";
+    program.state.job.angularTolerance = "9";
+    program.state.job.runningSpeed = "600";
     program.state.job.toleranceSource = "typed";
     // The speed field starts with the job's speed: emptied first.
     OverAWait({std::string("{F6}{Down}{Enter}") + "\b\b\b" + c.keys, "{Esc}"});
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(shots[0].Span(9, 11, 60).substr(0, std::string(c.status).size()), c.status);
-    EXPECT_EQ(program.state.job.offsetTolerance, c.offset);
-    EXPECT_EQ(program.state.job.angularTolerance, c.angular);
-    EXPECT_EQ(program.state.job.runningSpeedText, c.speedKept);
+    EXPECT_EQ(NearestDouble(program.state.job.offsetTolerance), c.offset);
+    EXPECT_EQ(NearestDouble(program.state.job.angularTolerance), c.angular);
+    EXPECT_EQ(program.state.job.runningSpeed.text, c.speedKept);
     EXPECT_EQ(program.state.job.toleranceSource, c.source);
   }
 }
@@ -166,8 +167,8 @@ TEST_F(ToolsTest, AMillimetreJobsToolsAreInMillimetres) {
   OverAWait({"{F6}{Down}{Enter}1500{Enter}{Enter}", "{Esc}"});
   ASSERT_EQ(shots.size(), 1u);
   EXPECT_EQ(shots[0].Span(11, 11, 60).find("Offset [mm]     Angularity [mm/100mm]"), 20u);
-  EXPECT_EQ(program.state.job.offsetTolerance, 0.09);
-  EXPECT_EQ(program.state.job.angularTolerance, 0.07);
+  EXPECT_EQ(NearestDouble(program.state.job.offsetTolerance), 0.09);
+  EXPECT_EQ(NearestDouble(program.state.job.angularTolerance), 0.07);
 }
 
 TEST_F(ToolsTest, F6InTheCalculatorOpensTheMenuOnlyOnceItIsClosed) {

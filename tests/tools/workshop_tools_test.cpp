@@ -15,7 +15,8 @@
 #include "tools/soft_foot_window.h"
 #include "tools/speed_tolerance_window.h"
 #include "tools/thermal_growth_window.h"
-#include "validate/compute_job.h"
+#include "compute/compute_pass.h"
+#include "support/exact_values.h"
 
 namespace korva::test {
 namespace {
@@ -95,9 +96,9 @@ TEST_F(WorkshopToolTest, ThermalGrowthOfAHotPumpSetsBothFootOffsets) {
 ║  figures are better where they exist.                                        ║
 ╚═══════════════════════════ Press [ESC] to Continue ══════════════════════════╝)");
   const AlignmentJob& job = program.state.job;
-  EXPECT_EQ(job.frontFootOffsetText, "14.16");
-  EXPECT_EQ(job.rearFootOffsetText, "14.16");
-  EXPECT_EQ(job.frontFootOffset, 14.16);
+  EXPECT_EQ(job.frontFootOffset, "14.16");
+  EXPECT_EQ(job.rearFootOffset, "14.16");
+  EXPECT_EQ(NearestDouble(job.frontFootOffset), 14.16);
   EXPECT_EQ(job.thermalMaterial[stationary], 2);
   EXPECT_EQ(job.thermalCoefficientText[stationary], "5.9");
 
@@ -134,8 +135,8 @@ TEST_F(WorkshopToolTest, ThermalGrowthInAMillimetreJob) {
                            "Cold Offset, Rear Foot [mm]                       +0.22302",
                            "Set: front foot 0.3505, rear foot 0.223 mm (rounded to fit the fields)."})
     EXPECT_NE(shown.find(line), std::string::npos) << line << " in:\n" << shown;
-  EXPECT_EQ(program.state.job.frontFootOffsetText, "0.3505");
-  EXPECT_EQ(program.state.job.rearFootOffsetText, "0.223");
+  EXPECT_EQ(program.state.job.frontFootOffset, "0.3505");
+  EXPECT_EQ(program.state.job.rearFootOffset, "0.223");
 }
 
 TEST_F(WorkshopToolTest, ThermalGrowthRefusesWhatIsNoFigure) {
@@ -151,14 +152,14 @@ TEST_F(WorkshopToolTest, ThermalGrowthRefusesWhatIsNoFigure) {
   EXPECT_NE(shown.find("Refused: complete or empty each machine's figures; each must be a number."),
             std::string::npos)
       << shown;
-  EXPECT_EQ(program.state.job.frontFootOffsetText, "");
+  EXPECT_EQ(program.state.job.frontFootOffset, "");
   EXPECT_EQ(program.state.job.thermalMaterial[stationary], 0);  // a typed coefficient
 }
 
 // STAT top 0, right 10, bottom 20: its left is 10, and the pass is marked.
 TEST_F(WorkshopToolTest, MissingReadingFillsTheNamedBox) {
   AlignmentJob& job = program.state.job;
-  job.actualReadingText[stationary] = {"0", "10", "20", ""};
+  job.actualReading[stationary] = {"0", "10", "20", ""};
   console.PressExtended(kDown);
   console.PressExtended(kDown);
   console.Press(kEnter);  // Fill: STAT Left is the start
@@ -179,18 +180,18 @@ TEST_F(WorkshopToolTest, MissingReadingFillsTheNamedBox) {
 ║  top + bottom = left + right. The dial-sum check cannot      ║
 ║  then catch an error on that dial.                           ║
 ╚═══════════════════ Press [ESC] to Continue ══════════════════╝)");
-  EXPECT_EQ(job.actualReadingText[stationary][3], "10");
+  EXPECT_EQ(job.actualReading[stationary][3], "10");
   EXPECT_EQ(ComputedReadingOf(job, stationary), 4);
   EXPECT_EQ(ComputedReadingOf(job, moveable), 0);
   // Typed over, the box is no longer the computed one.
-  job.actualReadingText[stationary][3] = "11";
+  job.actualReading[stationary][3] = "11";
   EXPECT_EQ(ComputedReadingOf(job, stationary), 0);
 }
 
 TEST_F(WorkshopToolTest, MissingReadingInMillimetresAndWhatItRefuses) {
   AlignmentJob& job = program.state.job;
   job.units = JobUnits::mm;
-  job.actualReadingText[moveable] = {"", "0.08", "0.14", "0.06"};
+  job.actualReading[moveable] = {"", "0.08", "0.14", "0.06"};
   const auto choose = [&](int scan, int times) {
     console.Press(kEnter);
     for (int i = 0; i < times; ++i) console.PressExtended(static_cast<std::uint8_t>(scan));
@@ -201,10 +202,10 @@ TEST_F(WorkshopToolTest, MissingReadingInMillimetresAndWhatItRefuses) {
   console.Press(kEnter);  // Fill
   const std::string shown = Run(MissingReadingWindow, 16, 9, 64);
   EXPECT_NE(shown.find("MOVE Top filled as 0 (top + bottom = left + right)."), std::string::npos) << shown;
-  EXPECT_EQ(job.actualReadingText[moveable][0], "0");
+  EXPECT_EQ(job.actualReading[moveable][0], "0");
   EXPECT_EQ(ComputedReadingOf(job, moveable), 1);
 
-  job.actualReadingText[stationary] = {"0", "0.125", "-.003", ""};
+  job.actualReading[stationary] = {"0", "0.125", "-.003", ""};
   choose(kUp, 1);    // the window starts at MOVE Top, the computed one: STAT
   choose(kDown, 3);  // Left
   console.Press(kEnter);
@@ -212,7 +213,7 @@ TEST_F(WorkshopToolTest, MissingReadingInMillimetresAndWhatItRefuses) {
   const std::string refused = Run(MissingReadingWindow, 16, 9, 64);
   EXPECT_EQ(console.beeps, beeps + 1);
   EXPECT_NE(refused.find("Refused: -0.128 does not fit the 5-character box."), std::string::npos) << refused;
-  EXPECT_EQ(job.actualReadingText[stationary][3], "");
+  EXPECT_EQ(job.actualReading[stationary][3], "");
 }
 
 // A spacer coupling at 1800 RPM: 1.0 mil/in acceptable at each flex plane; the example
@@ -220,7 +221,7 @@ TEST_F(WorkshopToolTest, MissingReadingInMillimetresAndWhatItRefuses) {
 TEST_F(WorkshopToolTest, ASpacerCouplingIsJudgedAtItsFlexPlanes) {
   AlignmentJob& job = program.state.job;
   SetExampleJob(job);
-  ComputeJob(program.state.job);
+  ComputePass(program.state.job);
   console.Type("1800");
   console.PressExtended(kDown);
   console.Press(kEnter);  // the coupling kind
@@ -251,8 +252,8 @@ TEST_F(WorkshopToolTest, ASpacerCouplingIsJudgedAtItsFlexPlanes) {
 ║                                                                ║
 ╚════════════════════ Press [ESC] to Continue ═══════════════════╝)");
   EXPECT_EQ(job.couplingKind, 1);
-  EXPECT_EQ(job.spacerAngleTolerance, 1.0);
-  EXPECT_EQ(job.offsetTolerance, 0);  // the F3 tolerances are left as they were
+  EXPECT_EQ(NearestDouble(job.spacerAngleTolerance), 1.0);
+  EXPECT_EQ(NearestDouble(job.offsetTolerance), 0);  // the F3 tolerances are left as they were
 }
 
 TEST_F(WorkshopToolTest, ASpacerCouplingInAMillimetreJob) {
@@ -260,8 +261,8 @@ TEST_F(WorkshopToolTest, ASpacerCouplingInAMillimetreJob) {
   SetExampleJob(job);
   SetMetricExampleGeometry(job);
   job.couplingKind = 1;
-  job.spacerLength = 200;
-  ComputeJob(program.state.job);
+  job.spacerLength = "200";
+  ComputePass(program.state.job);
   console.Type("1500");
   console.Press(kEnter);
   console.PressExtended(kDown);
@@ -272,7 +273,7 @@ TEST_F(WorkshopToolTest, ASpacerCouplingInAMillimetreJob) {
                            "Flex-Plane Angles [mm/100mm], limit 0.07:",
                            "Vertical               0.035     0.025  ACCEPTABLE"})
     EXPECT_NE(shown.find(line), std::string::npos) << line << " in:\n" << shown;
-  EXPECT_EQ(job.spacerAngleTolerance, 0.07);
+  EXPECT_EQ(NearestDouble(job.spacerAngleTolerance), 0.07);
 }
 
 // A check, a correction and a second check of the same pass: the first is kept as found;
@@ -285,7 +286,7 @@ TEST_F(WorkshopToolTest, SoftFootKeepsThePassesFirstCheckAsFound) {
   Type("0.08");
   Run(SoftFootWindow, 12, 11, 60);
   EXPECT_EQ(job.softFootChecks, 1);
-  EXPECT_EQ(job.softFootFoundText, (std::array<std::string, 4>{}));  // one check: the readings alone
+  EXPECT_EQ(job.softFootFound, TypedOf(std::array<std::string, 4>{}));  // one check: the readings alone
 
   Run(SoftFootWindow, 12, 11, 60);  // looked at, nothing changed: no check
   EXPECT_EQ(job.softFootChecks, 1);
@@ -295,16 +296,16 @@ TEST_F(WorkshopToolTest, SoftFootKeepsThePassesFirstCheckAsFound) {
   Type("\b\b\b\b0.01");
   Run(SoftFootWindow, 12, 11, 60);
   EXPECT_EQ(job.softFootChecks, 2);
-  EXPECT_EQ(job.softFootFoundText[rearLeft], "0.08");
-  EXPECT_EQ(job.softFootReadingText[rearLeft], "0.01");
+  EXPECT_EQ(job.softFootFound[rearLeft], "0.08");
+  EXPECT_EQ(job.softFootReading[rearLeft], "0.01");
 
   console.PressExtended(kDown);
   console.PressExtended(kDown);
   Type("\b\b\b\b0");
   const std::string third = Run(SoftFootWindow, 12, 11, 60);
   EXPECT_NE(third.find("As found: Rear Left 0.08 SOFT FOOT (shim 0.08); worst "), std::string::npos) << third;
-  EXPECT_EQ(job.softFootFoundText[rearLeft], "0.08");  // still the first
-  EXPECT_EQ(job.softFootReadingText[rearLeft], "0");
+  EXPECT_EQ(job.softFootFound[rearLeft], "0.08");  // still the first
+  EXPECT_EQ(job.softFootReading[rearLeft], "0");
 
   job.softFootChecks = 0;  // as a new pass leaves it
   console.PressExtended(kDown);
@@ -312,7 +313,7 @@ TEST_F(WorkshopToolTest, SoftFootKeepsThePassesFirstCheckAsFound) {
   Type("\b0.02");
   Run(SoftFootWindow, 12, 11, 60);
   EXPECT_EQ(job.softFootChecks, 1);
-  EXPECT_EQ(job.softFootFoundText, (std::array<std::string, 4>{}));
+  EXPECT_EQ(job.softFootFound, TypedOf(std::array<std::string, 4>{}));
 }
 
 TEST_F(WorkshopToolTest, F1ShowsEachToolsHelp) {

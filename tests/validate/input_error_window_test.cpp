@@ -24,10 +24,10 @@ class InputErrorWindowTest : public ScreenTest {
 };
 
 TEST_F(InputErrorWindowTest, ShowsTheMessageBeepsTwiceAndGoesBackToTheDimensions) {
-  program.state.job.d1CouplingSpan = 10;
-  program.state.job.d2HubToFrontFoot = 8;
-  program.state.job.d3FootToFoot = 20;
-  program.state.job.actualReadingText[moveable][left] = "3";  // 0 - 0 + 0 - 3: off by more than 2
+  program.state.job.d1CouplingSpan = "10";
+  program.state.job.d2HubToFrontFoot = "8";
+  program.state.job.d3FootToFoot = "20";
+  program.state.job.actualReading[moveable][left] = "3";  // 0 - 0 + 0 - 3: off by more than 2
   PatternScreen();
   const ScreenState before = ScreenState::Capture();
   std::string picture;
@@ -60,10 +60,10 @@ TEST_F(InputErrorWindowTest, ShowsTheMessageBeepsTwiceAndGoesBackToTheDimensions
 
 // A reading typed after the "0" a pass left in its box: the box and the text are named.
 TEST_F(InputErrorWindowTest, AReadingThatIsNotANumberIsNamed) {
-  program.state.job.d1CouplingSpan = 10;
-  program.state.job.d2HubToFrontFoot = 8;
-  program.state.job.d3FootToFoot = 20;
-  program.state.job.actualReadingText[stationary][right] = "0-3";
+  program.state.job.d1CouplingSpan = "10";
+  program.state.job.d2HubToFrontFoot = "8";
+  program.state.job.d3FootToFoot = "20";
+  program.state.job.actualReading[stationary][right] = "0-3";
   std::string picture;
   console.onExhausted = [&] {
     picture = Picture(8, 15, 10, 50);
@@ -81,18 +81,18 @@ TEST_F(InputErrorWindowTest, AReadingThatIsNotANumberIsNamed) {
 ║                                                ║
 ║                                                ║
 ╚═══════════ Press Any Key to Continue ══════════╝)");
-  EXPECT_EQ(program.state.job.actualReadingText[stationary][right], "0-3");  // kept for the user to correct
+  EXPECT_EQ(program.state.job.actualReading[stationary][right], "0-3");  // kept for the user to correct
 }
 
 TEST_F(InputErrorWindowTest, AJobThatPassesGoesOnWithoutWindowOrBell) {
-  program.state.job.d1CouplingSpan = 10;
-  program.state.job.d2HubToFrontFoot = 8;
-  program.state.job.d3FootToFoot = 20;
+  program.state.job.d1CouplingSpan = "10";
+  program.state.job.d2HubToFrontFoot = "8";
+  program.state.job.d3FootToFoot = "20";
   const ScreenState before = ScreenState::Capture();
   ValidateJob(program);  // no key is waited for: the script is empty
   EXPECT_EQ(console.beeps, 0);
   EXPECT_EQ(ScreenState::Capture(), before);
-  EXPECT_EQ(program.state.job.actualReadingText[stationary][top], "0");
+  EXPECT_EQ(program.state.job.actualReading[stationary][top], "0");
 }
 
 // A transfer of control from a handler run in the key wait takes the window with it.

@@ -8,8 +8,13 @@
 
 #include "job/job.h"
 #include "job/program_state.h"
+#include "support/exact_values.h"
 
 namespace korva {
+
+using test::Result;
+using test::TypedOf;
+using test::Dec;
 namespace {
 
 using DialTexts = std::array<std::string, 4>;  // top, right, bottom, left
@@ -25,11 +30,11 @@ const std::array<std::string, 4> kSumMessage{"Error with Indicator Readings", "S
 void LoadValidJob(AlignmentJob& job) {
   job = AlignmentJob{};
   job.alignmentCriteria = 1;
-  job.d1CouplingSpan = 10;
-  job.d2HubToFrontFoot = 8;
-  job.d3FootToFoot = 20;
-  job.actualReadingText[stationary] = DialTexts{"0", "-6", "-10", "-4"};
-  job.actualReadingText[moveable] = DialTexts{"0", "8", "14", "6"};
+  job.d1CouplingSpan = "10";
+  job.d2HubToFrontFoot = "8";
+  job.d3FootToFoot = "20";
+  job.actualReading[stationary] = TypedOf(DialTexts{"0", "-6", "-10", "-4"});
+  job.actualReading[moveable] = TypedOf(DialTexts{"0", "8", "14", "6"});
 }
 
 class CheckJobTest : public ::testing::Test {
@@ -49,145 +54,143 @@ TEST_F(CheckJobTest, FirstFailedCheckWinsWithItsMessage) {
     ValidationOutcome outcome;
     std::array<std::string, 4> lines;
   };
-  const double inf = std::numeric_limits<double>::infinity();
   const CheckCase cases[] = {
       {"valid job", [](AlignmentJob&) {}, ValidationOutcome::none, kNoMessage},
       {"D1 zero beats readings out of range",
        [](AlignmentJob& j) {
-         j.d1CouplingSpan = 0;
-         j.actualReadingText[stationary][top] = "5000";
+         j.d1CouplingSpan = "0";
+         j.actualReading[stationary][top] = "5000";
        },
        ValidationOutcome::dimensions, kDimensionsMessage},
-      {"D2 negative", [](AlignmentJob& j) { j.d2HubToFrontFoot = -0.01; }, ValidationOutcome::dimensions,
+      {"D2 negative", [](AlignmentJob& j) { j.d2HubToFrontFoot = "-0.01"; }, ValidationOutcome::dimensions,
        kDimensionsMessage},
-      {"D3 zero", [](AlignmentJob& j) { j.d3FootToFoot = 0; }, ValidationOutcome::dimensions, kDimensionsMessage},
-      {"D1 not a number", [](AlignmentJob& j) { j.d1CouplingSpan = std::nan(""); }, ValidationOutcome::dimensions,
+      {"D3 zero", [](AlignmentJob& j) { j.d3FootToFoot = "0"; }, ValidationOutcome::dimensions, kDimensionsMessage},
+      {"D1 not a number", [](AlignmentJob& j) { j.d1CouplingSpan = TypedOf(std::nan("")); }, ValidationOutcome::dimensions,
        kDimensionsMessage},
-      {"D2 infinite", [inf](AlignmentJob& j) { j.d2HubToFrontFoot = inf; }, ValidationOutcome::dimensions,
+      {"D2 infinite", [](AlignmentJob& j) { j.d2HubToFrontFoot = "1e999"; }, ValidationOutcome::dimensions,
        kDimensionsMessage},
       {"range bounds pass",
        [](AlignmentJob& j) {
-         j.desiredReadingText[stationary] = DialTexts{"99", "99", "", ""};
-         j.desiredReadingText[moveable] = DialTexts{"-99", "-99", "", ""};
-         j.actualReadingText[stationary] = DialTexts{"999", "999", "", ""};
-         j.actualReadingText[moveable] = DialTexts{"-999", "-999", "", ""};
+         j.desiredReading[stationary] = TypedOf(DialTexts{"99", "99", "", ""});
+         j.desiredReading[moveable] = TypedOf(DialTexts{"-99", "-99", "", ""});
+         j.actualReading[stationary] = TypedOf(DialTexts{"999", "999", "", ""});
+         j.actualReading[moveable] = TypedOf(DialTexts{"-999", "-999", "", ""});
        },
        ValidationOutcome::none, kNoMessage},
-      {"desired 99.01", [](AlignmentJob& j) { j.desiredReadingText[moveable] = DialTexts{"", "", "99.01", "99.01"}; },
+      {"desired 99.01", [](AlignmentJob& j) { j.desiredReading[moveable] = TypedOf(DialTexts{"", "", "99.01", "99.01"}); },
        ValidationOutcome::ranges, kRangeMessage},
-      {"actual 999.5", [](AlignmentJob& j) { j.actualReadingText[moveable] = DialTexts{"", "", "999.5", "999.5"}; },
+      {"actual 999.5", [](AlignmentJob& j) { j.actualReading[moveable] = TypedOf(DialTexts{"", "", "999.5", "999.5"}); },
        ValidationOutcome::ranges, kRangeMessage},
-      {"actual infinite", [](AlignmentJob& j) { j.actualReadingText[stationary][left] = "1e999"; },
+      {"actual infinite", [](AlignmentJob& j) { j.actualReading[stationary][left] = "1e999"; },
        ValidationOutcome::ranges, kRangeMessage},
-      {"desired minus infinite", [](AlignmentJob& j) { j.desiredReadingText[stationary][top] = "-1e999"; },
+      {"desired minus infinite", [](AlignmentJob& j) { j.desiredReading[stationary][top] = "-1e999"; },
        ValidationOutcome::ranges, kRangeMessage},
-      {"range beats sum", [](AlignmentJob& j) { j.desiredReadingText[stationary][top] = "100"; },
+      {"range beats sum", [](AlignmentJob& j) { j.desiredReading[stationary][top] = "100"; },
        ValidationOutcome::ranges, kRangeMessage},
       {"sum off by 2 passes",
-       [](AlignmentJob& j) { j.actualReadingText[stationary] = DialTexts{"0", "5", "10", "3"}; },
+       [](AlignmentJob& j) { j.actualReading[stationary] = TypedOf(DialTexts{"0", "5", "10", "3"}); },
        ValidationOutcome::none, kNoMessage},
       {"sum off by -2 passes",
-       [](AlignmentJob& j) { j.actualReadingText[moveable] = DialTexts{"0", "5", "6", "3"}; },
+       [](AlignmentJob& j) { j.actualReading[moveable] = TypedOf(DialTexts{"0", "5", "6", "3"}); },
        ValidationOutcome::none, kNoMessage},
       // ((0 - 0) + 2.4) - 4.4 is -2.0000000000000004 in doubles.
       {"sum off by exactly -2 in decimals passes",
-       [](AlignmentJob& j) { j.actualReadingText[stationary] = DialTexts{"0", "0", "2.4", "4.4"}; },
+       [](AlignmentJob& j) { j.actualReading[stationary] = TypedOf(DialTexts{"0", "0", "2.4", "4.4"}); },
        ValidationOutcome::none, kNoMessage},
-      {"sum off by 3", [](AlignmentJob& j) { j.actualReadingText[stationary] = DialTexts{"0", "5", "10", "2"}; },
+      {"sum off by 3", [](AlignmentJob& j) { j.actualReading[stationary] = TypedOf(DialTexts{"0", "5", "10", "2"}); },
        ValidationOutcome::sums, kSumMessage},
-      {"sum off by -2.5", [](AlignmentJob& j) { j.actualReadingText[moveable] = DialTexts{"0", "5", "5.5", "3"}; },
+      {"sum off by -2.5", [](AlignmentJob& j) { j.actualReading[moveable] = TypedOf(DialTexts{"0", "5", "5.5", "3"}); },
        ValidationOutcome::sums, kSumMessage},
       {"desired sums count under criterion 2",
        [](AlignmentJob& j) {
          j.alignmentCriteria = 2;
-         j.desiredReadingText[moveable] = DialTexts{"3", "", "", ""};
+         j.desiredReading[moveable] = TypedOf(DialTexts{"3", "", "", ""});
        },
        ValidationOutcome::sums, kSumMessage},
       // Typed into a box after a pass left "0" in it, or over an old reading.
       {"actual reading 0-3",
-       [](AlignmentJob& j) { j.actualReadingText[stationary][right] = "0-3"; }, ValidationOutcome::notANumber,
+       [](AlignmentJob& j) { j.actualReading[stationary][right] = "0-3"; }, ValidationOutcome::notANumber,
        {"Actual Indicator Readings", "STAT Right: 0-3 is not a number", "", ""}},
       {"desired reading -6-8",
-       [](AlignmentJob& j) { j.desiredReadingText[moveable][bottom] = "-6-8"; }, ValidationOutcome::notANumber,
+       [](AlignmentJob& j) { j.desiredReading[moveable][bottom] = "-6-8"; }, ValidationOutcome::notANumber,
        {"Desired Indicator Readings", "MOVE Bottom: -6-8 is not a number", "", ""}},
       {"desired readings are named before actual ones",
        [](AlignmentJob& j) {
-         j.actualReadingText[stationary][top] = "x";
-         j.desiredReadingText[moveable][left] = "1e";
+         j.actualReading[stationary][top] = "x";
+         j.desiredReading[moveable][left] = "1e";
        },
        ValidationOutcome::notANumber, {"Desired Indicator Readings", "MOVE Left: 1e is not a number", "", ""}},
-      {"sag text", [](AlignmentJob& j) { j.bracketSagText = "2..5"; }, ValidationOutcome::notANumber,
+      {"sag text", [](AlignmentJob& j) { j.bracketSag = "2..5"; }, ValidationOutcome::notANumber,
        {"Desired Growth and Measured Bracket Sag", "Bracket Sag: 2..5 is not a number", "", ""}},
       {"offset text under criterion 2",
        [](AlignmentJob& j) {
          j.alignmentCriteria = 2;
-         j.rearFootOffsetText = "12 3";
+         j.rearFootOffset = "12 3";
        },
        ValidationOutcome::notANumber,
        {"Desired Growth and Measured Bracket Sag", "Rear Foot Vert Offset: 12 3 is not a number", "", ""}},
-      {"offset text ignored outside criterion 2", [](AlignmentJob& j) { j.frontFootOffsetText = "1-"; },
+      {"offset text ignored outside criterion 2", [](AlignmentJob& j) { j.frontFootOffset = "1-"; },
        ValidationOutcome::none, kNoMessage},
       {"dimensions beat a text that is not a number",
        [](AlignmentJob& j) {
-         j.d3FootToFoot = 0;
-         j.actualReadingText[stationary][right] = "abc";
+         j.d3FootToFoot = "0";
+         j.actualReading[stationary][right] = "abc";
        },
        ValidationOutcome::dimensions, kDimensionsMessage},
-      {"not a number beats out of range", [](AlignmentJob& j) { j.actualReadingText[moveable][top] = "1000-"; },
+      {"not a number beats out of range", [](AlignmentJob& j) { j.actualReading[moveable][top] = "1000-"; },
        ValidationOutcome::notANumber, {"Actual Indicator Readings", "MOVE Top: 1000- is not a number", "", ""}},
       {"every number form, blanks around and blank texts pass",
        [](AlignmentJob& j) {
-         j.actualReadingText[stationary] = DialTexts{" +0", "-.6E1", "-1e1 ", " -4. "};
-         j.desiredReadingText[stationary] = DialTexts{"   ", "", "", ""};
-         j.bracketSagText = " 2.5";
+         j.actualReading[stationary] = TypedOf(DialTexts{" +0", "-.6E1", "-1e1 ", " -4. "});
+         j.desiredReading[stationary] = TypedOf(DialTexts{"   ", "", "", ""});
+         j.bracketSag = " 2.5";
        },
        ValidationOutcome::none, kNoMessage},
       // Sag and offsets beyond what their fields hold as plain digits would overflow the
       // computation and lose the job in the run-time error window.
       // Out of range, the sag and the offsets are named as a text that is not a number is:
-      // by the text typed, or by the value where the field no longer gives it (F2).
-      {"sag beyond its field", [](AlignmentJob& j) { j.bracketSag = 1e7; }, ValidationOutcome::ranges,
-       {"Desired Growth and Measured Bracket Sag", "Bracket Sag: 1e+07 is out of range", "", ""}},
-      {"sag infinite", [inf](AlignmentJob& j) { j.bracketSag = -inf; }, ValidationOutcome::ranges,
-       {"Desired Growth and Measured Bracket Sag", "Bracket Sag: -inf is out of range", "", ""}},
+      // by the text typed.
+      {"sag beyond its field", [](AlignmentJob& j) { j.bracketSag = "1e7"; }, ValidationOutcome::ranges,
+       {"Desired Growth and Measured Bracket Sag", "Bracket Sag: 1e7 is out of range", "", ""}},
+      {"sag beyond the double range", [](AlignmentJob& j) { j.bracketSag = "-1e999"; }, ValidationOutcome::ranges,
+       {"Desired Growth and Measured Bracket Sag", "Bracket Sag: -1e999 is out of range", "", ""}},
       {"sag typed as 1E9",
        [](AlignmentJob& j) {
-         j.bracketSagText = "1E9";
-         j.bracketSag = 1e9;
+         j.bracketSag = "1E9";
        },
        ValidationOutcome::ranges, {"Desired Growth and Measured Bracket Sag", "Bracket Sag: 1E9 is out of range", "", ""}},
       {"readings out of range are named first",
        [](AlignmentJob& j) {
-         j.bracketSagText = "1E9";
-         j.bracketSag = 1e9;
-         j.actualReadingText[moveable][top] = "1000";
+         j.bracketSag = "1E9";
+         j.bracketSag = "1e9";
+         j.actualReading[moveable][top] = "1000";
        },
        ValidationOutcome::ranges, kRangeMessage},
       // The ranges are taken on the numbers as typed, not on their doubles.
       {"a reading a shade over its range, 999 as a double",
-       [](AlignmentJob& j) { j.actualReadingText[stationary][top] = "999.00000000000000001"; },
+       [](AlignmentJob& j) { j.actualReading[stationary][top] = "999.00000000000000001"; },
        ValidationOutcome::ranges, kRangeMessage},
       {"a reading far below the double range is a number in range",
-       [](AlignmentJob& j) { j.actualReadingText[stationary][top] = "1e-99999"; }, ValidationOutcome::none,
+       [](AlignmentJob& j) { j.actualReading[stationary][top] = "1e-99999"; }, ValidationOutcome::none,
        kNoMessage},
       {"a reading too finely divided to be worked with exactly",
-       [](AlignmentJob& j) { j.actualReadingText[stationary][top] = "1e-100001"; }, ValidationOutcome::ranges,
+       [](AlignmentJob& j) { j.actualReading[stationary][top] = "1e-100001"; }, ValidationOutcome::ranges,
        kRangeMessage},
-      {"sag at its field's limit", [](AlignmentJob& j) { j.bracketSag = -999999; }, ValidationOutcome::none,
+      {"sag at its field's limit", [](AlignmentJob& j) { j.bracketSag = "-999999"; }, ValidationOutcome::none,
        kNoMessage},
-      {"offset ignored outside criterion 2", [inf](AlignmentJob& j) { j.rearFootOffset = inf; },
+      {"offset ignored outside criterion 2", [](AlignmentJob& j) { j.rearFootOffset = "1e999"; },
        ValidationOutcome::none, kNoMessage},
       {"offset under criterion 2",
        [](AlignmentJob& j) {
          j.alignmentCriteria = 2;
-         j.frontFootOffset = 1e9;
+         j.frontFootOffset = "1e9";
        },
-       ValidationOutcome::ranges, {"Desired Growth and Measured Bracket Sag", "Front Foot Vert Offset: 1e+09 is out of range", "", ""}},
+       ValidationOutcome::ranges, {"Desired Growth and Measured Bracket Sag", "Front Foot Vert Offset: 1e9 is out of range", "", ""}},
       {"rear offset typed under criterion 2",
        [](AlignmentJob& j) {
          j.alignmentCriteria = 2;
-         j.rearFootOffsetText = "9e99";
-         j.rearFootOffset = 9e99;
+         j.rearFootOffset = "9e99";
+         j.rearFootOffset = "9e99";
        },
        ValidationOutcome::ranges, {"Desired Growth and Measured Bracket Sag", "Rear Foot Vert Offset: 9e99 is out of range", "", ""}},
   };
@@ -226,21 +229,21 @@ TEST_F(CheckJobTest, SecondFaceDialIsCheckedAsTheFirst) {
     LoadValidJob(state.job);
     AlignmentJob& job = state.job;
     job.method = c.method;
-    job.faceDiameterText = "5";
-    job.actualReadingText[moveable] = DialTexts{"0", "-0.25", "-1", "-0.75"};
-    job.secondFaceText = c.second;
+    job.faceDiameter = "5";
+    job.actualReading[moveable] = TypedOf(DialTexts{"0", "-0.25", "-1", "-0.75"});
+    job.secondFace = TypedOf(c.second);
     state.inputErrorLines = {"left", "over", "from", "before"};
     EXPECT_EQ(CheckJob(state), c.outcome);
     EXPECT_EQ(state.inputErrorLines, c.lines);
   }
   // Passed, a second dial's empty boxes read 0 as the others do; no second dial stays empty.
-  EXPECT_EQ(state.job.secondFaceText, (DialTexts{"x", "", "9", ""}));
+  EXPECT_EQ(state.job.secondFace, TypedOf(DialTexts{"x", "", "9", ""}));
   LoadValidJob(state.job);
   state.job.method = JobMethod::rimFace;
-  state.job.faceDiameterText = "5";
-  state.job.secondFaceText = DialTexts{"", "1", "", "-1"};
+  state.job.faceDiameter = "5";
+  state.job.secondFace = TypedOf(DialTexts{"", "1", "", "-1"});
   ASSERT_EQ(CheckJob(state), ValidationOutcome::none);
-  EXPECT_EQ(state.job.secondFaceText, (DialTexts{"0", "1", "0", "-1"}));
+  EXPECT_EQ(state.job.secondFace, TypedOf(DialTexts{"0", "1", "0", "-1"}));
 }
 
 // A millimetre job: the readings in mm, each limit and the sum rule taken exactly on the
@@ -272,47 +275,49 @@ TEST_F(CheckJobTest, MillimetreLimitsAndSumRule) {
     AlignmentJob& job = state.job;
     job = AlignmentJob{};
     job.units = JobUnits::mm;
-    job.d1CouplingSpan = 254;
-    job.d2HubToFrontFoot = 203.2;
-    job.d3FootToFoot = 508;
-    job.desiredReadingText[moveable] = c.desired;
-    job.actualReadingText[stationary] = c.actual;
+    job.d1CouplingSpan = "254";
+    job.d2HubToFrontFoot = "203.2";
+    job.d3FootToFoot = "508";
+    job.desiredReading[moveable] = TypedOf(c.desired);
+    job.actualReading[stationary] = TypedOf(c.actual);
     EXPECT_EQ(CheckJob(state), c.outcome);
   }
   // The inch job's sum rule is 2 mils: 0.06 passes there.
   state.job.units = JobUnits::inch;
-  state.job.actualReadingText[stationary] = DialTexts{"0", "0.06", "0", "0"};
-  state.job.desiredReadingText[moveable] = DialTexts{};
+  state.job.actualReading[stationary] = TypedOf(DialTexts{"0", "0.06", "0", "0"});
+  state.job.desiredReading[moveable] = TypedOf(DialTexts{});
   EXPECT_EQ(CheckJob(state), ValidationOutcome::none);
 }
 
 TEST_F(CheckJobTest, ConvertsEveryTextBeforeAnyCheckAndKeepsTheNumbersOnFailure) {
   AlignmentJob& job = state.job;
-  job.d1CouplingSpan = 0;
-  job.desiredReadingText[stationary] = DialTexts{"1", "2", "3", "4"};
-  job.desiredReadingText[moveable] = DialTexts{"5", "6x", "", "-8"};
-  job.desiredReading[moveable][bottom] = 42;  // an empty text gives 0, not the old number
+  job.d1CouplingSpan = "0";
+  job.desiredReading[stationary] = TypedOf(DialTexts{"1", "2", "3", "4"});
+  job.desiredReading[moveable] = TypedOf(DialTexts{"5", "6x", "", "-8"});  // each read as stored
   EXPECT_EQ(CheckJob(state), ValidationOutcome::dimensions);
-  EXPECT_EQ(job.desiredReading[stationary], (std::array<double, 4>{1, 2, 3, 4}));
-  EXPECT_EQ(job.desiredReading[moveable], (std::array<double, 4>{5, 6, 0, -8}));
-  EXPECT_EQ(job.actualReading[moveable], (std::array<double, 4>{0, 8, 14, 6}));
+  const double stationaryValues[] = {1, 2, 3, 4}, moveableValues[] = {5, 6, 0, -8}, actualValues[] = {0, 8, 14, 6};
+  for (std::size_t p = 0; p < 4; ++p) {
+    EXPECT_EQ(NearestDouble(job.desiredReading[stationary][p]), stationaryValues[p]);
+    EXPECT_EQ(NearestDouble(job.desiredReading[moveable][p]), moveableValues[p]);
+    EXPECT_EQ(NearestDouble(job.actualReading[moveable][p]), actualValues[p]);
+  }
   // Nothing is filled in when a check failed.
-  EXPECT_EQ(job.desiredReadingText[moveable][bottom], "");
+  EXPECT_EQ(job.desiredReading[moveable][bottom], "");
 }
 
 TEST_F(CheckJobTest, EmptyTextsBecomeZeroOnlyWhenEveryCheckPassed) {
   AlignmentJob& job = state.job;
-  job.actualReadingText[moveable] = DialTexts{"", " 0 ", "", ""};
+  job.actualReading[moveable] = TypedOf(DialTexts{"", " 0 ", "", ""});
   EXPECT_EQ(CheckJob(state), ValidationOutcome::none);
-  for (const auto& dial : job.desiredReadingText) EXPECT_EQ(dial, (DialTexts{"0", "0", "0", "0"}));
-  EXPECT_EQ(job.actualReadingText[stationary], (DialTexts{"0", "-6", "-10", "-4"}));
-  EXPECT_EQ(job.actualReadingText[moveable], (DialTexts{"0", " 0 ", "0", "0"}));
+  for (const auto& dial : job.desiredReading) EXPECT_EQ(dial, TypedOf(DialTexts{"0", "0", "0", "0"}));
+  EXPECT_EQ(job.actualReading[stationary], TypedOf(DialTexts{"0", "-6", "-10", "-4"}));
+  EXPECT_EQ(job.actualReading[moveable], TypedOf(DialTexts{"0", " 0 ", "0", "0"}));
 
   LoadValidJob(state.job);
-  job.actualReadingText[stationary][right] = "";
+  job.actualReading[stationary][right] = "";
   EXPECT_EQ(CheckJob(state), ValidationOutcome::sums);
-  EXPECT_EQ(job.actualReadingText[stationary][right], "");
-  EXPECT_EQ(job.desiredReadingText[stationary][top], "");
+  EXPECT_EQ(job.actualReading[stationary][right], "");
+  EXPECT_EQ(job.desiredReading[stationary][top], "");
 }
 
 }  // namespace
