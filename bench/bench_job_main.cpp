@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <exception>
 
+#include "../tests/support/example_job.h"
+#include "compute/compute_pass.h"
 #include "job/job.h"
 #include "store/job_file.h"
-#include "compute/compute_pass.h"
-#include "../tests/support/example_job.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -9,10 +9,10 @@
 
 #include "compute/acceptance.h"
 #include "compute/compute_alignment.h"
+#include "compute/compute_pass.h"
 #include "compute/move_direction.h"
 #include "job/job.h"
 #include "job/text_to_number.h"
-#include "compute/compute_pass.h"
 
 namespace {
 

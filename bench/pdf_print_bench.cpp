@@ -12,12 +12,12 @@
 #include <exception>
 #include <string>
 
+#include "../tests/support/example_job.h"
+#include "compute/compute_pass.h"
 #include "job/job.h"
 #include "job/text_to_number.h"
 #include "printer/printer_pdf.h"
 #include "report/print_page.h"
-#include "compute/compute_pass.h"
-#include "../tests/support/example_job.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "input/field_editor.h"
 #include "input/field_order.h"
 #include "input/function_keys.h"
+
 #include "job/job.h"
 #include "job/job_keeper.h"
 #include "job/program.h"

@@ -9,8 +9,8 @@
 #include "history/history_columns.h"
 #include "job/cp437.h"
 #include "job/format_number.h"
-#include "job/units.h"
 #include "job/text_to_number.h"
+#include "job/units.h"
 
 namespace korva {
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "job/alignment_values.h"
-#include "job/typed_number.h"
 #include "job/job_method.h"
 #include "job/result_value.h"
+#include "job/typed_number.h"
 #include "job/units.h"
 
 namespace korva {

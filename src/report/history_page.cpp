@@ -6,8 +6,8 @@
 #include "compute/fitted_result.h"
 #include "compute/result_digits.h"
 #include "compute/soft_foot.h"
-#include "job/units.h"
 #include "job/text_to_number.h"
+#include "job/units.h"
 #include "report/report_tool_notes.h"
 
 namespace korva {

@@ -5,9 +5,9 @@
 
 #include "compute/dial_sum.h"
 #include "job/job.h"
-#include "job/typed_number.h"
 #include "job/program_state.h"
 #include "job/text_to_number.h"
+#include "job/typed_number.h"
 #include "job/units.h"
 
 namespace korva {

@@ -14,8 +14,8 @@
 #include "dialogs/quit_window.h"
 #include "input/function_keys.h"
 #include "job/fault.h"
-#include "support/screen_fixture.h"
 #include "support/exact_values.h"
+#include "support/screen_fixture.h"
 
 namespace korva::test {
 namespace {

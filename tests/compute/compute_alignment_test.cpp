@@ -6,13 +6,13 @@
 #include <limits>
 
 #include "compute/acceptance.h"
+#include "compute/compute_pass.h"
 #include "compute/move_direction.h"
 #include "compute/result_digits.h"
-#include "job/format_number.h"
 #include "job/fault.h"
+#include "job/format_number.h"
 #include "job/job.h"
 #include "job/text_to_number.h"
-#include "compute/compute_pass.h"
 #include "support/exact_values.h"
 
 namespace korva {

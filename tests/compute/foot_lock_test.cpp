@@ -6,11 +6,11 @@
 #include <cstddef>
 #include <string>
 
-#include "job/job.h"
 #include "compute/compute_pass.h"
+#include "job/job.h"
 #include "job/program_state.h"
-#include "support/example_job.h"
 #include "support/exact_values.h"
+#include "support/example_job.h"
 
 namespace korva {
 

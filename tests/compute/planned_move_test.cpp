@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "compute/acceptance.h"
+#include "compute/compute_pass.h"
 #include "job/job.h"
 #include "job/units.h"
-#include "compute/compute_pass.h"
-#include "support/example_job.h"
 #include "support/exact_values.h"
+#include "support/example_job.h"
 
 namespace korva {
 

@@ -6,11 +6,11 @@
 
 #include <string>
 
+#include "compute/exact_number.h"
+#include "compute/exact_text.h"
 #include "compute/missing_reading.h"
 #include "compute/spacer_angles.h"
 #include "compute/thermal_growth.h"
-#include "compute/exact_number.h"
-#include "compute/exact_text.h"
 
 namespace korva::test {
 namespace {

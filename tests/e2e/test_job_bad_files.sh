@@ -59,7 +59,7 @@ check() {  # FILE MESSAGE-AFTER-"FILE: " [history (refused by --history too) | o
 
 check "$work/notes.korva" "not a KORVA job file (not an SQLite database)" history
 check "$work/invoices.korva" "not a KORVA job file (an SQLite database of something else)" history
-check "$work/newer.korva" "written by a newer KORVA (job file format 7; this one reads format 3)" history
+check "$work/newer.korva" "written by a newer KORVA (job file format 7; this one reads format 4)" history
 check "$work/readonly.korva" "the file is read-only"
 check "$work/inside/job.korva" \
   "the folder $work/inside is read-only (the job file needs a writable folder for its journal)"

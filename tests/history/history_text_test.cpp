@@ -1,9 +1,9 @@
 // --history as a table, as CSV and as JSON: one line (row, object) per pass, the first as
 // found and the last as left, prints noted, CSV quoted where a text needs it and kept from
 // being taken as a formula, results exact.
-#include "history/history_text.h"
 #include "history/history_columns.h"
 #include "history/history_json.h"
+#include "history/history_text.h"
 
 #include <gtest/gtest.h>
 

@@ -6,14 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "compute/compute_pass.h"
 #include "history/history_json.h"
 #include "history/history_text.h"
+#include "job/cp437.h"
 #include "report/history_page.h"
 #include "report/report_tool_notes.h"
 #include "support/example_job.h"
-#include "compute/compute_pass.h"
-#include "compute/compute_pass.h"
-#include "job/cp437.h"
 
 namespace korva::test {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "job/program.h"
-#include "support/test_program.h"
 #include "job/program_state.h"
 #include "support/exact_values.h"
+#include "support/test_program.h"
 
 namespace korva {
 

@@ -6,13 +6,13 @@
 
 #include "job/cp437.h"
 #include "job/job.h"
+#include "report/print_page.h"
 #include "report/print_report.h"
 #include "report/print_window.h"
-#include "report/print_page.h"
+#include "support/exact_values.h"
 #include "support/example_job.h"
 #include "support/fake_printer.h"
 #include "support/screen_fixture.h"
-#include "support/exact_values.h"
 
 namespace korva::test {
 

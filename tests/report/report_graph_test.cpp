@@ -5,9 +5,9 @@
 
 #include <array>
 
+#include "compute/compute_pass.h"
 #include "printer/graph_layout.h"
 #include "report/print_page.h"
-#include "compute/compute_pass.h"
 #include "report/report_graph.h"
 #include "report_fixture.h"
 #include "support/exact_values.h"

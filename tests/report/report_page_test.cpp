@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "compute/compute_pass.h"
 #include "job/text_to_number.h"
 #include "printer/graph_layout.h"
 #include "report/report_page.h"
-#include "compute/compute_pass.h"
 #include "report_fixture.h"
 #include "support/exact_values.h"
 

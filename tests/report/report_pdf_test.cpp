@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "compute/compute_pass.h"
 #include "printer/graph_layout.h"
 #include "printer/graph_renderer.h"
 #include "printer/printer_pdf.h"
 #include "report/print_page.h"
-#include "compute/compute_pass.h"
 #include "report/report_graph.h"
 #include "report_fixture.h"
+#include "support/example_job.h"
 #include "support/pdf_picture.h"
 #include "support/printer_test_files.h"
-#include "support/example_job.h"
 
 namespace korva::test {
 namespace {

@@ -12,12 +12,10 @@
 #include "printer/printer_pdf.h"
 #include "report/print_page.h"
 #include "report_fixture.h"
+#include "support/exact_values.h"
 #include "support/example_job.h"
 #include "support/pdf_picture.h"
 #include "support/printer_test_files.h"
-#include "compute/compute_pass.h"
-#include "support/example_job.h"
-#include "support/exact_values.h"
 
 namespace korva::test {
 namespace {

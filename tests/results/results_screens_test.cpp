@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/function_key_table.h"
+#include "compute/compute_pass.h"
 #include "dialogs/tolerance_window.h"
 #include "input/function_keys.h"
 #include "job/fault.h"
@@ -13,12 +14,10 @@
 #include "job/text_to_number.h"
 #include "results/horizontal_results_screen.h"
 #include "results/vertical_results_screen.h"
+#include "support/exact_values.h"
 #include "support/example_job.h"
 #include "support/screen_fixture.h"
-#include "compute/compute_pass.h"
 #include "validate/job_checks.h"
-#include "support/example_job.h"
-#include "support/exact_values.h"
 
 namespace korva::test {
 namespace {

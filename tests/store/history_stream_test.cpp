@@ -12,8 +12,8 @@
 
 #include "store/job_file.h"
 #include "store/sqlite_db.h"
-#include "support/printer_test_files.h"
 #include "support/exact_values.h"
+#include "support/printer_test_files.h"
 
 namespace korva::test {
 namespace {

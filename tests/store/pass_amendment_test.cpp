@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "store/job_file.h"
-#include "support/printer_test_files.h"
 #include "support/exact_values.h"
+#include "support/printer_test_files.h"
 
 namespace korva::test {
 namespace {

@@ -3,17 +3,15 @@
 #include <string>
 #include <utility>
 
-#include "compute/compute_pass.h"
 #include "app/function_key_table.h"
+#include "compute/compute_pass.h"
 #include "job/job.h"
 #include "job/program_state.h"
+#include "support/exact_values.h"
 #include "support/example_job.h"
 #include "support/screen_fixture.h"
 #include "tools/foot_lock_window.h"
 #include "tools/planned_move_window.h"
-#include "compute/compute_pass.h"
-#include "support/example_job.h"
-#include "support/exact_values.h"
 
 namespace korva::test {
 namespace {

@@ -15,8 +15,8 @@
 #include "forms/project_info_screen.h"
 #include "results/horizontal_results_screen.h"
 #include "results/vertical_results_screen.h"
-#include "support/function_key_handler_fixture.h"
 #include "support/exact_values.h"
+#include "support/function_key_handler_fixture.h"
 
 namespace korva::test {
 namespace {

@@ -7,16 +7,16 @@
 #include <string>
 
 #include "app/function_key_table.h"
+#include "compute/compute_pass.h"
 #include "job/job.h"
 #include "job/program_state.h"
+#include "support/exact_values.h"
 #include "support/example_job.h"
 #include "support/screen_fixture.h"
 #include "tools/missing_reading_window.h"
 #include "tools/soft_foot_window.h"
 #include "tools/speed_tolerance_window.h"
 #include "tools/thermal_growth_window.h"
-#include "compute/compute_pass.h"
-#include "support/exact_values.h"
 
 namespace korva::test {
 namespace {
