@@ -318,8 +318,8 @@ TEST_F(ResultsScreensTest, VerdictRedrawnWhenAToolSetsTheTolerances) {
       console.Press(' ');
     };
   };
-  VerticalResultsScreen(program, KeptResults(program.state.job));
-  EXPECT_EQ(JobInView(program.state).offsetTolerance, 9);
+  VerticalResultsScreen(program, program.state.job.results);
+  EXPECT_EQ(NearestDouble(JobInView(program.state).offsetTolerance), 9);
   EXPECT_EQ(after, "ACCEPTABLE    |              ");
   EXPECT_EQ(before, after);
 }
