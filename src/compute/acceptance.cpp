@@ -1,7 +1,5 @@
 #include "compute/acceptance.h"
 
-#include <cmath>
-
 #include "compute/exact_number.h"
 
 namespace korva {

@@ -1,6 +1,5 @@
 #include "compute/exact_text.h"
 
-#include <cmath>
 #include <cstddef>
 
 #include "compute/exact_number.h"

@@ -18,8 +18,7 @@ struct ExactText {
 
 constexpr int kDecimalDigits = 30;
 
-// The result's exact text, or, when it has none, the decimal of its double. Empty texts
-// for a double that is not finite and has no exact text.
+// The result's exact value as both texts.
 ExactText ExactTextOf(const ResultValue& result);
 
 }  // namespace korva

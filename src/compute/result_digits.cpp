@@ -1,6 +1,5 @@
 #include "compute/result_digits.h"
 
-#include <cmath>
 #include <cstddef>
 #include <limits>
 

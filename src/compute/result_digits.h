@@ -8,7 +8,7 @@ namespace korva {
 
 // FormatNumber's text of the result's exact value, rounded half up on the magnitude: a
 // result a shade below a rounding edge shows as a person rounding it would write it,
-// whatever its nearest double. A result without an exact value is its double's text.
+// whatever its nearest double.
 std::string FormatResult(const std::string& mask, const ResultValue& result);
 
 // The double a drawing places a result at and points its arrow by: its nearest double,
