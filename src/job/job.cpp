@@ -1,5 +1,10 @@
 #include "job/job.h"
 
+#include <type_traits>
+#include <variant>
+
+#include "job/job_fields.h"
+
 namespace korva {
 
 int ComputedReadingOf(const AlignmentJob& job, std::size_t shaft) {
@@ -10,20 +15,17 @@ int ComputedReadingOf(const AlignmentJob& job, std::size_t shaft) {
 }
 
 void AlignmentJob::ClearEntries() {
-  for (TypedNumber* entry : {&d1CouplingSpan, &d2HubToFrontFoot, &d3FootToFoot, &stationaryToInboardFeet,
-                       &stationaryFootToFoot, &bracketSag, &frontFootOffset, &rearFootOffset, &faceDiameter})
-    *entry = {};
-  secondFace = {};
-  desiredReading = {};
-  actualReading = {};
-  softFootReading = {};
-  softFootFound = {};
-  for (auto* texts : {&thermalHeightText, &thermalCoefficientText, &thermalAmbientText, &thermalRunningText})
-    for (auto& text : *texts) text.clear();
-  thermalRearRunningText.clear();
-  thermalMaterial = {};
-  computedReadingPosition = {};
-  for (auto& text : computedReadingText) text.clear();
+  for (const JobField& field : JobFields()) {
+    if (!field.clearedByF2) continue;
+    for (std::size_t i = 0; i < field.elements.size(); ++i) {
+      std::visit(
+          [&](auto member) {
+            auto& value = member(*this, i);
+            value = std::remove_reference_t<decltype(value)>{};
+          },
+          field.member);
+    }
+  }
 }
 
 }  // namespace korva

@@ -125,9 +125,10 @@ struct AlignmentJob {
   // tools, the pages and the history.
   AlignmentResults results;
 
-  // The clear key: dimensions to 0, the reading texts (the soft-foot readings and the
-  // computed readings' marks too), the growth and sag texts and the thermal growth figures
-  // emptied; everything else (numbers included) kept.
+  // The clear key: dimensions to 0, the readings (the soft-foot readings and the computed
+  // readings' marks too), the growth and sag entries and the thermal growth figures
+  // emptied; everything else (the tolerances included) kept. Each member's row in the
+  // field table (job/job_fields.h) says which.
   void ClearEntries();
 
   friend bool operator==(const AlignmentJob&, const AlignmentJob&) = default;
