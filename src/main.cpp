@@ -121,22 +121,23 @@ int RunOnTerminal(const korva::Options& options, korva::KeptJob& kept, EndOfRun&
     program.keeper = keeper.get();
   };
   // The job of --job or --resume is there for the first start-up to load; the last-job
-  // file is emptied while the first title screen is shown, so that it never delays it.
+  // file is emptied once the first title screen has its key: the first screen needs
+  // nothing of the store, so neither its time nor its memory carries the file's.
   if (kept.file) keep();
 
   // The passes of --job's file are judged on another thread while the first screen is
   // drawn; the program goes on only with a file that the judgement keeps.
-  const auto atFirstTitle = [&](korva::Program&) {
-    if (kept.file) {
-      end.refusedFile = kept.file->FinishOpening();
-      if (!end.refusedFile.empty()) {
-        program.keeper = nullptr;
-        keeper.reset();
-        throw korva::ProgramExit{kExitUsage};
-      }
+  korva::FirstTitleWork atFirstTitle;
+  atFirstTitle.whileShown = [&](korva::Program&) {
+    if (!kept.file) return;
+    end.refusedFile = kept.file->FinishOpening();
+    if (!end.refusedFile.empty()) {
+      program.keeper = nullptr;
+      keeper.reset();
+      throw korva::ProgramExit{kExitUsage};
     }
-    keep();
   };
+  atFirstTitle.afterKey = [&](korva::Program&) { keep(); };
 
   int status = kExitFault;
   try {

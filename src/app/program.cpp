@@ -49,7 +49,8 @@ void SetupFunctionKeys(Program& program) {
   InstallFunctionKeys(kFunctionKeyTable, program);
 }
 
-void RestartPoint(Program& program, const std::function<void()>& atTitle) {
+void RestartPoint(Program& program, const std::function<void()>& whileShown,
+                  const std::function<void()>& afterKey) {
   ResetProgram(program);
   ProgramState& state = program.state;
   state.job.units = program.newJobUnits;
@@ -64,7 +65,7 @@ void RestartPoint(Program& program, const std::function<void()>& atTitle) {
   state.programName = "KORVA";
   state.programTitle = "Reverse Indicator Shaft Alignment";
   FillBox(1, 1, kScreenRows, kScreenCols, 0, MakeAttr(kLightGrey, kBlue));
-  ShowTitleBanner(atTitle);
+  ShowTitleBanner(whileShown, afterKey);
   SetupFunctionKeys(program);
   MainCycle(program);
 }
@@ -72,17 +73,20 @@ void RestartPoint(Program& program, const std::function<void()>& atTitle) {
 // Every transfer of control lands here, in a loop, so that nothing of the abandoned work
 // stays on the stack. The fault is taken out of its catch block before the error window
 // opens, so that its memory (after an allocation failure) is free again.
-int RunProgram(Program& program, const std::function<void(Program&)>& atFirstTitle) {
+int RunProgram(Program& program, const FirstTitleWork& atFirstTitle) {
   const ScreenTerminal terminal(program.console);
-  std::function<void(Program&)> once = atFirstTitle;
+  FirstTitleWork once = atFirstTitle;
+  // Each piece runs at most once, even when a fault in it restarts the program.
+  const auto runOnce = [&program](std::function<void(Program&)>& piece) {
+    if (!piece) return;
+    const std::function<void(Program&)> work = std::exchange(piece, nullptr);
+    work(program);
+  };
   for (;;) {
     TrappedFault fault;
     try {
-      RestartPoint(program, [&once, &program] {
-        if (!once) return;
-        const std::function<void(Program&)> work = std::exchange(once, nullptr);
-        work(program);
-      });
+      RestartPoint(
+          program, [&] { runOnce(once.whileShown); }, [&] { runOnce(once.afterKey); });
     } catch (const ProgramExit& exit) {
       return EndProgram(exit.status);
     } catch (const ProgramFault& e) {

@@ -48,7 +48,7 @@ constexpr WindowStyle kBannerWindow{MakeAttr(kLightGrey, kBlue), MakeAttr(kLight
 
 }  // namespace
 
-void ShowTitleBanner(const std::function<void()>& whileShown) {
+void ShowTitleBanner(const std::function<void()>& whileShown, const std::function<void()>& afterKey) {
   const WindowScope scope;
   OpenWindow(1, 1, 25, 80, kBannerWindow);
   WindowCaption(5, MakeAttr(kBlink + kLightGrey, kBlue), " Press Any Key to Continue ");
@@ -59,6 +59,7 @@ void ShowTitleBanner(const std::function<void()>& whileShown) {
     whileShown();
   }
   WaitKey();
+  if (afterKey) afterKey();
   CloseWindow();
 }
 
