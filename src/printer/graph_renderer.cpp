@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "job/cp437.h"
-#include "printer/escp_layout.h"
-#include "printer/escp_renderer.h"
 #include "printer/graph_layout.h"
+#include "printer/text_page_renderer.h"
 
 namespace korva {
 
@@ -40,13 +39,13 @@ void SetColour(cairo_t* cr, Colour c) { cairo_set_source_rgb(cr, c.r, c.g, c.b);
 
 // The left and right of the report's frames (the centres of columns 10 and 79).
 double FrameLeft(double pageWidthPt) {
-  return (pageWidthPt - kEscpColumns * kEscpCellWidthPt) / 2 + 9.5 * kEscpCellWidthPt;
+  return (pageWidthPt - kPageColumns * kCellWidthPt) / 2 + 9.5 * kCellWidthPt;
 }
 double FrameRight(double pageWidthPt) {
-  return (pageWidthPt - kEscpColumns * kEscpCellWidthPt) / 2 + 78.5 * kEscpCellWidthPt;
+  return (pageWidthPt - kPageColumns * kCellWidthPt) / 2 + 78.5 * kCellWidthPt;
 }
 
-double PlanesTop() { return kEscpTopMarginPt + kHeadingRows * kEscpLineHeightPt + 10; }
+double PlanesTop() { return kTopMarginPt + kHeadingRows * kLineHeightPt + 10; }
 
 constexpr double kAboveNotes = 6;
 
@@ -75,13 +74,13 @@ std::vector<std::string> NoteLines(const AlignmentGraph& g) {
 
 // The notes stand in the page's own lines, the last of them just above the legend.
 int NotesFirstRow(const AlignmentGraph& g, double pageHeightPt) {
-  const int end = static_cast<int>((pageHeightPt - 2 * kEscpTopMarginPt - kLegendHeight) / kEscpLineHeightPt);
+  const int end = static_cast<int>((pageHeightPt - 2 * kTopMarginPt - kLegendHeight) / kLineHeightPt);
   return end - static_cast<int>(NoteLines(g).size());
 }
 
 double PlanesBottom(const AlignmentGraph& g, double pageHeightPt) {
-  if (g.notes.empty()) return pageHeightPt - kEscpTopMarginPt - kLegendHeight;
-  return kEscpTopMarginPt + NotesFirstRow(g, pageHeightPt) * kEscpLineHeightPt - kAboveNotes;
+  if (g.notes.empty()) return pageHeightPt - kTopMarginPt - kLegendHeight;
+  return kTopMarginPt + NotesFirstRow(g, pageHeightPt) * kLineHeightPt - kAboveNotes;
 }
 
 double PlaneBlockHeight(const AlignmentGraph& g, double pageHeightPt) {
@@ -131,10 +130,10 @@ const std::vector<double> kFinalDashes{7, 2.5};
 
 // ---- The heading: the report's own header frame, with the project ----------------------
 
-void PutText(PrintedPage& page, int row, int col, const std::string& cp437, int lastCol = kEscpColumns - 1) {
+void PutText(PrintedPage& page, int row, int col, const std::string& cp437, int lastCol = kPageColumns - 1) {
   for (char code : cp437) {
     if (col > lastCol) break;
-    page.cells.push_back({row, col++, static_cast<std::uint8_t>(code), false});
+    page.cells.push_back({row, col++, static_cast<std::uint8_t>(code)});
   }
 }
 
@@ -443,7 +442,7 @@ void DrawGraphPage(cairo_t* cr, const AlignmentGraph& graph, double pageWidthPt,
             graph.verticalTitle);
   DrawPlane(cr, graph, graph.horizontal, GraphPlotOf(graph, GraphPlaneKind::Horizontal, pageWidthPt, pageHeightPt),
             graph.horizontalTitle);
-  DrawLegend(cr, graph, left, right, pageHeightPt - kEscpTopMarginPt - kLegendHeight);
+  DrawLegend(cr, graph, left, right, pageHeightPt - kTopMarginPt - kLegendHeight);
   cairo_restore(cr);
 }
 

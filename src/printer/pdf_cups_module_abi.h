@@ -4,17 +4,15 @@
 // the forty-odd libraries they load), so that the program maps none of them unless it
 // prints to a PDF or through CUPS. Only C types cross this line: no C++ object, ownership
 // of an allocation or exception changes sides.
-#include <cstdint>
-
 // The module's printer, opaque on the program's side.
 struct KorvaPdfPrinter;
 
 extern "C" {
 
 // Raised whenever the table below changes, so that a stale installed module is refused.
-constexpr int kKorvaPdfCupsModuleAbi = 7;
+constexpr int kKorvaPdfCupsModuleAbi = 8;
 
-// What open, send and close answer: a korva::PrinterStatus as an int, or this.
+// What open, close and the calls of a print answer: a korva::PrinterStatus as an int, or this.
 constexpr int kKorvaPdfOutOfMemory = -1;
 
 // The job's alignment graph for a print (AlignmentGraph, printer/alignment_graph.h); the
@@ -73,10 +71,11 @@ struct KorvaPdfCupsModule {
   int (*cupsHasDefault)(void);
   void (*destroy)(KorvaPdfPrinter* printer);
   int (*open)(KorvaPdfPrinter* printer);
-  int (*send)(KorvaPdfPrinter* printer, std::uint8_t byte);
+  // The print's report page (printer/text_page.h): count lines of code page 437, copied
+  // before the call returns.
+  int (*reportPage)(KorvaPdfPrinter* printer, const char* const* lines, int count);
   int (*graph)(KorvaPdfPrinter* printer, const KorvaPdfGraph* graph);
-  // One page of text after the graph (printer/text_page.h): count lines of code page 437,
-  // copied before the call returns.
+  // One page of text after the graph, as the report page.
   int (*textPage)(KorvaPdfPrinter* printer, const char* const* lines, int count);
   int (*close)(KorvaPdfPrinter* printer);
   // The printer's end-of-run note ("" for none), valid until the next call on it; null

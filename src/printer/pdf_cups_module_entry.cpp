@@ -32,6 +32,12 @@ int Guarded(Call call) noexcept {
 
 std::string TextOf(const char* text) { return text != nullptr ? text : ""; }
 
+korva::TextPage PageOf(const char* const* lines, int count) {
+  korva::TextPage page;
+  for (int i = 0; i < count; ++i) page.push_back(TextOf(lines[i]));
+  return page;
+}
+
 korva::GraphLine LineOf(const KorvaPdfGraphLine& line) { return {line.at0, line.perInch}; }
 
 korva::GraphPlane PlaneOf(const KorvaPdfGraphPlane& plane) {
@@ -88,8 +94,8 @@ static int Open(KorvaPdfPrinter* printer) {
   return Guarded([printer] { return printer->port->Open(); });
 }
 
-static int Send(KorvaPdfPrinter* printer, std::uint8_t byte) {
-  return Guarded([printer, byte] { return printer->port->Send(byte); });
+static int ReportPage(KorvaPdfPrinter* printer, const char* const* lines, int count) {
+  return Guarded([printer, lines, count] { return printer->port->Report(PageOf(lines, count)); });
 }
 
 static int Graph(KorvaPdfPrinter* printer, const KorvaPdfGraph* graph) {
@@ -120,11 +126,7 @@ static int Graph(KorvaPdfPrinter* printer, const KorvaPdfGraph* graph) {
 }
 
 static int AddTextPage(KorvaPdfPrinter* printer, const char* const* lines, int count) {
-  return Guarded([printer, lines, count] {
-    korva::TextPage page;
-    for (int i = 0; i < count; ++i) page.push_back(TextOf(lines[i]));
-    return printer->port->Pages({page});
-  });
+  return Guarded([printer, lines, count] { return printer->port->Pages({PageOf(lines, count)}); });
 }
 
 static int Close(KorvaPdfPrinter* printer) {
@@ -141,6 +143,6 @@ static const char* EndOfRunNote(KorvaPdfPrinter* printer) {
 }
 
 __attribute__((visibility("default"))) extern const KorvaPdfCupsModule korvaPdfCupsModule = {
-    kKorvaPdfCupsModuleAbi, Create, CreateCups, CupsHasDefault, Destroy, Open, Send, Graph, AddTextPage, Close, EndOfRunNote};
+    kKorvaPdfCupsModuleAbi, Create, CreateCups, CupsHasDefault, Destroy, Open, ReportPage, Graph, AddTextPage, Close, EndOfRunNote};
 
 }  // extern "C"

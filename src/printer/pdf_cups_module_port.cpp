@@ -23,6 +23,13 @@ PrinterStatus Answer(int result) {
   return static_cast<PrinterStatus>(result);
 }
 
+// The page's lines as the module takes them, valid while page is.
+std::vector<const char*> LinesOf(const TextPage& page) {
+  std::vector<const char*> lines;
+  for (const std::string& line : page) lines.push_back(line.c_str());
+  return lines;
+}
+
 KorvaPdfGraphLine LineOf(const GraphLine& line) { return {line.at0, line.perInch}; }
 
 KorvaPdfGraphPlane PlaneOf(const GraphPlane& plane) {
@@ -110,8 +117,14 @@ PrinterStatus PdfCupsModulePort::Open() {
 }
 
 PrinterStatus PdfCupsModulePort::Send(std::uint8_t byte) {
+  (void)byte;
+  return PrinterStatus::IOError;
+}
+
+PrinterStatus PdfCupsModulePort::Report(const TextPage& page) {
   if (printer_ == nullptr) return PrinterStatus::IOError;
-  return Answer(module_->send(printer_, byte));
+  const std::vector<const char*> lines = LinesOf(page);
+  return Answer(module_->reportPage(printer_, lines.data(), static_cast<int>(lines.size())));
 }
 
 PrinterStatus PdfCupsModulePort::Graph(const AlignmentGraph& graph) {
@@ -143,8 +156,7 @@ PrinterStatus PdfCupsModulePort::Graph(const AlignmentGraph& graph) {
 PrinterStatus PdfCupsModulePort::Pages(const std::vector<TextPage>& pages) {
   if (printer_ == nullptr) return PrinterStatus::IOError;
   for (const TextPage& page : pages) {
-    std::vector<const char*> lines;
-    for (const std::string& line : page) lines.push_back(line.c_str());
+    const std::vector<const char*> lines = LinesOf(page);
     const PrinterStatus status = Answer(module_->textPage(printer_, lines.data(), static_cast<int>(lines.size())));
     if (status != PrinterStatus::Ok) return status;
   }

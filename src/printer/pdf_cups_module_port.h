@@ -26,7 +26,9 @@ class PdfCupsModulePort : public PrinterPort {
   PdfCupsModulePort& operator=(const PdfCupsModulePort&) = delete;
 
   PrinterStatus Open() override;
+  // An I/O error: the module draws pages from their lines and takes no printer bytes.
   PrinterStatus Send(std::uint8_t byte) override;
+  PrinterStatus Report(const TextPage& page) override;
   PrinterStatus Graph(const AlignmentGraph& graph) override;
   PrinterStatus Pages(const std::vector<TextPage>& pages) override;
   PrinterStatus Close() override;

@@ -4,28 +4,30 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
-#include "printer/escp_layout.h"
-#include "printer/escp_renderer.h"
+#include <algorithm>
+
 #include "printer/graph_renderer.h"
+#include "printer/text_page_renderer.h"
 
 namespace korva {
 
 namespace {
 
-// A page of text in the printer's cells: line by line from the top of form.
-PrintedPage PrintedPageOf(const TextPage& text) {
-  PrintedPage page;
-  for (std::size_t row = 0; row < text.size(); ++row) {
-    for (std::size_t col = 0; col < text[row].size() && col < static_cast<std::size_t>(kEscpColumns); ++col) {
-      const auto code = static_cast<std::uint8_t>(text[row][col]);
-      if (code != ' ') page.cells.push_back({static_cast<int>(row), static_cast<int>(col), code, false});
-    }
-  }
-  return page;
-}
-
 cairo_status_t WriteThrough(void* closure, const unsigned char* data, unsigned int length) {
   return (*static_cast<const PdfWrite*>(closure))(data, length) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
+
+// The page's lines, as many as the paper holds to each PDF page; at least one page.
+void DrawTextPage(cairo_t* cr, const TextPage& text, PdfPaper paper) {
+  const auto perPage = static_cast<std::size_t>(LinesPerPage(paper.heightPt));
+  std::size_t first = 0;
+  do {
+    const std::size_t end = std::min(text.size(), first + perPage);
+    const auto lines = [&](std::size_t at) { return text.begin() + static_cast<std::ptrdiff_t>(at); };
+    DrawPrintedPage(cr, PrintedPageOf(TextPage(lines(first), lines(end))), paper.widthPt);
+    cairo_show_page(cr);
+    first = end;
+  } while (first < text.size());
 }
 
 }  // namespace
@@ -36,20 +38,13 @@ bool WritePdfDocument(const std::vector<PdfPrint>& prints, PdfPaper paper, const
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, "KORVA alignment report");
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "KORVA " KORVA_VERSION);
   cairo_t* cr = cairo_create(surface);
-  std::vector<std::uint8_t> ignored;  // the note counts each print once, as it comes
   for (const PdfPrint& print : prints) {
-    for (const PrintedPage& page : LayOutEscp(print.bytes, EscpLinesPerPage(paper.heightPt), ignored)) {
-      DrawPrintedPage(cr, page, paper.widthPt);
-      cairo_show_page(cr);
-    }
+    if (print.report) DrawTextPage(cr, *print.report, paper);
     if (print.graph) {
       DrawGraphPage(cr, *print.graph, paper.widthPt, paper.heightPt);
       cairo_show_page(cr);
     }
-    for (const TextPage& text : print.pages) {
-      DrawPrintedPage(cr, PrintedPageOf(text), paper.widthPt);
-      cairo_show_page(cr);
-    }
+    for (const TextPage& text : print.pages) DrawTextPage(cr, text, paper);
   }
   cairo_destroy(cr);
   cairo_surface_finish(surface);
@@ -61,10 +56,6 @@ bool WritePdfDocument(const std::vector<PdfPrint>& prints, PdfPaper paper, const
 void ReleasePdfFonts() {
   cairo_debug_reset_static_data();
   FcFini();
-}
-
-void NoteUnknownBytes(const PdfPrint& print, PdfPaper paper, std::vector<std::uint8_t>& unknown) {
-  (void)LayOutEscp(print.bytes, EscpLinesPerPage(paper.heightPt), unknown);
 }
 
 }  // namespace korva

@@ -1,9 +1,8 @@
 #pragma once
-// The PDF of a run's prints: each print's pages as the printer would lay them out, then
-// its graph page when it brought a graph, then its pages of text. Shared by the PDF file
-// and the CUPS printer.
+// The PDF of a run's prints: each print's report page, then its graph page when it brought
+// a graph, then its pages of text, each page drawn from its lines as the printer would
+// lay them out. Shared by the PDF file and the CUPS printer.
 #include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -21,7 +20,7 @@ constexpr PdfPaper kPaperLetter{612, 792};
 constexpr PdfPaper kPaperA4{595.276, 841.890};
 
 struct PdfPrint {
-  std::vector<std::uint8_t> bytes;
+  std::optional<TextPage> report;  // from the top of form, as the pages after the graph
   std::optional<AlignmentGraph> graph;
   std::vector<TextPage> pages;  // after the graph
 };
@@ -30,14 +29,13 @@ struct PdfPrint {
 using PdfWrite = std::function<bool(const unsigned char* data, std::size_t length)>;
 
 // Writes the whole document through write; false when it could not be drawn or written.
+// A page of text with more lines than the paper holds goes on over the next page, as it
+// would on the printer.
 bool WritePdfDocument(const std::vector<PdfPrint>& prints, PdfPaper paper, const PdfWrite& write);
 
 // Gives back what cairo and fontconfig keep for the fonts; only when no cairo object is
 // left (every one is made and destroyed within WritePdfDocument). A later document
 // builds them again.
 void ReleasePdfFonts();
-
-// The bytes of a print that its pages show without understanding them, added to unknown.
-void NoteUnknownBytes(const PdfPrint& print, PdfPaper paper, std::vector<std::uint8_t>& unknown);
 
 }  // namespace korva

@@ -30,6 +30,11 @@ PrinterStatus DefaultPrinterPort::Send(std::uint8_t byte) {
   return chosen_ != nullptr ? chosen_->Send(byte) : PrinterStatus::IOError;
 }
 
+// The device takes the page as its bytes, CUPS as its lines.
+PrinterStatus DefaultPrinterPort::Report(const TextPage& page) {
+  return chosen_ != nullptr ? chosen_->Report(page) : PrinterStatus::IOError;
+}
+
 PrinterStatus DefaultPrinterPort::Graph(const AlignmentGraph& graph) {
   return chosen_ != nullptr ? chosen_->Graph(graph) : PrinterStatus::IOError;
 }

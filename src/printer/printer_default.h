@@ -19,6 +19,7 @@ class DefaultPrinterPort : public PrinterPort {
 
   PrinterStatus Open() override;
   PrinterStatus Send(std::uint8_t byte) override;
+  PrinterStatus Report(const TextPage& page) override;
   PrinterStatus Graph(const AlignmentGraph& graph) override;
   PrinterStatus Pages(const std::vector<TextPage>& pages) override;
   PrinterStatus Close() override;

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <optional>
-#include <set>
 
 #include "job/write_all.h"
 #include "printer/pdf_append.h"
@@ -75,10 +74,7 @@ PrinterStatus PdfPrinterPort::Deliver(PdfPrint print) {
     return true;
   });
   if (!drawn) return PrinterStatus::IOError;
-  const PrinterStatus status = AddToFile(pages);
-  // Counted once, for a print that was added.
-  if (status == PrinterStatus::Ok) NoteUnknownBytes(print, paper_, unknown_);
-  return status;
+  return AddToFile(pages);
 }
 
 PrinterStatus PdfPrinterPort::AddToFile(const std::string& pages) {
@@ -176,22 +172,10 @@ PrinterStatus PdfPrinterPort::WriteNewFile(const std::string& pages) {
 }
 
 std::string PdfPrinterPort::EndOfRunNote() const {
-  std::string note;
-  if (refusals_ > 0)
-    note = "korva: " + path_ + ": " + std::to_string(refusals_) +
-           " print(s) not added, the file is not a PDF that pages can be added to (" + refusal_ +
-           "); it was left as it was";
-  if (unknown_.empty()) return note;
-  const std::set<std::uint8_t> distinct(unknown_.begin(), unknown_.end());
-  std::string codes;
-  for (std::uint8_t code : distinct) {
-    char text[8];
-    std::snprintf(text, sizeof text, " %u", static_cast<unsigned>(code));
-    codes += text;
-  }
-  if (!note.empty()) note += "\n";
-  return note + "korva: " + path_ + ": " + std::to_string(unknown_.size()) +
-         " printer byte(s) not understood were printed as characters; codes:" + codes;
+  if (refusals_ == 0) return "";
+  return "korva: " + path_ + ": " + std::to_string(refusals_) +
+         " print(s) not added, the file is not a PDF that pages can be added to (" + refusal_ +
+         "); it was left as it was";
 }
 
 }  // namespace korva

@@ -1,18 +1,16 @@
 #pragma once
-// FILE.pdf as the printer: each confirmed print adds its pages to the PDF, drawn from the
-// exact bytes the printer would have received, followed by its graph page when the print
-// brought the job's graph. A PDF that is there already keeps its pages, those of earlier
+// FILE.pdf as the printer: each confirmed print adds its pages to the PDF, its report page
+// drawn from the lines a printer of bytes prints, followed by its graph page when the print
+// brought the job's graph and its pages of text. A PDF that is there already keeps its pages, those of earlier
 // runs included: the new ones are added after them as an incremental update (see
 // pdf_append.h), so that a print costs the same however long the file is, and the file is
 // a whole, valid PDF after each print. A new file is written whole and then renamed into
 // place. The file is locked (flock) while a print is added, as a plain file is.
 #include <sys/types.h>
 
-#include <cstdint>
 #include <ctime>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "printer/pdf_append.h"
 #include "printer/pdf_document.h"
@@ -29,8 +27,7 @@ class PdfPrinterPort : public WholePrintPort {
   PdfPrinterPort(const PdfPrinterPort&) = delete;
   PdfPrinterPort& operator=(const PdfPrinterPort&) = delete;
 
-  // What the pages show without understanding it, and why a file was not added to, for
-  // the end of the run.
+  // Why a file was not added to, for the end of the run.
   std::string EndOfRunNote() const override;
   std::string Name() const override { return path_; }
 
@@ -60,7 +57,6 @@ class PdfPrinterPort : public WholePrintPort {
   std::string path_;
   PdfPaper paper_;
   int timeoutMs_;
-  std::vector<std::uint8_t> unknown_;  // bytes shown but not understood, over the run
   std::string refusal_;                // why the file was last not added to
   int refusals_ = 0;                   // prints not added to it
   std::optional<KnownFile> known_;

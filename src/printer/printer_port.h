@@ -1,9 +1,11 @@
 #pragma once
-// Where the printed page goes. Each confirmed print opens the port, sends the page one
-// byte at a time and closes it; every step answers with the printer's status.
+// Where the printed pages go. Each confirmed print opens the port, hands it the report page
+// (a printer of bytes takes it one byte at a time), the graph and the pages of text, and
+// closes it; every step answers with the printer's status.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "printer/alignment_graph.h"
 #include "printer/text_page.h"
@@ -24,7 +26,12 @@ class PrinterPort {
  public:
   virtual ~PrinterPort() = default;
   virtual PrinterStatus Open() = 0;
+  // One printer byte: what a printer of bytes is sent.
   virtual PrinterStatus Send(std::uint8_t byte) = 0;
+  // The report page of the print under way (between Open and Close). A printer of bytes
+  // is sent it as its bytes (printer/escp_page.h) one at a time, up to the first it
+  // refuses, whose status is the answer; a destination that draws pages takes its lines.
+  virtual PrinterStatus Report(const TextPage& page);
   // The job's alignment graph for the print under way (between Open and Close). Only
   // destinations that draw pages show it; a printer of bytes has nothing to do with it.
   virtual PrinterStatus Graph(const AlignmentGraph& graph) {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "printer/escp_page.h"
+
 namespace korva {
 
 PrinterStatus WholePrintPort::Open() {
@@ -11,8 +13,17 @@ PrinterStatus WholePrintPort::Open() {
 }
 
 PrinterStatus WholePrintPort::Send(std::uint8_t byte) {
+  (void)byte;
+  return PrinterStatus::IOError;
+}
+
+PrinterStatus WholePrintPort::Report(const TextPage& page) {
   if (!open_) return PrinterStatus::IOError;
-  print_.bytes.push_back(byte);
+  // From the top of form, as the pages of text are: its lines where a printer of bytes
+  // prints them, below those its set-up takes, so that the drawn page is the paper's.
+  TextPage onForm(kEscpSetUpLines);
+  onForm.insert(onForm.end(), page.begin(), page.end());
+  print_.report = std::move(onForm);
   return PrinterStatus::Ok;
 }
 

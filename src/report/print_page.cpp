@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "printer/escp_page.h"
 #include "report/report_graph.h"
 #include "report/report_page.h"
 
@@ -14,7 +13,7 @@ PrintedPages PagesOfJob(const AlignmentJob& job, std::vector<TextPage> history) 
 }
 
 void SendPages(PrinterJob& print, const PrintedPages& pages) {
-  print.Send(EscpPageBytes(pages.report));
+  print.Report(pages.report);
   print.Graph(pages.graph);  // a page of its own where the destination draws it
   if (!pages.history.empty()) print.Pages(pages.history);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// What a print sends: the report page as the printer's bytes, then its graph and the job's
-// history pages (report/history_page.h) for the destinations that draw them.
+// What a print sends: the report page (as its bytes to a printer of bytes), then its graph
+// and the job's history pages (report/history_page.h) for the destinations that draw them.
 #include <vector>
 
 #include "job/job.h"
@@ -22,8 +22,8 @@ struct PrintedPages {
 // history pages given.
 PrintedPages PagesOfJob(const AlignmentJob& job, std::vector<TextPage> history = {});
 
-// Sends the pages through the print: the report's bytes from the set-up to the form feed
-// (printer/escp_page.h), then the graph, then the history pages when there are any.
+// Sends the pages through the print: the report page, then the graph, then the history
+// pages when there are any.
 void SendPages(PrinterJob& print, const PrintedPages& pages);
 
 // The whole print of the job through printer and without any window: for printing where

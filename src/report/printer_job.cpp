@@ -45,10 +45,7 @@ void PrinterJob::Finish() {
   Check(port_.Close());
 }
 
-void PrinterJob::Send(const std::vector<std::uint8_t>& bytes) {
-  PrinterPort& port = OpenPort();
-  for (std::uint8_t byte : bytes) Check(port.Send(byte));
-}
+void PrinterJob::Report(const TextPage& page) { Check(OpenPort().Report(page)); }
 
 void PrinterJob::Graph(const AlignmentGraph& graph) { Check(OpenPort().Graph(graph)); }
 

@@ -1,9 +1,8 @@
 #pragma once
-// One print through a port: the print owns what goes out for it, the bytes of its pages,
-// the job's graph and its pages of text. The port is opened by the first thing sent and
-// closed when the print finishes. A byte the printer refuses raises PrinterFault at that
-// byte: 27 out of paper, 57 I/O error, 24 time-out; so does a refused graph or page.
-#include <cstdint>
+// One print through a port: the print owns what goes out for it, its report page, the
+// job's graph and its pages of text. The port is opened by the first thing sent and closed
+// when the print finishes. A byte the printer refuses raises PrinterFault at that byte:
+// 27 out of paper, 57 I/O error, 24 time-out; so does a refused page or graph.
 #include <vector>
 
 #include "printer/alignment_graph.h"
@@ -21,8 +20,9 @@ class PrinterJob {
   PrinterJob(const PrinterJob&) = delete;
   PrinterJob& operator=(const PrinterJob&) = delete;
 
-  // Sends the bytes one at a time, stopping at the first the printer refuses.
-  void Send(const std::vector<std::uint8_t>& bytes);
+  // Hands the print its report page: a printer of bytes is sent its bytes one at a time,
+  // up to the first it refuses (PrinterPort::Report).
+  void Report(const TextPage& page);
   // Hands the print the job's graph, for the destinations that draw it.
   void Graph(const AlignmentGraph& graph);
   // Hands it pages of text to follow the graph, the same way.

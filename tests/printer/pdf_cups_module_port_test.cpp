@@ -13,13 +13,13 @@
 namespace korva::test {
 namespace {
 
-PrinterStatus PrintBytes(PrinterPort& port, const std::string& bytes) {
+// One print of a report page of these lines.
+PrinterStatus PrintPage(PrinterPort& port, const TextPage& page) {
   if (const PrinterStatus opened = port.Open(); opened != PrinterStatus::Ok) {
     (void)port.Close();
     return opened;
   }
-  for (char ch : bytes)
-    if (const PrinterStatus sent = port.Send(static_cast<std::uint8_t>(ch)); sent != PrinterStatus::Ok) return sent;
+  if (const PrinterStatus sent = port.Report(page); sent != PrinterStatus::Ok) return sent;
   return port.Close();
 }
 
@@ -29,15 +29,14 @@ TEST(PdfCupsModulePortTest, TheBuiltModulePrintsPagesAndPassesItsNoteOn) {
   PdfCupsModulePort port(path, kPaperA4, {folder / "not-here.so", KORVA_PDF_CUPS_MODULE_FILE});
   EXPECT_EQ(port.EndOfRunNote(), "");
   EXPECT_EQ(port.Close(), PrinterStatus::Ok);  // before any print, as after a fault
-  ASSERT_EQ(PrintBytes(port, "first\r\n\x0C"), PrinterStatus::Ok);
-  ASSERT_EQ(PrintBytes(port, std::string("second\x07\r\n\x0C")), PrinterStatus::Ok);
+  ASSERT_EQ(PrintPage(port, {"first"}), PrinterStatus::Ok);
+  ASSERT_EQ(PrintPage(port, {"second", "  \xDA\xC4\xBF"}), PrinterStatus::Ok);
+  EXPECT_EQ(port.Send('x'), PrinterStatus::IOError);  // it takes pages, not printer bytes
   const std::string info = CommandOutput("pdfinfo '" + path + "'");
   EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
   EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
-  EXPECT_EQ(CommandOutput("pdftotext -f 2 -l 2 '" + path + "' - | head -1"), "second•\n");
-  const std::string note = port.EndOfRunNote();
-  EXPECT_NE(note.find("1 printer byte(s)"), std::string::npos) << note;
-  EXPECT_NE(note.find("codes: 7"), std::string::npos) << note;
+  EXPECT_EQ(CommandOutput("pdftotext -f 2 -l 2 -layout '" + path + "' - | head -2"), "second\n  ┌─┐\n");
+  EXPECT_EQ(port.EndOfRunNote(), "");
 
   // The graph crosses into the module whole: its numbers and its texts.
   AlignmentGraph graph;
@@ -51,7 +50,7 @@ TEST(PdfCupsModulePortTest, TheBuiltModulePrintsPagesAndPassesItsNoteOn) {
   ASSERT_EQ(port.Open(), PrinterStatus::Ok);
   ASSERT_EQ(port.Graph(graph), PrinterStatus::Ok);
   ASSERT_EQ(port.Close(), PrinterStatus::Ok);
-  const std::string text = CommandOutput("pdftotext -f 4 -l 4 '" + path + "' -");
+  const std::string text = CommandOutput("pdftotext -f 3 -l 3 '" + path + "' -");
   for (const char* shown : {"J. Smith", "41", "-27", "Distance [mm]"}) EXPECT_NE(text.find(shown), std::string::npos) << shown << text;
 }
 
@@ -63,13 +62,13 @@ TEST(PdfCupsModulePortTest, TheBuiltModulesCupsPrinterReportsAMissingScheduler) 
   ASSERT_EQ(setenv("CUPS_SERVER", server.c_str(), 1), 0);
   PdfCupsModulePort port(ModulePrinter::Cups, "office", kPaperLetter, {KORVA_PDF_CUPS_MODULE_FILE});
   EXPECT_FALSE(port.CupsHasDefault());
-  EXPECT_EQ(PrintBytes(port, "page\r\n\x0C"), PrinterStatus::TimeOut);
+  EXPECT_EQ(PrintPage(port, {"page"}), PrinterStatus::TimeOut);
   EXPECT_EQ(port.EndOfRunNote(), "korva: CUPS destination office: 1 print(s) failed, the last because no scheduler at " + server);
   unsetenv("CUPS_SERVER");
 
   PdfCupsModulePort missing(ModulePrinter::Cups, "", kPaperLetter, {folder / "missing.so"});
   EXPECT_FALSE(missing.CupsHasDefault());
-  EXPECT_EQ(PrintBytes(missing, "page\r\n"), PrinterStatus::IOError);
+  EXPECT_EQ(PrintPage(missing, {"page"}), PrinterStatus::IOError);
   EXPECT_EQ(missing.EndOfRunNote().rfind("korva: the default CUPS destination: nothing printed, its PDF and CUPS printer module could not be loaded: ", 0), 0u)
       << missing.EndOfRunNote();
 }
@@ -94,10 +93,10 @@ TEST(PdfCupsModulePortTest, AModuleThatCannotBeLoadedFailsEveryPrintAndSaysWhy) 
   for (const Case& c : cases) {
     const std::string path = folder / "report.pdf";
     PdfCupsModulePort port(path, kPaperLetter, c.places);
-    EXPECT_EQ(PrintBytes(port, "page\r\n"), PrinterStatus::IOError) << c.reason;
-    EXPECT_EQ(port.Send('x'), PrinterStatus::IOError);
+    EXPECT_EQ(PrintPage(port, {"page"}), PrinterStatus::IOError) << c.reason;
+    EXPECT_EQ(port.Report({"page"}), PrinterStatus::IOError);
     EXPECT_EQ(port.Graph(AlignmentGraph{}), PrinterStatus::IOError);
-    EXPECT_EQ(PrintBytes(port, "again\r\n"), PrinterStatus::IOError);
+    EXPECT_EQ(PrintPage(port, {"again"}), PrinterStatus::IOError);
     const std::string note = port.EndOfRunNote();
     EXPECT_EQ(note.rfind("korva: " + path + ": no PDF printed", 0), 0u) << note;
     EXPECT_NE(note.find(c.reason), std::string::npos) << note;

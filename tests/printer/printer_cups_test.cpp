@@ -18,7 +18,7 @@ namespace {
 
 PrinterStatus PrintPage(PrinterPort& port) {
   EXPECT_EQ(port.Open(), PrinterStatus::Ok);
-  for (char ch : std::string("\x1B@\r\nreport\r\n\x0C\r\n")) EXPECT_EQ(port.Send(static_cast<std::uint8_t>(ch)), PrinterStatus::Ok);
+  EXPECT_EQ(port.Report({"report"}), PrinterStatus::Ok);
   EXPECT_EQ(port.Graph(AlignmentGraph{}), PrinterStatus::Ok);
   return port.Close();
 }
@@ -57,7 +57,7 @@ TEST(PrinterCupsTest, NoSchedulerIsNotReachableAndSaysWhere) {
   EXPECT_EQ(port.EndOfRunNote(),
             "korva: CUPS destination office: 2 print(s) failed, the last because no scheduler at " + server);
   EXPECT_FALSE(CupsHasDefaultDestination(kPrinterByteTimeoutMs, server));
-  EXPECT_EQ(port.Send('x'), PrinterStatus::IOError);  // no print under way
+  EXPECT_EQ(port.Report({"report"}), PrinterStatus::IOError);  // no print under way
   EXPECT_EQ(port.Graph(AlignmentGraph{}), PrinterStatus::IOError);
   EXPECT_EQ(port.Close(), PrinterStatus::Ok);
 }

@@ -18,23 +18,22 @@
 namespace korva::test {
 namespace {
 
-void PrintBytes(PdfPrinterPort& pdf, const std::string& bytes, PrinterStatus closing = PrinterStatus::Ok) {
+// One print of a report page of these lines.
+void PrintPage(PdfPrinterPort& pdf, const TextPage& page, PrinterStatus closing = PrinterStatus::Ok) {
   ASSERT_EQ(pdf.Open(), PrinterStatus::Ok);
-  for (char ch : bytes) ASSERT_EQ(pdf.Send(static_cast<std::uint8_t>(ch)), PrinterStatus::Ok);
+  ASSERT_EQ(pdf.Report(page), PrinterStatus::Ok);
   EXPECT_EQ(pdf.Close(), closing);
 }
 
 std::string PdfInfo(const std::string& path) { return CommandOutput("pdfinfo '" + path + "' 2>&1"); }
 
-const std::string kGraphics = "\x1B@\r\n\x1Bt\x01\r\n";
-
 TEST(PrinterPdfTest, EachPrintAddsAPageAndTheFileIsWholeAfterEach) {
   ScratchFolder folder;
   const std::string path = folder / "report.pdf";
   PdfPrinterPort pdf(path, kPaperLetter);
-  PrintBytes(pdf, kGraphics + "first\r\n\x0C\r\n");
+  PrintPage(pdf, {"first"});
   EXPECT_NE(PdfInfo(path).find("Pages:           1"), std::string::npos) << PdfInfo(path);
-  PrintBytes(pdf, kGraphics + "second\r\n\x0C\r\n");
+  PrintPage(pdf, {"second"});
   const std::string info = PdfInfo(path);
   EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
   EXPECT_NE(info.find("612 x 792 pts (letter)"), std::string::npos) << info;
@@ -51,13 +50,13 @@ TEST(PrinterPdfTest, AGraphIsAPageAfterItsPrintsOwn) {
   PdfPrinterPort pdf(path, kPaperLetter);
   EXPECT_EQ(pdf.Graph(AlignmentGraph{}), PrinterStatus::IOError);  // no print under way
   ASSERT_EQ(pdf.Open(), PrinterStatus::Ok);
-  for (char ch : kGraphics + "with graph\r\n\x0C\r\n") ASSERT_EQ(pdf.Send(static_cast<std::uint8_t>(ch)), PrinterStatus::Ok);
+  ASSERT_EQ(pdf.Report({"with graph"}), PrinterStatus::Ok);
   AlignmentGraph graph;
   graph.d1 = 10, graph.d2 = 8, graph.d3 = 20;
   graph.project = "Line 3";
   ASSERT_EQ(pdf.Graph(graph), PrinterStatus::Ok);
   ASSERT_EQ(pdf.Close(), PrinterStatus::Ok);
-  PrintBytes(pdf, kGraphics + "without\r\n\x0C\r\n");
+  PrintPage(pdf, {"without"});
   EXPECT_NE(PdfInfo(path).find("Pages:           3"), std::string::npos) << PdfInfo(path);
   EXPECT_NE(CommandOutput("pdftotext -f 2 -l 2 '" + path + "' -").find("Line 3"), std::string::npos);
   EXPECT_EQ(CommandOutput("pdftotext -f 3 -l 3 '" + path + "' - | head -1"), "without\n");
@@ -66,21 +65,21 @@ TEST(PrinterPdfTest, AGraphIsAPageAfterItsPrintsOwn) {
 TEST(PrinterPdfTest, A4Paper) {
   ScratchFolder folder;
   PdfPrinterPort pdf(folder / "a4.pdf", kPaperA4);
-  PrintBytes(pdf, "A4\r\n\x0C\r\n");
+  PrintPage(pdf, {"A4"});
   EXPECT_NE(PdfInfo(folder / "a4.pdf").find("(A4)"), std::string::npos) << PdfInfo(folder / "a4.pdf");
 }
 
 TEST(PrinterPdfTest, PdfThatCannotBeWrittenIsAnIOErrorAndKeepsNoPage) {
   ScratchFolder folder;
   PdfPrinterPort nowhere(folder / "no/such/folder/report.pdf", kPaperLetter);
-  PrintBytes(nowhere, "lost\r\n", PrinterStatus::IOError);
+  PrintPage(nowhere, {"lost"}, PrinterStatus::IOError);
 
   // A folder of that name where the file should go: the page is not kept for later.
   std::filesystem::create_directory(folder / "taken.pdf");
   PdfPrinterPort taken(folder / "taken.pdf", kPaperLetter);
-  PrintBytes(taken, "lost\r\n", PrinterStatus::IOError);
+  PrintPage(taken, {"lost"}, PrinterStatus::IOError);
   std::filesystem::remove(folder / "taken.pdf");
-  PrintBytes(taken, "kept\r\n");
+  PrintPage(taken, {"kept"});
   EXPECT_NE(PdfInfo(folder / "taken.pdf").find("Pages:           1"), std::string::npos);
 }
 
@@ -89,9 +88,9 @@ TEST(PrinterPdfTest, ARewrittenPdfKeepsItsModeAndOneThatMayNotBeWrittenIsRefused
   const std::string path = folder / "kept.pdf";
   for (const mode_t mode : {mode_t{0640}, mode_t{0604}}) {
     PdfPrinterPort pdf(path, kPaperLetter);
-    PrintBytes(pdf, "first\r\n");
+    PrintPage(pdf, {"first"});
     ASSERT_EQ(chmod(path.c_str(), mode), 0);
-    PrintBytes(pdf, "second\r\n");
+    PrintPage(pdf, {"second"});
     struct stat info {};
     ASSERT_EQ(stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, mode);
@@ -106,7 +105,7 @@ TEST(PrinterPdfTest, ARewrittenPdfKeepsItsModeAndOneThatMayNotBeWrittenIsRefused
     if (geteuid() == 0 && setuid(65534) != 0) _exit(4);
     PdfPrinterPort pdf(path, kPaperLetter);
     bool ok = pdf.Open() == PrinterStatus::Ok;
-    for (char ch : std::string("refused\r\n")) ok = ok && pdf.Send(static_cast<std::uint8_t>(ch)) == PrinterStatus::Ok;
+    ok = ok && pdf.Report({"refused"}) == PrinterStatus::Ok;
     _exit(ok && pdf.Close() == PrinterStatus::IOError ? 0 : 3);
   }
   int status = 0;
@@ -136,12 +135,12 @@ TEST(PrinterPdfTest, EarlierPagesAreKeptAndTheNewOnesAddedAfterThem) {
   const std::string path = folder / "report.pdf";
   {
     PdfPrinterPort firstRun(path, kPaperLetter);
-    PrintBytes(firstRun, "one\r\n");
-    PrintBytes(firstRun, "two\r\n");
+    PrintPage(firstRun, {"one"});
+    PrintPage(firstRun, {"two"});
   }
   const std::string earlier = ReadWholeFile(path);
   PdfPrinterPort nextRun(path, kPaperLetter);
-  PrintBytes(nextRun, "three\r\n");
+  PrintPage(nextRun, {"three"});
   EXPECT_EQ(ReadWholeFile(path).substr(0, earlier.size()), earlier);
   EXPECT_TRUE(QpdfCheckPasses(path));
 
@@ -149,9 +148,9 @@ TEST(PrinterPdfTest, EarlierPagesAreKeptAndTheNewOnesAddedAfterThem) {
   // print goes after that one's, not over it.
   {
     PdfPrinterPort other(path, kPaperLetter);
-    PrintBytes(other, "other\r\n");
+    PrintPage(other, {"other"});
   }
-  PrintBytes(nextRun, "four\r\n");
+  PrintPage(nextRun, {"four"});
   EXPECT_NE(PdfInfo(path).find("Pages:           5"), std::string::npos) << PdfInfo(path);
   const char* const texts[] = {"one", "two", "three", "other", "four"};
   for (int page = 1; page <= 5; ++page) EXPECT_EQ(PageText(path, page), std::string(texts[page - 1]) + "\n");
@@ -166,7 +165,7 @@ TEST(PrinterPdfTest, PagesAreAddedToAnotherProgramsPdf) {
   const std::string made = folder / "made.pdf";
   {
     PdfPrinterPort maker(made, kPaperA4);
-    PrintBytes(maker, "theirs\r\n");
+    PrintPage(maker, {"theirs"});
   }
   const std::string streams = folder / "streams.pdf";
   ASSERT_EQ(CommandOutput("qpdf --object-streams=generate '" + made + "' '" + streams + "' && echo ok"), "ok\n");
@@ -177,8 +176,8 @@ TEST(PrinterPdfTest, PagesAreAddedToAnotherProgramsPdf) {
   for (const std::string& path : {streams, unended}) {
     SCOPED_TRACE(path);
     PdfPrinterPort pdf(path, kPaperLetter);
-    PrintBytes(pdf, "ours\r\n");
-    PrintBytes(pdf, "again\r\n");
+    PrintPage(pdf, {"ours"});
+    PrintPage(pdf, {"again"});
     EXPECT_NE(PdfInfo(path).find("Pages:           3"), std::string::npos) << PdfInfo(path);
     EXPECT_EQ(PageText(path, 1), "theirs\n");
     EXPECT_EQ(PageText(path, 3), "again\n");
@@ -194,7 +193,7 @@ TEST(PrinterPdfTest, AFileThatIsNotAWholePdfIsLeftAsItWas) {
   const std::string good = folder / "good.pdf";
   {
     PdfPrinterPort maker(good, kPaperLetter);
-    PrintBytes(maker, "good\r\n");
+    PrintPage(maker, {"good"});
   }
   const std::string whole = ReadWholeFile(good);
   std::string badOffset = whole;
@@ -214,7 +213,7 @@ TEST(PrinterPdfTest, AFileThatIsNotAWholePdfIsLeftAsItWas) {
     const std::string path = folder / "report.pdf";
     WriteWholeFile(path, bytes);
     PdfPrinterPort pdf(path, kPaperLetter);
-    PrintBytes(pdf, "refused\r\n", PrinterStatus::IOError);
+    PrintPage(pdf, {"refused"}, PrinterStatus::IOError);
     EXPECT_EQ(ReadWholeFile(path), bytes);
     const std::string note = pdf.EndOfRunNote();
     EXPECT_EQ(note.rfind("korva: " + path + ": 1 print(s) not added, the file is not a PDF that pages can be added to (", 0), 0u)
@@ -225,8 +224,8 @@ TEST(PrinterPdfTest, AFileThatIsNotAWholePdfIsLeftAsItWas) {
   const std::string empty = folder / "empty.pdf";
   WriteWholeFile(empty, "");
   PdfPrinterPort pdf(empty, kPaperLetter);
-  PrintBytes(pdf, "first\r\n");
-  PrintBytes(pdf, "second\r\n");
+  PrintPage(pdf, {"first"});
+  PrintPage(pdf, {"second"});
   EXPECT_NE(PdfInfo(empty).find("Pages:           2"), std::string::npos) << PdfInfo(empty);
 }
 
@@ -239,10 +238,10 @@ TEST(PrinterPdfTest, AnUpdateCutShortIsCutBackByTheNextPrint) {
   std::string whole, full;
   {
     PdfPrinterPort maker(path, kPaperLetter);
-    PrintBytes(maker, "one\r\n");
-    PrintBytes(maker, "two\r\n");
+    PrintPage(maker, {"one"});
+    PrintPage(maker, {"two"});
     whole = ReadWholeFile(path);
-    PrintBytes(maker, "cut\r\n");
+    PrintPage(maker, {"cut"});
     full = ReadWholeFile(path);
   }
   const std::size_t update = full.size() - whole.size();
@@ -252,7 +251,7 @@ TEST(PrinterPdfTest, AnUpdateCutShortIsCutBackByTheNextPrint) {
     SCOPED_TRACE(cut);
     WriteWholeFile(path, full.substr(0, whole.size() + cut));
     PdfPrinterPort next(path, kPaperLetter);
-    PrintBytes(next, "three\r\n");
+    PrintPage(next, {"three"});
     EXPECT_EQ(ReadWholeFile(path).substr(0, whole.size()), whole);
     EXPECT_TRUE(QpdfCheckPasses(path));
     EXPECT_NE(PdfInfo(path).find("Pages:           3"), std::string::npos) << PdfInfo(path);
@@ -268,7 +267,7 @@ TEST(PrinterPdfTest, ALinkToNowhereIsRefused) {
   const std::string path = folder / "report.pdf";
   ASSERT_EQ(symlink((folder / "elsewhere.pdf").c_str(), path.c_str()), 0);
   PdfPrinterPort pdf(path, kPaperLetter);
-  PrintBytes(pdf, "refused\r\n", PrinterStatus::IOError);
+  PrintPage(pdf, {"refused"}, PrinterStatus::IOError);
   struct stat info {};
   EXPECT_TRUE(lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode));
   EXPECT_NE(access((folder / "elsewhere.pdf").c_str(), F_OK), 0);
@@ -282,7 +281,7 @@ TEST(PrinterPdfTest, APrintThatCannotBeWrittenWhollyLeavesTheFileAsItWas) {
   const std::string path = folder / "report.pdf";
   {
     PdfPrinterPort maker(path, kPaperLetter);
-    PrintBytes(maker, "kept\r\n");
+    PrintPage(maker, {"kept"});
   }
   const std::string before = ReadWholeFile(path);
   const pid_t child = fork();
@@ -292,7 +291,7 @@ TEST(PrinterPdfTest, APrintThatCannotBeWrittenWhollyLeavesTheFileAsItWas) {
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(4);
     PdfPrinterPort pdf(path, kPaperLetter);
     bool ok = pdf.Open() == PrinterStatus::Ok;
-    for (char ch : std::string("too much\r\n")) ok = ok && pdf.Send(static_cast<std::uint8_t>(ch)) == PrinterStatus::Ok;
+    ok = ok && pdf.Report({"too much"}) == PrinterStatus::Ok;
     _exit(ok && pdf.Close() == PrinterStatus::OutOfPaper ? 0 : 3);
   }
   int status = 0;
@@ -309,11 +308,11 @@ TEST(PrinterPdfTest, FramesAreJoinedLines) {
   ScratchFolder folder;
   const std::string path = folder / "frames.pdf";
   PdfPrinterPort pdf(path, kPaperLetter);
-  // Rows 2-4: a single frame in columns 0-9, a double frame in columns 20-29.
-  PrintBytes(pdf, kGraphics +
-                      "\xDA" + std::string(8, '\xC4') + "\xBF" + std::string(10, ' ') + "\xC9" + std::string(8, '\xCD') + "\xBB\r\n" +
-                      "\xB3" + std::string(8, ' ') + "\xB3" + std::string(10, ' ') + "\xBA" + std::string(8, ' ') + "\xBA\r\n" +
-                      "\xC0" + std::string(8, '\xC4') + "\xD9" + std::string(10, ' ') + "\xC8" + std::string(8, '\xCD') + "\xBC\r\n\x0C\r\n");
+  // A single frame in columns 0-9, a double frame in columns 20-29, on rows 2-4: the
+  // report's first lines, below the two of the printer's set-up.
+  PrintPage(pdf, {"\xDA" + std::string(8, '\xC4') + "\xBF" + std::string(10, ' ') + "\xC9" + std::string(8, '\xCD') + "\xBB",
+                  "\xB3" + std::string(8, ' ') + "\xB3" + std::string(10, ' ') + "\xBA" + std::string(8, ' ') + "\xBA",
+                  "\xC0" + std::string(8, '\xC4') + "\xD9" + std::string(10, ' ') + "\xC8" + std::string(8, '\xCD') + "\xBC"});
   const PagePicture page = RenderPage(folder, path);
   ASSERT_GT(page.width, 0);
   constexpr int kInk = 128;
@@ -335,17 +334,21 @@ TEST(PrinterPdfTest, FramesAreJoinedLines) {
   }
 }
 
-TEST(PrinterPdfTest, UnreadBytesAreNotedOnceEach) {
+// The report page's lines as the printer prints them: below the two lines of its set-up
+// (so 58 on the first Letter page of 60), the rest on the next page; every byte is a
+// character, a control code its code page 437 picture.
+TEST(PrinterPdfTest, AReportPageLongerThanThePaperGoesOnOverTheNext) {
   ScratchFolder folder;
-  PdfPrinterPort pdf(folder / "odd.pdf", kPaperLetter);
+  const std::string path = folder / "long.pdf";
+  PdfPrinterPort pdf(path, kPaperLetter);
+  TextPage lines;
+  for (int i = 1; i <= 59; ++i) lines.push_back("line " + std::to_string(i));
+  lines.back() += "\x07";
+  PrintPage(pdf, lines);
+  EXPECT_NE(PdfInfo(path).find("Pages:           2"), std::string::npos) << PdfInfo(path);
+  EXPECT_EQ(CommandOutput("pdftotext -f 1 -l 1 '" + path + "' - | tail -n +58 | head -1"), "line 58\n");
+  EXPECT_EQ(PageText(path, 2), "line 59•\n");
   EXPECT_EQ(pdf.EndOfRunNote(), "");
-  PrintBytes(pdf, std::string("bell\x07 tab\x09 \x1BZ\r\n", 15));
-  PrintBytes(pdf, "clean\r\n");
-  const std::string note = pdf.EndOfRunNote();
-  EXPECT_NE(note.find("3 printer byte(s)"), std::string::npos) << note;
-  EXPECT_NE(note.find("codes: 7 9 27"), std::string::npos) << note;
-  EXPECT_EQ(note.find('\n'), std::string::npos);
-  EXPECT_NE(CommandOutput("pdftotext '" + std::string(folder / "odd.pdf") + "' -").find("bell•"), std::string::npos);
 }
 
 }  // namespace

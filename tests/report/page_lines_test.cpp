@@ -43,8 +43,6 @@ int Column(PageLines page) {
   return kPrinterLineWidth - 1 - static_cast<int>(line.size() - line.rfind('\x01') - 1);
 }
 
-std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
-
 TEST(PageLinesTest, OnlyPrintableBytesTakeAColumn) {
   PageLines page;
   page.Write(std::string("\x1B" "t" "\x01" "\x0C" "\xC4" "A", 6));
@@ -111,17 +109,23 @@ TEST(PageLinesTest, APageIsSentAsTheSetUpItsLinesAndAFormFeed) {
             "\x0C\r\n");
 }
 
+// The bytes a printer of bytes is sent for a page of these lines.
+std::string BytesOf(const TextPage& page) {
+  const std::vector<std::uint8_t> bytes = EscpPageBytes(page);
+  return {bytes.begin(), bytes.end()};
+}
+
 TEST(PrinterJobTest, EachPrintOpensAndClosesThePort) {
   FakePrinter printer;
   PrinterJob print(printer);
-  print.Send(Bytes("ABC"));
+  print.Report({"ABC"});
   print.Finish();
   EXPECT_EQ(printer.opens, 1);
   EXPECT_EQ(printer.closes, 1);
   EXPECT_FALSE(printer.isOpen);
-  print.Send(Bytes("D"));  // another print through the same job
+  print.Report({"D"});  // another print through the same job
   print.Finish();
-  EXPECT_EQ(printer.pages, (std::vector<std::string>{"ABC", "D"}));
+  EXPECT_EQ(printer.pages, (std::vector<std::string>{BytesOf({"ABC"}), BytesOf({"D"})}));
   EXPECT_EQ(printer.opens, 2);
 }
 
@@ -130,10 +134,10 @@ TEST(PrinterJobTest, EachFaultStopsAtItsByteWithItsNumber) {
       {PrinterStatus::OutOfPaper, 27}, {PrinterStatus::IOError, 57}, {PrinterStatus::TimeOut, 24}};
   for (const auto& [status, number] : faults) {
     FakePrinter failing;
-    failing.FailAfter(3, status);
+    failing.FailAfter(11, status);
     PrinterJob print(failing);
-    EXPECT_EQ(FaultOf([&print] { print.Send(Bytes("ABCDEF")); }), number);
-    EXPECT_EQ(failing.pages.back(), "ABC");
+    EXPECT_EQ(FaultOf([&print] { print.Report({"ABCDEF"}); }), number);
+    EXPECT_EQ(failing.pages.back(), BytesOf({"ABCDEF"}).substr(0, 11));  // the set-up and "AB"
     print.Abandon();
     EXPECT_FALSE(failing.isOpen);
   }
@@ -147,7 +151,7 @@ TEST(PrinterJobTest, NoPrinterToOpenIsATimeOutOnTheFirstByte) {
   FakePrinter printer;
   printer.openStatus = PrinterStatus::TimeOut;
   PrinterJob print(printer);
-  EXPECT_EQ(FaultOf([&print] { print.Send(Bytes("\x1B")); }), 24);
+  EXPECT_EQ(FaultOf([&print] { print.Report({}); }), 24);
   EXPECT_EQ(printer.closes, 1);  // the half-open port is let go
 }
 
@@ -155,7 +159,7 @@ TEST(PrinterJobTest, AFaultReportedOnClosingIsRaisedByFinish) {
   FakePrinter printer;
   printer.closeStatus = PrinterStatus::IOError;  // a spooler that exited non-zero
   PrinterJob print(printer);
-  print.Send(Bytes("\r\n"));
+  print.Report({""});
   EXPECT_EQ(FaultOf([&print] { print.Finish(); }), 57);
   EXPECT_EQ(FaultOf([&print] { print.Finish(); }), 0);  // nothing open any more: nothing to report
 }
@@ -165,7 +169,7 @@ TEST(PrinterJobTest, APrintLeftUnfinishedIsAbandoned) {
   FakePrinter printer;
   {
     PrinterJob print(printer);
-    print.Send(Bytes("part"));
+    print.Report({"part"});
   }
   EXPECT_FALSE(printer.isOpen);
   EXPECT_EQ(printer.closes, 1);

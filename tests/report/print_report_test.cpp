@@ -6,6 +6,7 @@
 
 #include "job/fault.h"
 #include "job/job_keeper.h"
+#include "printer/whole_print_port.h"
 #include "report/print_handler.h"
 #include "report/print_page.h"
 #include "report_fixture.h"
@@ -171,13 +172,13 @@ TEST_F(PrintReportTest, ScreenComesBackExactlyWhateverTheReply) {
 TEST_F(PrintReportTest, TwoPrintsSendTwoIdenticalPagesFromColumnZero) {
   KnownJob(2);
   const std::string first = Print();
-  // A print between them that leaves its line unended changes nothing in the next.
+  // A print between them of another page changes nothing in the next.
   {
     PrinterJob between(printer);
-    between.Send({' ', ' ', ' '});
+    between.Report({"   "});
     between.Finish();
   }
-  EXPECT_EQ(printer.pages.back(), "   ");
+  EXPECT_EQ(printer.pages.back(), "\x1B@\r\n\x1Bt\x01\r\n   \r\n\x0C\r\n");
   const std::string second = Print();
   EXPECT_EQ(first, second);
   EXPECT_EQ(first.substr(0, 9), "\x1B@\r\n\x1Bt\x01\r\n");
@@ -234,6 +235,47 @@ TEST_F(PrintReportTest, F7AddsTheKeptJobsHistoryPages) {
   program.keeper = &keeper;
   EXPECT_EQ(Print(), without);
   EXPECT_EQ(printer.textPages, (std::vector<TextPage>{{"one", "page"}, {"two"}}));
+}
+
+// A destination that draws pages (the PDF file, CUPS: a WholePrintPort) is handed F7's
+// report page as its lines, from the top of form below the lines a printer's set-up
+// takes, the lines a printer of bytes is sent; then the graph and the history pages.
+TEST_F(PrintReportTest, ADestinationThatDrawsPagesGetsTheReportPagesLines) {
+  class DrawnPrints : public WholePrintPort {
+   public:
+    std::string Name() const override { return "drawn"; }
+    DestinationKind Destination() override { return DestinationKind::File; }
+    std::vector<PdfPrint> prints;
+
+   protected:
+    PrinterStatus Deliver(PdfPrint print) override {
+      prints.push_back(std::move(print));
+      return PrinterStatus::Ok;
+    }
+  } drawn;
+  struct HistoryKeeper : JobKeeper {
+    void FieldStored(const AlignmentJob&) override {}
+    void PassComplete(const AlignmentJob&) override {}
+    void PrintEnded(int) override {}
+    void JobEmptied(AlignmentJob&) override {}
+    std::vector<std::vector<std::string>> PassHistoryPages() const override { return {{"one", "page"}}; }
+  } keeper;
+  KnownJob(1);
+  const std::vector<std::string> printed = Lines(Print());
+  program.keeper = &keeper;
+  PrintTo(drawn);
+  ASSERT_EQ(drawn.prints.size(), 1u);
+  const PdfPrint& print = drawn.prints[0];
+  ASSERT_TRUE(print.report.has_value());
+  // The printed bytes' lines less the set-up's two and the form feed's.
+  std::vector<std::string> expected{"", ""};
+  expected.insert(expected.end(), printed.begin() + 2, printed.end() - 1);
+  std::vector<std::string> lines;
+  for (const std::string& line : *print.report) lines.push_back(Cp437ToUtf8(line));
+  EXPECT_EQ(lines, expected);
+  ASSERT_TRUE(print.graph.has_value());
+  EXPECT_EQ(print.graph->company, "Northfield Paper Mill");
+  EXPECT_EQ(print.pages, (std::vector<TextPage>{{"one", "page"}}));
 }
 
 // A printer fault: the error window shows its number, then the result screen is back

@@ -30,6 +30,7 @@ class ChosenPrinter : public PrinterPort {
  public:
   PrinterStatus Open() override { return to->Open(); }
   PrinterStatus Send(std::uint8_t byte) override { return to->Send(byte); }
+  PrinterStatus Report(const TextPage& page) override { return to->Report(page); }
   PrinterStatus Graph(const AlignmentGraph& graph) override { return to->Graph(graph); }
   PrinterStatus Pages(const std::vector<TextPage>& pages) override { return to->Pages(pages); }
   PrinterStatus Close() override { return to->Close(); }

@@ -1,4 +1,4 @@
-#include "printer/escp_renderer.h"
+#include "printer/text_page_renderer.h"
 
 #include <array>
 #include <string>
@@ -42,10 +42,10 @@ bool IsBlockCode(std::uint8_t code) { return (code >= 176 && code <= 178) || (co
 struct Cell {
   double left;
   double top;
-  double right() const { return left + kEscpCellWidthPt; }
-  double bottom() const { return top + kEscpLineHeightPt; }
-  double cx() const { return left + kEscpCellWidthPt / 2; }
-  double cy() const { return top + kEscpLineHeightPt / 2; }
+  double right() const { return left + kCellWidthPt; }
+  double bottom() const { return top + kLineHeightPt; }
+  double cx() const { return left + kCellWidthPt / 2; }
+  double cy() const { return top + kLineHeightPt / 2; }
 };
 
 void Line(cairo_t* cr, double x0, double y0, double x1, double y1) {
@@ -137,7 +137,7 @@ void DrawBox(cairo_t* cr, const Cell& c, const Arms& a) {
 }
 
 void DrawBlock(cairo_t* cr, const Cell& c, std::uint8_t code) {
-  const double w = kEscpCellWidthPt, h = kEscpLineHeightPt;
+  const double w = kCellWidthPt, h = kLineHeightPt;
   switch (code) {
     case 176: cairo_set_source_rgb(cr, 0.75, 0.75, 0.75); cairo_rectangle(cr, c.left, c.top, w, h); break;
     case 177: cairo_set_source_rgb(cr, 0.5, 0.5, 0.5); cairo_rectangle(cr, c.left, c.top, w, h); break;
@@ -158,21 +158,20 @@ std::string GlyphText(std::uint8_t code) {
 }
 
 // The font at the size whose advance is exactly one printer column.
-void SelectFont(cairo_t* cr, bool italic) {
-  cairo_select_font_face(cr, kFontFamily, italic ? CAIRO_FONT_SLANT_OBLIQUE : CAIRO_FONT_SLANT_NORMAL,
-                         CAIRO_FONT_WEIGHT_NORMAL);
+void SelectFont(cairo_t* cr) {
+  cairo_select_font_face(cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, 10);
   cairo_text_extents_t extents;
   cairo_text_extents(cr, "0", &extents);
   const double advance = extents.x_advance > 0 ? extents.x_advance : 6.02;
-  cairo_set_font_size(cr, 10 * kEscpCellWidthPt / advance);
+  cairo_set_font_size(cr, 10 * kCellWidthPt / advance);
 }
 
 // The baseline that centres the font's height in a printer line.
 double BaselineOffset(cairo_t* cr) {
   cairo_font_extents_t font;
   cairo_font_extents(cr, &font);
-  return (kEscpLineHeightPt - (font.ascent + font.descent)) / 2 + font.ascent;
+  return (kLineHeightPt - (font.ascent + font.descent)) / 2 + font.ascent;
 }
 
 void ShowText(cairo_t* cr, const Cell& c, double baseline, const std::string& utf8) {
@@ -180,26 +179,36 @@ void ShowText(cairo_t* cr, const Cell& c, double baseline, const std::string& ut
   cairo_show_text(cr, utf8.c_str());
 }
 
-bool IsGraphic(const PrintedCell& p) { return !p.italic && (IsBoxCode(p.code) || IsBlockCode(p.code)); }
+bool IsGraphic(const PrintedCell& p) { return IsBoxCode(p.code) || IsBlockCode(p.code); }
 
 }  // namespace
 
-int EscpLinesPerPage(double pageHeightPt) {
-  const int lines = static_cast<int>((pageHeightPt - 2 * kEscpTopMarginPt) / kEscpLineHeightPt);
+int LinesPerPage(double pageHeightPt) {
+  const int lines = static_cast<int>((pageHeightPt - 2 * kTopMarginPt) / kLineHeightPt);
   return lines > 0 ? lines : 1;
 }
 
+PrintedPage PrintedPageOf(const TextPage& lines) {
+  PrintedPage page;
+  for (std::size_t row = 0; row < lines.size(); ++row) {
+    const std::string& line = lines[row];
+    for (std::size_t col = 0; col < line.size() && col < static_cast<std::size_t>(kPageColumns); ++col)
+      page.cells.push_back({static_cast<int>(row), static_cast<int>(col), static_cast<std::uint8_t>(line[col])});
+  }
+  return page;
+}
+
 void DrawPrintedPage(cairo_t* cr, const PrintedPage& page, double pageWidthPt) {
-  const double left = (pageWidthPt - kEscpColumns * kEscpCellWidthPt) / 2;
+  const double left = (pageWidthPt - kPageColumns * kCellWidthPt) / 2;
   auto cellOf = [&](const PrintedCell& p) {
-    return Cell{left + p.col * kEscpCellWidthPt, kEscpTopMarginPt + p.row * kEscpLineHeightPt};
+    return Cell{left + p.col * kCellWidthPt, kTopMarginPt + p.row * kLineHeightPt};
   };
   cairo_save(cr);
 
   // First the text layer of the graphics characters, white, so that everything drawn
   // afterwards lies over it.
-  SelectFont(cr, false);
-  double baseline = BaselineOffset(cr);
+  SelectFont(cr);
+  const double baseline = BaselineOffset(cr);
   cairo_set_source_rgb(cr, 1, 1, 1);
   for (const PrintedCell& p : page.cells)
     if (IsGraphic(p)) ShowText(cr, cellOf(p), baseline, GlyphText(p.code));
@@ -207,7 +216,6 @@ void DrawPrintedPage(cairo_t* cr, const PrintedPage& page, double pageWidthPt) {
   // Then the graphics as lines and fills, and the text in runs of neighbouring cells (the
   // blanks included, so that the text copies with its spacing).
   cairo_set_source_rgb(cr, 0, 0, 0);
-  bool italic = false;
   for (std::size_t i = 0; i < page.cells.size();) {
     const PrintedCell& p = page.cells[i];
     if (IsGraphic(p)) {
@@ -223,14 +231,9 @@ void DrawPrintedPage(cairo_t* cr, const PrintedPage& page, double pageWidthPt) {
     std::size_t end = i;
     for (; end < page.cells.size(); ++end) {
       const PrintedCell& q = page.cells[end];
-      const bool next = q.row == p.row && q.col == p.col + static_cast<int>(end - i) && q.italic == p.italic;
+      const bool next = q.row == p.row && q.col == p.col + static_cast<int>(end - i);
       if (!next || IsGraphic(q)) break;
       run += GlyphText(q.code);
-    }
-    if (p.italic != italic) {
-      italic = p.italic;
-      SelectFont(cr, italic);
-      baseline = BaselineOffset(cr);
     }
     ShowText(cr, cellOf(p), baseline, run);
     i = end;
