@@ -1,8 +1,9 @@
 #pragma once
 // A page made of lines of text, as a printer of 80 columns would print them: the lines of
-// code page 437 characters from the top of form, each from column 1. Destinations that
-// draw pages show such pages after a print's report and graph (the history page); a
-// printer of bytes never gets them.
+// code page 437 characters, each from column 1. The report page is one (a printer of bytes
+// is sent it as its bytes, a destination that draws pages its lines), and so are the pages
+// that destinations that draw pages show after a print's report and graph (the history
+// page), which a printer of bytes never gets.
 #include <string>
 #include <vector>
 
