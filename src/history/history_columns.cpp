@@ -3,7 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -11,6 +13,7 @@
 #include "compute/tool_notes_text.h"
 #include "job/cp437.h"
 #include "job/text_to_number.h"
+#include "job/typed_number.h"
 #include "job/units.h"
 #include "store/job_values.h"
 
@@ -105,6 +108,52 @@ void AddSpacerAngles(std::vector<HistoryCell>& row, const AlignmentJob& job) {
   }
 }
 
+// The typed numbers whose value also has a number column of its own, after its group's
+// text columns ("actual_reading_stationary_top" after the eight
+// "actual_reading_text_..."): readers of the exports take the reading as a number there.
+// Each group is the names of its members; the number columns follow the group's last.
+constexpr std::string_view kNumberTwinGroups[][3] = {
+    {"actualReadingText"},
+    {"desiredReadingText"},
+    {"bracketSagText", "frontFootOffsetText", "rearFootOffsetText"},
+    {"faceDiameterText"},
+};
+
+// The group of a value's member ("actualReadingText" of "actualReadingText[moveable][left]"),
+// or -1 for none.
+int TwinGroupOf(const JobValueRef& ref) {
+  if (!std::holds_alternative<TypedNumber*>(ref.field) || ref.mask != nullptr) return -1;
+  const std::string_view member = std::string_view(ref.name).substr(0, ref.name.find('['));
+  for (std::size_t group = 0; group < std::size(kNumberTwinGroups); ++group) {
+    for (const std::string_view name : kNumberTwinGroups[group]) {
+      if (name == member) return static_cast<int>(group);
+    }
+  }
+  return -1;
+}
+
+// The values' columns in the record's order, each group of kNumberTwinGroups followed by
+// its number columns.
+void AddValues(std::vector<HistoryCell>& row, const std::vector<JobValueRef>& refs) {
+  std::vector<HistoryCell> twins;
+  int twinGroup = -1;
+  for (const JobValueRef& ref : refs) {
+    const int group = TwinGroupOf(ref);
+    if (group != twinGroup) {
+      row.insert(row.end(), twins.begin(), twins.end());
+      twins.clear();
+      twinGroup = group;
+    }
+    AddValue(row, ref);
+    if (group >= 0) {
+      std::string name = row.back().name;
+      name.erase(name.find("_text"), 5);
+      twins.push_back({name, Kind::Number, NumberText(NearestDouble(**std::get_if<TypedNumber*>(&ref.field)))});
+    }
+  }
+  row.insert(row.end(), twins.begin(), twins.end());
+}
+
 }  // namespace
 
 std::string PassRecordText(std::size_t index, std::size_t count) {
@@ -140,7 +189,7 @@ std::vector<HistoryCell> HistoryRow(const PassRecord& pass, std::size_t index, s
   row.push_back({"horizontal_verdict", Kind::Text, Verdict(pass.horizontalAcceptable)});
   AddSpacerAngles(row, pass.job);
   AddUnits(row, pass.job);
-  for (const JobValueRef& ref : refs) AddValue(row, ref);
+  AddValues(row, refs);
   std::string prints;
   for (const PrintNote& note : pass.prints) {
     if (!prints.empty()) prints += "; ";

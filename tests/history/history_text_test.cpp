@@ -157,7 +157,8 @@ TEST(HistoryText, CsvWithAHeaderLineExactNumbersAndQuotedTexts) {
       {"company", "Acme, \"North\" Mill"},
       {"project_title", "Pump ö"},
       {"d1_coupling_span", "10.5"},
-      {"actual_reading_text_moveable_left", "-3.5"},  // a typed number once, as typed
+      {"actual_reading_text_moveable_left", "-3.5"},  // a typed number as typed,
+      {"actual_reading_moveable_left", "-3.5"},       // and as a number after its group
       {"alignment_criteria", "0"},
       {"prints", ""},
   };
@@ -218,6 +219,20 @@ TEST(HistoryText, JsonHasTheCsvColumnsWithNumbersAsNumbers) {
   for (const std::string& column : HistoryColumnNames()) {
     at = json.find("\"" + column + "\": ", at);
     ASSERT_NE(at, std::string::npos) << column;
+  }
+}
+
+// The columns scripts read stay where they were: each group of typed texts is followed by
+// its numbers.
+TEST(HistoryText, TypedNumbersHaveTheirNumberColumnsAfterTheirGroup) {
+  std::string names;
+  for (const std::string& column : HistoryColumnNames()) names += column + ",";
+  for (const char* run : {"actual_reading_text_moveable_left,actual_reading_stationary_top,",
+                          "actual_reading_moveable_left,desired_reading_text_stationary_top,",
+                          "desired_reading_moveable_left,bracket_sag_text,front_foot_offset_text,"
+                          "rear_foot_offset_text,bracket_sag,front_foot_offset,rear_foot_offset,"
+                          "face_diameter_text,face_diameter,second_face_text_top,"}) {
+    EXPECT_NE(names.find(run), std::string::npos) << run << "\n" << names;
   }
 }
 
