@@ -7,6 +7,7 @@
 #include "input/function_keys.h"
 #include "job/format_number.h"
 #include "job/job.h"
+#include "job/job_fields.h"
 #include "job/program.h"
 #include "job/shown_pass.h"
 #include "job/units.h"
@@ -19,7 +20,6 @@ namespace korva {
 namespace {
 
 constexpr int kFieldColumn = 32;
-constexpr int kFieldWidth = 5;
 constexpr int kOffsetRow = 7;
 constexpr int kAngularRow = 8;
 
@@ -51,8 +51,9 @@ Changed ToleranceHandler(Program& program) {
   const UnitsTable& units = UnitsOf(job.units);
   WindowText(2, 3, units.offsetToleranceLabel);
   WindowText(3, 3, units.angularToleranceLabel);
-  PrintAt(kOffsetRow, kFieldColumn, FormatNumber("##.##", job.offsetTolerance.value));
-  PrintAt(kAngularRow, kFieldColumn, FormatNumber("##.##", job.angularTolerance.value));
+  for (const TypedNumber* tolerance : {&job.offsetTolerance, &job.angularTolerance})
+    PrintAt(tolerance == &job.offsetTolerance ? kOffsetRow : kAngularRow, kFieldColumn,
+            FormatNumber(MaskOf(SpecOf(job, *tolerance), units), tolerance->value));
 
   constexpr KeySet exitKeys = KeyUp | KeyDown | KeyEnter | KeyEsc;
 
@@ -64,8 +65,9 @@ Changed ToleranceHandler(Program& program) {
   EditFieldsUntilEsc(2, [&](int field) {
     ShowHelp(units, field);
     TypedNumber& value = field == 1 ? job.offsetTolerance : job.angularTolerance;
-    return EditNumberField(program, exitKeys, kFieldWidth, kFieldColumn, field == 1 ? kOffsetRow : kAngularRow, value,
-                           units.toleranceDigits);
+    // A millimetre job types one integer digit where the mask shows two.
+    return EditNumberField(program, exitKeys, SpecOf(job, value).width, kFieldColumn,
+                           field == 1 ? kOffsetRow : kAngularRow, value, units.toleranceDigits);
   });
   // Tolerances typed over those of a speed table row are no longer that row's.
   const bool changed = job.offsetTolerance.value != offsetBefore || job.angularTolerance.value != angularBefore;

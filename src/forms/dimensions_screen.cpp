@@ -8,6 +8,7 @@
 #include "input/function_keys.h"
 #include "job/format_number.h"
 #include "job/job.h"
+#include "job/job_fields.h"
 #include "job/program.h"
 #include "job/units.h"
 #include "platform/key.h"
@@ -19,7 +20,6 @@ namespace korva {
 namespace {
 
 constexpr int kFieldColumn = 40;
-constexpr int kFieldWidth = 7;
 constexpr int kFirstFieldRow = 20;
 
 std::array<TypedNumber*, 3> Distances(AlignmentJob& job) {
@@ -46,7 +46,8 @@ void DrawDimensionsScreen(AlignmentJob& job) {
 
   const auto distances = Distances(job);
   for (int i = 0; i < 3; ++i) {
-    PrintAt(kFirstFieldRow + i, kFieldColumn, FormatNumber(units.dimensionMask, distances[static_cast<std::size_t>(i)]->value));
+    const TypedNumber& distance = *distances[static_cast<std::size_t>(i)];
+    PrintAt(kFirstFieldRow + i, kFieldColumn, FormatNumber(MaskOf(SpecOf(job, distance), units), distance.value));
   }
 }
 
@@ -65,8 +66,10 @@ void DimensionsScreen(Program& program) {
   const auto distances = Distances(job);
   EditFieldsUntilEsc(3, [&](int current) {
     TypedNumber& value = *distances[static_cast<std::size_t>(current - 1)];
-    return EditNumberField(program, exitKeys, kFieldWidth, kFieldColumn, kFirstFieldRow + current - 1, value,
-                           UnitsOf(job.units).dimensionDigits);
+    const UnitsTable& units = UnitsOf(job.units);
+    const FieldSpec& spec = SpecOf(job, value);
+    return EditNumberField(program, exitKeys, spec.width, kFieldColumn, kFirstFieldRow + current - 1, value,
+                           DigitsOf(MaskOf(spec, units)));
   });
 
   CloseWindow();

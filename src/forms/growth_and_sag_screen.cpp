@@ -9,6 +9,7 @@
 #include "input/function_keys.h"
 #include "job/cp437.h"
 #include "job/job.h"
+#include "job/job_fields.h"
 #include "job/program.h"
 #include "job/text_to_number.h"
 #include "job/units.h"
@@ -22,7 +23,6 @@ namespace korva {
 namespace {
 
 constexpr int kFieldColumn = 30;
-constexpr int kFieldWidth = 6;
 
 struct GrowthField {
   std::string label;  // 27 characters, so the text starts in the field's column
@@ -118,8 +118,9 @@ void GrowthAndSagScreen(Program& program) {
     for (std::size_t i = 0; i < field.help.size(); ++i) {
       WindowText(field.firstHelpRow + static_cast<int>(i), 2, field.help[i]);
     }
-    return EditTextField(program, exitKeys, kFieldWidth, kFieldColumn, field.row, "#",
-                         *texts[static_cast<std::size_t>(current - 1)], field.characters);
+    TypedNumber& text = *texts[static_cast<std::size_t>(current - 1)];
+    return EditTextField(program, exitKeys, SpecOf(job, text).width, kFieldColumn, field.row, "#", text,
+                         field.characters);
   });
 
   CloseWindow();

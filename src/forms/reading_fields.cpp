@@ -4,6 +4,7 @@
 
 #include "input/field_editor.h"
 #include "input/field_order.h"
+#include "job/job_fields.h"
 #include "platform/key.h"
 #include "screen/screen.h"
 
@@ -30,8 +31,6 @@ constexpr std::array<ReadingField, 8> kFields{{
     {moveable, left, 12, 43},
 }};
 
-constexpr int kFieldWidth = 5;
-
 TypedNumber& EntryOf(DialTable<TypedNumber>& texts, const ReadingField& field) {
   return texts[static_cast<std::size_t>(field.shaft)][static_cast<std::size_t>(field.position)];
 }
@@ -51,10 +50,13 @@ void EditReadingFields(Program& program, DialTable<TypedNumber>& texts, const st
   const auto edit = [&](int current) {
     if (current > readings) {
       const ExtraTextField& extra = extras[static_cast<std::size_t>(current - readings - 1)];
-      return EditTextField(program, exitKeys, extra.width, extra.column, extra.row, "#", *extra.text, false);
+      return EditTextField(program, exitKeys, SpecOf(program.state.job, *extra.text).width, extra.column, extra.row, "#",
+                           *extra.text, false);
     }
     const ReadingField& field = kFields[static_cast<std::size_t>(current - 1)];
-    return EditTextField(program, exitKeys, kFieldWidth, field.column, field.row, "#", EntryOf(texts, field), false);
+    TypedNumber& entry = EntryOf(texts, field);
+    return EditTextField(program, exitKeys, SpecOf(program.state.job, entry).width, field.column, field.row, "#", entry,
+                         false);
   };
   const auto next = [](int current, int count, Key key) {
     // Right and Left: the same position on the other dial.

@@ -21,10 +21,9 @@ void EditReadingFields(Program& program, DialTable<TypedNumber>& texts);
 // the first of them, and on from the last of them to the first reading. Right and Left
 // leave the cursor in such a field.
 struct ExtraTextField {
-  TypedNumber* text;
+  TypedNumber* text;  // a member of the program's job: its field's width is its row's
   int row;
   int column;
-  int width;
 };
 void EditReadingFields(Program& program, DialTable<TypedNumber>& texts, const std::vector<ExtraTextField>& extras);
 

@@ -20,7 +20,6 @@ namespace {
 // The face diameter's field, on the notes window's first row (screen row 20).
 constexpr int kDiameterRow = 20;
 constexpr int kDiameterColumn = 24;
-constexpr int kDiameterWidth = 7;
 
 // The optional second FACE dial, beside the first one's Top box: T and R on screen row 7,
 // B and L on row 8, each a reading's five characters.
@@ -28,7 +27,6 @@ constexpr int kSecondFaceLabelColumn = 62;
 constexpr int kSecondFaceRows[4] = {7, 7, 8, 8};
 constexpr int kSecondFaceColumns[4] = {65, 73, 65, 73};
 constexpr const char* kSecondFaceLabels[4] = {"T", "R", "B", "L"};
-constexpr int kReadingWidth = 5;
 
 }  // namespace
 
@@ -61,9 +59,9 @@ void RimFaceReadingsScreen(Program& program) {
   WindowText(4, 3, std::string("Readings in ") + units.amountUnit + ", + when the plunger goes in.  [F1]: the dials.");
   PrintAt(kDiameterRow, kDiameterColumn, job.faceDiameter.text);
 
-  std::vector<ExtraTextField> extras{{&job.faceDiameter, kDiameterRow, kDiameterColumn, kDiameterWidth}};
+  std::vector<ExtraTextField> extras{{&job.faceDiameter, kDiameterRow, kDiameterColumn}};
   for (std::size_t p = 0; p < 4; ++p)
-    extras.push_back({&job.secondFace[p], kSecondFaceRows[p], kSecondFaceColumns[p], kReadingWidth});
+    extras.push_back({&job.secondFace[p], kSecondFaceRows[p], kSecondFaceColumns[p]});
   EditReadingFields(program, job.actualReading, extras);
 
   CloseWindow();

@@ -1,5 +1,7 @@
 #include "job/job_fields.h"
 
+#include <stdexcept>
+
 namespace korva {
 
 namespace {
@@ -27,8 +29,8 @@ constexpr FieldSpec kToleranceSource{80};  // "1800 RPM row, short flexible coup
 constexpr FieldSpec kThermal{7};           // the thermal growth window's fields
 constexpr FieldSpec kFaceDiameter{7};
 // The fields edited with the units' dimension digits (a face diameter is a typed text).
-constexpr FieldSpec kDimension{0, "####.##", &UnitsTable::dimensionMask};
-constexpr FieldSpec kTolerance{0, "##.##"};
+constexpr FieldSpec kDimension{7, "####.##", &UnitsTable::dimensionMask};
+constexpr FieldSpec kTolerance{5, "##.##"};
 constexpr FieldSpec kPair{0, nullptr, nullptr, 3};  // a foot pair, FootPair
 constexpr FieldSpec kAny{};
 
@@ -124,5 +126,30 @@ constexpr JobField kFields[] = {
 }  // namespace
 
 std::span<const JobField> JobFields() { return kFields; }
+
+const FieldSpec& SpecOfAddress(const AlignmentJob& job, const void* member) {
+  // Only addresses are compared: the record is not changed.
+  AlignmentJob& record = const_cast<AlignmentJob&>(job);
+  for (const JobField& field : kFields)
+    for (std::size_t i = 0; i < field.elements.size(); ++i) {
+      const void* reached = std::visit([&](auto at) -> const void* { return &at(record, i); }, field.member);
+      if (reached == member) return field.spec;
+    }
+  throw std::logic_error("a field edits a member that the job's field table does not reach");
+}
+
+const char* MaskOf(const FieldSpec& spec, const UnitsTable& units) {
+  return spec.unitsMask != nullptr ? units.*spec.unitsMask : spec.mask;
+}
+
+FieldDigits DigitsOf(const char* mask) {
+  FieldDigits digits{0, 0};
+  bool afterPoint = false;
+  for (const char* c = mask; *c != '\0'; ++c) {
+    if (*c == '.') afterPoint = true;
+    else if (*c == '#') ++(afterPoint ? digits.decimals : digits.integer);
+  }
+  return digits;
+}
 
 }  // namespace korva

@@ -14,9 +14,10 @@
 
 namespace korva {
 
-// What a value must obey, as the field that edits it does: a text (a typed number's too)
-// is cut to its field's width (0: any length), a number field's number fits its mask (the
-// units' mask when unitsMask is given), an integer lies within 0 to largest.
+// What a value must obey, as the field that edits it does: the field has width cells (0: no
+// field of its own) and a text (an unmasked typed number's too) is cut to them, a number
+// field's number fits its mask (the units' mask when unitsMask is given), an integer lies
+// within 0 to largest.
 struct FieldSpec {
   int width = 0;
   const char* mask = nullptr;
@@ -42,5 +43,19 @@ struct JobField {
 
 // Every field of the record, in the record's order.
 std::span<const JobField> JobFields();
+
+// The spec of the row that reaches `member` of `job`: a screen's field takes its width and
+// mask from here, so that what it lets be typed is what the job file lets be stored. A
+// member no row reaches is a fault of the program (std::logic_error).
+const FieldSpec& SpecOfAddress(const AlignmentJob& job, const void* member);
+template <typename T>
+const FieldSpec& SpecOf(const AlignmentJob& job, const T& member) {
+  return SpecOfAddress(job, &member);
+}
+
+// The mask a number of this spec fits in a job of these units (nullptr: none).
+const char* MaskOf(const FieldSpec& spec, const UnitsTable& units);
+// The digits a mask holds before and after its point ("####.#": 4 and 1).
+FieldDigits DigitsOf(const char* mask);
 
 }  // namespace korva

@@ -13,6 +13,7 @@
 #include "input/key_wait.h"
 #include "job/format_number.h"
 #include "job/job.h"
+#include "job/job_fields.h"
 #include "job/job_keeper.h"
 #include "job/program_state.h"
 #include "job/shown_pass.h"
@@ -30,7 +31,6 @@ namespace korva {
 namespace {
 
 constexpr int kDimensionColumn = 50;
-constexpr int kDimensionWidth = 7;
 constexpr int kFirstDimensionRow = 7;
 constexpr int kFirstChoiceRow = 11;
 constexpr std::array<int, 2> kPlaneColumn = {30, 56};  // vertical, horizontal
@@ -125,8 +125,10 @@ void DrawFrame(AlignmentJob& job) {
   const std::string distance = std::string(" [") + units.distanceUnit + "]";
   WindowText(2, 3, "Stationary Dial to Inboard Feet" + distance);
   WindowText(3, 3, "Stationary Inboard to Outboard Feet" + distance);
-  PrintAt(kFirstDimensionRow, kDimensionColumn, FormatNumber(units.dimensionMask, job.stationaryToInboardFeet.value));
-  PrintAt(kFirstDimensionRow + 1, kDimensionColumn, FormatNumber(units.dimensionMask, job.stationaryFootToFoot.value));
+  PrintAt(kFirstDimensionRow, kDimensionColumn,
+          FormatNumber(MaskOf(SpecOf(job, job.stationaryToInboardFeet), units), job.stationaryToInboardFeet.value));
+  PrintAt(kFirstDimensionRow + 1, kDimensionColumn,
+          FormatNumber(MaskOf(SpecOf(job, job.stationaryFootToFoot), units), job.stationaryFootToFoot.value));
   WindowText(5, 3, "Locked Feet");
   WindowText(9, 3, std::string("Moves [") + units.amountUnit + "]");
   for (int row : {5, 9}) {
@@ -221,8 +223,9 @@ void FootLockWindow(Program& program) {
     if (field <= 2) {
       TypedNumber& value = field == 1 ? job.stationaryToInboardFeet : job.stationaryFootToFoot;
       // The format of D1 to D3: one decimal in a millimetre job.
-      lastKey = EditNumberField(program, exitKeys, kDimensionWidth, kDimensionColumn, kFirstDimensionRow + field - 1, value,
-                                UnitsOf(job.units).dimensionDigits);
+      const FieldSpec& spec = SpecOf(job, value);
+      lastKey = EditNumberField(program, exitKeys, spec.width, kDimensionColumn, kFirstDimensionRow + field - 1, value,
+                                DigitsOf(MaskOf(spec, UnitsOf(job.units))));
       NoteFieldStored(program);
     } else {
       lastKey = EditLockField(program, job, field);

@@ -8,6 +8,7 @@
 #include "dialogs/help_window.h"
 #include "input/field_editor.h"
 #include "job/cp437.h"
+#include "job/job_fields.h"
 #include "job/job_keeper.h"
 #include "job/shown_pass.h"
 #include "job/text_to_number.h"
@@ -25,7 +26,6 @@ constexpr int kTop = 5;
 constexpr int kLeft = 11;
 constexpr int kFirstFootRow = 4;  // window rows of the four feet, in Foot order
 constexpr int kFieldOffset = 23;  // window column of the reading boxes
-constexpr int kFieldWidth = 5;
 constexpr int kVerdictOffset = 31;
 constexpr int kVerdictWidth = 27;
 constexpr int kWorstRow = 9;
@@ -138,8 +138,9 @@ void SoftFootWindow(Program& program) {
   Key lastKey;
   while (lastKey != KeyEsc) {
     const auto foot = static_cast<std::size_t>(current - 1);
-    lastKey = EditTextField(program, exitKeys, kFieldWidth, kLeft + kFieldOffset, kTop + kFirstFootRow + current - 1, "#",
-                            job.softFootReading[foot], 0);
+    TypedNumber& reading = job.softFootReading[foot];
+    lastKey = EditTextField(program, exitKeys, SpecOf(job, reading).width, kLeft + kFieldOffset,
+                            kTop + kFirstFootRow + current - 1, "#", reading, 0);
     ShowVerdicts(job);
     current = NextFoot(current, lastKey);
   }

@@ -12,6 +12,7 @@
 #include "dialogs/menu.h"
 #include "input/field_editor.h"
 #include "job/format_number.h"
+#include "job/job_fields.h"
 #include "job/job_keeper.h"
 #include "job/shown_pass.h"
 #include "job/text_to_number.h"
@@ -42,7 +43,6 @@ constexpr int kCouplingRow = 3;
 constexpr int kSpacerRow = 5;
 constexpr int kNoteRow = 10;
 constexpr int kAnglesRow = 15;  // the columns' header, then the vertical and horizontal planes
-constexpr int kLengthWidth = 7;
 const std::array<const char*, 2> kCouplingNames = {"Short Flexible", "Spacer"};
 
 constexpr const char* kHelpLines[] = {
@@ -139,8 +139,9 @@ void ShowCouplingKind(const AlignmentJob& job) {
     return;
   }
   WriteLine(kSpacerRow, std::string("Spacer Length [") + units.distanceUnit + "]");
-  PrintAt(kTop + kSpacerRow, kLeft + kFieldOffset, FormatNumber(units.dimensionMask, job.spacerLength.value));
-  PrintAt(kTop + kSpacerRow, kLeft + kFieldOffset + kLengthWidth + 1, job.spacerLength.value.IsAboveZero() ? "" : "(0: D1)");
+  const FieldSpec& length = SpecOf(job, job.spacerLength);
+  PrintAt(kTop + kSpacerRow, kLeft + kFieldOffset, FormatNumber(MaskOf(length, units), job.spacerLength.value));
+  PrintAt(kTop + kSpacerRow, kLeft + kFieldOffset + length.width + 1, job.spacerLength.value.IsAboveZero() ? "" : "(0: D1)");
   WriteLine(kNoteRow, "Spacer: flex planes further apart than their diameter.");
   WriteLine(kNoteRow + 1, "Judged by the angle at each flex plane: half a dial over L.");
   WriteLine(kAnglesRow - 1, std::string("Flex-Plane Angles [") + units.angularUnit + "], limit " +
@@ -245,8 +246,9 @@ void SpeedToleranceWindow(Program& program) {
       continue;
     }
     if (field == 3) {
-      const Key key = EditNumberField(program, exitKeys, kLengthWidth, kLeft + kFieldOffset, kTop + kSpacerRow,
-                                          job.spacerLength, UnitsOf(job.units).dimensionDigits);
+      const FieldSpec& length = SpecOf(job, job.spacerLength);
+      const Key key = EditNumberField(program, exitKeys, length.width, kLeft + kFieldOffset, kTop + kSpacerRow,
+                                      job.spacerLength, DigitsOf(MaskOf(length, UnitsOf(job.units))));
       NoteFieldStored(program);
       ShowCouplingKind(job);
       if (key == KeyEsc) return;

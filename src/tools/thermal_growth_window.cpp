@@ -11,6 +11,7 @@
 #include "input/key_wait.h"
 #include "job/cp437.h"
 #include "job/job.h"
+#include "job/job_fields.h"
 #include "job/job_keeper.h"
 #include "job/text_to_number.h"
 #include "job/units.h"
@@ -28,7 +29,6 @@ namespace {
 
 constexpr int kTop = 5;
 constexpr std::array<int, 2> kColumn = {36, 54};  // screen columns, by Shaft
-constexpr int kFieldWidth = 7;
 constexpr int kFirstRow = 3;       // window rows: height, material, coefficient, ambient, running
 constexpr int kRearRow = 8;        // the moveable machine's rear running temperature
 constexpr int kGrowthRow = 10;
@@ -134,7 +134,8 @@ void DrawField(const AlignmentJob& job, const Field& field, std::uint8_t attr) {
   } else if (field.kind == Kind::kMaterial) {
     PutText(row, kColumn[field.shaft], Padded(MaterialName(job, field.shaft), 12), attr);
   } else {
-    PutText(row, kColumn[field.shaft], Padded(TextOf(const_cast<AlignmentJob&>(job), field), kFieldWidth), attr);
+    const std::string& text = TextOf(const_cast<AlignmentJob&>(job), field);
+    PutText(row, kColumn[field.shaft], Padded(text, static_cast<std::size_t>(SpecOf(job, text).width)), attr);
   }
 }
 
@@ -291,7 +292,8 @@ void ThermalGrowthWindow(Program& program) {
     } else {
       std::string& text = TextOf(job, field);
       const std::string before = text;
-      lastKey = EditTextField(program, exitKeys, kFieldWidth, kColumn[field.shaft], kTop + RowOf(field), "#", text,
+      lastKey = EditTextField(program, exitKeys, SpecOf(job, text).width, kColumn[field.shaft], kTop + RowOf(field),
+                              "#", text,
                               FieldType::text);
       if (text != before) {
         // A coefficient typed over a material's is one's own.

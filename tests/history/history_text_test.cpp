@@ -125,7 +125,6 @@ TEST(HistoryText, CsvWithAHeaderLineExactNumbersAndQuotedTexts) {
   passes[0].job.projectTitle = "Pump \x94";  // code page 437 for ö
   passes[0].job.d1CouplingSpan = "10.5";
   passes[0].job.actualReading[moveable][left] = "-3.5";
-  passes[0].job.actualReading[moveable][left] = "-3.5";
   passes[0].job.results.vertical.slope = Result(-1.0 / 3000);
   passes[0].job.results.vertical.slope.exact = Result("-1/3000").exact;  // a decimal that never ends
   passes[0].job.results.vertical.frontFootMove.exact = Result("43/5").exact;
