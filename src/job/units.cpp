@@ -13,7 +13,6 @@ const UnitsTable kInch{
     .angularToleranceUnit = "mil/in",
 
     .distancesLabel = "Measured Distances [in]",
-    .dimensionDigits = {4, 2},
     .dimensionMask = "####.##",
     .dimensionsHelp = "Enter the measured dimensions, in inches, between the coupling hubs,",
 
@@ -102,7 +101,6 @@ const UnitsTable kMillimetre{
     .angularToleranceUnit = "mm/100mm",
 
     .distancesLabel = "Measured Distances [mm]",
-    .dimensionDigits = {4, 1},
     .dimensionMask = "####.#",
     .dimensionsHelp = "Enter the measured dimensions, in millimetres, between the coupling hubs,",
 

@@ -41,8 +41,7 @@ struct UnitsTable {
 
   // ---- Equipment dimensions screen and its help ----
   const char* distancesLabel;  // "Measured Distances [in]"
-  FieldDigits dimensionDigits;
-  const char* dimensionMask;   // the present values beside the fields
+  const char* dimensionMask;   // the fields and the present values beside them
   const char* dimensionsHelp;  // the help's first line, which names the unit
 
   // ---- Readings screens: the help lines, the first of which names the unit ----

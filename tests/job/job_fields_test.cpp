@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -81,6 +82,32 @@ TEST(JobFields, TheClearKeyEmptiesTheRowsItMarksAndKeepsTheOthers) {
             }
           },
           field.member);
+}
+
+// A screen's field finds its spec through the member it edits; the units decide a
+// dimension's digits and a mask's digits are counted as the number field takes them.
+TEST(JobFields, AFieldTakesTheSpecOfTheRowOfItsMember) {
+  AlignmentJob job;
+  EXPECT_EQ(SpecOf(job, job.actualReading[1][3]).width, 5);
+  EXPECT_EQ(SpecOf(job, job.bracketSag).width, 6);
+  EXPECT_EQ(SpecOf(job, job.thermalRunningText[1]).width, 7);
+  const FieldSpec& span = SpecOf(job, job.d1CouplingSpan);
+  EXPECT_STREQ(MaskOf(span, UnitsOf(JobUnits::inch)), "####.##");
+  EXPECT_STREQ(MaskOf(span, UnitsOf(JobUnits::mm)), "####.#");
+  EXPECT_STREQ(MaskOf(SpecOf(job, job.offsetTolerance), UnitsOf(JobUnits::mm)), "##.##");
+  EXPECT_EQ(MaskOf(SpecOf(job, job.bracketSag), UnitsOf(JobUnits::inch)), nullptr);
+  const AlignmentJob other;
+  EXPECT_THROW(SpecOf(job, other.d1CouplingSpan), std::logic_error);  // another record's member
+
+  struct Case {
+    const char* mask;
+    int integer;
+    int decimals;
+  };
+  for (const Case& c : {Case{"####.##", 4, 2}, Case{"####.#", 4, 1}, Case{"##.##", 2, 2}, Case{"#####", 5, 0}}) {
+    EXPECT_EQ(DigitsOf(c.mask).integer, c.integer) << c.mask;
+    EXPECT_EQ(DigitsOf(c.mask).decimals, c.decimals) << c.mask;
+  }
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <variant>
 
+#include "job/job_fields.h"
 #include "store/job_values.h"
 #include "store/sqlite_db.h"
 #include "support/exact_values.h"
@@ -23,68 +25,63 @@
 namespace korva::test {
 namespace {
 
+// A value of its own for the n-th element of the field table, valid by its row's spec:
+// a text within its width, a number within its mask in the job's units, an integer within
+// its largest.
 template <typename T>
-void SetDistinct(T& member, int& n) {
+void SetDistinct(T& member, const T& reset, int n, const FieldSpec& spec, const UnitsTable& units) {
   if constexpr (std::is_same_v<T, std::string>) {
-    member = "v" + std::to_string(++n);
+    member = "v" + std::to_string(n);
   } else if constexpr (std::is_same_v<T, TypedNumber>) {
-    member = TypedNumber(std::to_string(++n) + ".5");  // one decimal: what every number field holds in either units
+    const char* mask = MaskOf(spec, units);
+    int whole = n;
+    if (mask != nullptr) {
+      int limit = 1;
+      for (int d = 0; d < DigitsOf(mask).integer; ++d) limit *= 10;
+      whole = n % limit;
+    }
+    member = TypedNumber(std::to_string(whole) + ".5");  // one decimal: what every number field holds in either units
   } else if constexpr (std::is_same_v<T, double>) {
-    member = ++n + 0.5;
+    member = n + 0.5;
   } else if constexpr (std::is_same_v<T, bool>) {
-    member = (++n % 2) == 1;
+    member = true;  // not the reset record's
   } else if constexpr (std::is_same_v<T, int>) {
-    member = 1 + (++n % 2);
+    member = spec.largest > 0 ? 1 + n % spec.largest : n;
+    if (spec.largest > 0 && member == reset) member = 1 + member % spec.largest;  // a foot pair's second foot is 1 when reset
   } else if constexpr (std::is_same_v<T, JobUnits>) {
     member = JobUnits::mm;  // not the reset record's
-    ++n;
   } else if constexpr (std::is_same_v<T, JobMethod>) {
     member = JobMethod::rimFace;
-    ++n;
-  } else if constexpr (std::is_same_v<T, ResultValue>) {
-    member = Result(std::to_string(4 * ++n + 1) + "/4");
-  } else if constexpr (std::is_same_v<T, AlignmentResults>) {
-    for (PlaneResults* plane : {&member.vertical, &member.horizontal}) {
-      for (ResultValue* result : {&plane->frontFootMove, &plane->rearFootMove, &plane->shaftEndOffset, &plane->slope})
-        SetDistinct(*result, n);
-      for (CentreLine* line : {&plane->measured, &plane->target}) {
-        SetDistinct(line->at0, n);
-        SetDistinct(line->perInch, n);
-      }
-      SetDistinct(plane->hasTarget, n);
-    }
   } else {
-    for (auto& inner : member) SetDistinct(inner, n);  // the dial tables
+    member = Result(std::to_string(4 * n + 1) + "/4");
   }
 }
 
-// The job record with every member set to a value of its own. The binding names every
-// member, so that a member added to the record stops this from compiling until it is
-// named here; the round trips below then fail until the job file keeps it.
+// A member added to the record stops this from compiling until it is named here, and its
+// name here is the reminder that the field table needs its row: the job file, the history
+// and the forms go through that table, and the record below is built from it.
+[[maybe_unused]] void NamesEveryMember(AlignmentJob& job) {
+  [[maybe_unused]] auto& [company, engineer, projectTitle, stationaryEquipment, moveableEquipment, date, units, method,
+                          alignmentCriteria, d1CouplingSpan, d2HubToFrontFoot, d3FootToFoot, actualReading,
+                          desiredReading, bracketSag, frontFootOffset, rearFootOffset, faceDiameter, secondFace,
+                          offsetTolerance, angularTolerance, softFootReading, runningSpeed, toleranceSource,
+                          softFootChecks, softFootFound, thermalHeightText, thermalMaterial, thermalCoefficientText,
+                          thermalAmbientText, thermalRunningText, thermalRearRunningText, couplingKind, spacerLength,
+                          spacerAngleTolerance, computedReadingPosition, computedReadingText, stationaryToInboardFeet,
+                          stationaryFootToFoot, passTools, verticalLockedFirst, verticalLockedSecond,
+                          horizontalLockedFirst, horizontalLockedSecond, plannedVerticalFrontMove,
+                          plannedVerticalRearMove, plannedHorizontalFrontMove, plannedHorizontalRearMove, results] = job;
+}
+
+// The job record with every element of the field table set to a value of its own.
 AlignmentJob EveryMemberSet() {
   AlignmentJob job;
-  auto& [company, engineer, projectTitle, stationaryEquipment, moveableEquipment, date, units, method, alignmentCriteria,
-         d1CouplingSpan, d2HubToFrontFoot, d3FootToFoot, actualReading, desiredReading, bracketSag, frontFootOffset,
-         rearFootOffset, faceDiameter, secondFace, offsetTolerance, angularTolerance, softFootReading, runningSpeed,
-         toleranceSource, softFootChecks, softFootFound, thermalHeightText, thermalMaterial, thermalCoefficientText,
-         thermalAmbientText, thermalRunningText, thermalRearRunningText, couplingKind, spacerLength,
-         spacerAngleTolerance, computedReadingPosition, computedReadingText,
-         stationaryToInboardFeet, stationaryFootToFoot, passTools, verticalLockedFirst, verticalLockedSecond,
-         horizontalLockedFirst, horizontalLockedSecond, plannedVerticalFrontMove, plannedVerticalRearMove,
-         plannedHorizontalFrontMove, plannedHorizontalRearMove, results] = job;
+  AlignmentJob reset;
   int n = 0;
-  const auto set = [&n](auto&... members) { (SetDistinct(members, n), ...); };
-  set(company, engineer, projectTitle, stationaryEquipment, moveableEquipment, date, units, method, alignmentCriteria,
-      d1CouplingSpan, d2HubToFrontFoot, d3FootToFoot, actualReading, desiredReading, bracketSag, frontFootOffset,
-      rearFootOffset, faceDiameter, secondFace, offsetTolerance, angularTolerance, softFootReading, runningSpeed,
-      toleranceSource, softFootChecks, softFootFound, thermalHeightText, thermalMaterial, thermalCoefficientText,
-      thermalAmbientText, thermalRunningText, thermalRearRunningText, couplingKind, spacerLength,
-      spacerAngleTolerance, computedReadingPosition, computedReadingText,
-      stationaryToInboardFeet, stationaryFootToFoot, passTools, verticalLockedFirst, verticalLockedSecond,
-      horizontalLockedFirst, horizontalLockedSecond, plannedVerticalFrontMove, plannedVerticalRearMove,
-      plannedHorizontalFrontMove, plannedHorizontalRearMove, results);
-  couplingKind = 1;             // 0 or 1
-  spacerAngleTolerance = "1.25";  // within its field's mask
+  for (const JobField& field : JobFields())
+    for (std::size_t i = 0; i < field.elements.size(); ++i)
+      std::visit([&](auto member) { SetDistinct(member(job, i), member(reset, i), ++n, field.spec, UnitsOf(job.units)); },
+                 field.member);
   return job;
 }
 
@@ -218,6 +215,22 @@ TEST(JobFile, TheJobAndItsPassesComeBackInTheNextRun) {
   EXPECT_EQ(passes[1].prints[0].faultNumber, 0);
   EXPECT_EQ(passes[1].prints[1].printedAt, "2026-12-22T05:42:00+01:00");
   EXPECT_EQ(passes[1].prints[1].faultNumber, 27);
+}
+
+// Every element of the field table, each set to a value the reset record does not hold,
+// comes back from the file as it went in.
+TEST(JobFile, EveryRowOfTheFieldTableComesBack) {
+  const AlignmentJob job = TypedJob();
+  const AlignmentJob reset;
+  const std::vector<JobValueRef> set = JobValueRefs(job);
+  const std::vector<JobValueRef> unset = JobValueRefs(reset);
+  ASSERT_EQ(set.size(), unset.size());
+  for (std::size_t i = 0; i < set.size(); ++i) EXPECT_FALSE(SameValue(set[i], unset[i])) << set[i].name << " not set";
+
+  ScratchFolder folder;
+  const std::string path = folder / "every.korva";
+  ASSERT_TRUE(JobFile::Open(path, JobFile::Start::Keep)->SaveJob(job).saved);
+  ExpectSameJob(JobFile::Open(path, JobFile::Start::Keep)->Job(), job);
 }
 
 // The passes the running program keeps for the history page, unwritten ones included, and
