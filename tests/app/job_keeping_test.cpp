@@ -194,7 +194,7 @@ TEST_F(JobKeepingTest, ALongPathIsCutAtItsStart) {
   EXPECT_EQ(shown, "...s/plant-2/building-7/line-3/pumps/feed-pump-7.korva  ");
 }
 
-TEST_F(JobKeepingTest, ARestartGivesBackTheKeptJobWhenTheFileHoldsTheJob) {
+TEST_F(JobKeepingTest, ARestartGivesBackTheKeptJobWhenTheFileHoldsIt) {
   store.held.company = "From the file";
   console.onExhausted = [&] { console.Press(' '); };
   {

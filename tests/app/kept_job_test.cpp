@@ -33,7 +33,7 @@ class KeptJobTest : public ScreenTest {
   ScratchFolder folder;
 };
 
-TEST_F(KeptJobTest, ARestartAfterAFaultLoadsTheJobFromTheFile) {
+TEST_F(KeptJobTest, ARestartAfterAFaultLoadsItsJobFromTheFile) {
   const std::string path = folder / "pump7.korva";
   std::string companyAfterRestart;
   std::string d1AfterRestart;

@@ -179,7 +179,7 @@ TEST(ComputeAlignmentTest, DecisionsAndDigitsAtTheEdgesAreExact) {
   EXPECT_EQ(FormatResult("#####", job.results.vertical.frontFootMove), "    2");
 }
 
-TEST(IsAcceptable, BothBoundsIncludedAgainstTheJobTolerances) {
+TEST(IsAcceptable, BothBoundsIncludedAgainstItsJobsTolerances) {
   struct AcceptCase {
     double offsetTolerance, angularTolerance, offset, slope;
     bool acceptable;

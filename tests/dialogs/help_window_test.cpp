@@ -115,7 +115,7 @@ struct HelpPicture {
 
 class HelpPictureTest : public HelpHandlerTest, public ::testing::WithParamInterface<HelpPicture> {};
 
-TEST_P(HelpPictureTest, ShowsTheProcedureInTheJobsUnits) {
+TEST_P(HelpPictureTest, ShowsTheProcedureInItsJobsUnits) {
   program.state.help = GetParam().context;
   program.state.job.units = GetParam().units;
   PatternScreen();

@@ -94,7 +94,7 @@ TEST_F(ToleranceWindowTest, UpAndDownBothSwitchToTheOtherField) {
 
 // The angular tolerance's rule of thumb in each job's own units: 0.5 mils/in per inch of
 // span is 0.197 mm/100mm per 100 mm, which the millimetre job gives as the round 0.2.
-TEST_F(ToleranceWindowTest, AngularHelpInTheJobsUnits) {
+TEST_F(ToleranceWindowTest, AngularHelpInItsJobsUnits) {
   const auto angularHelp = [this](JobUnits units) {
     program.state.job.units = units;
     shots.clear();

@@ -22,7 +22,7 @@ class TextFieldTest : public InputTest {
   }
   static TerminalInput K(char c) { return TerminalInput::Char(static_cast<std::uint8_t>(c)); }
   static TerminalInput X(std::uint8_t scan) { return TerminalInput::Extended(scan); }
-  static std::vector<TerminalInput> Typed(const std::string& s) {
+  static std::vector<TerminalInput> KeysOf(const std::string& s) {
     std::vector<TerminalInput> v;
     for (char c : s) v.push_back(K(c));
     return v;
@@ -74,18 +74,18 @@ TEST_F(TextFieldTest, KeysTextAndExitKey) {
     const KeySet* exitKeys;
   };
   const std::vector<Case> cases = {
-      {"digits only", "", 1, Typed("a1.-2\t9\r"), "129", KeyEnter, nullptr},
-      {"any character but the control codes", "", 0, Typed("a.-\t \r"), "a.- ", KeyEnter, nullptr},
+      {"digits only", "", 1, KeysOf("a1.-2\t9\r"), "129", KeyEnter, nullptr},
+      {"any character but the control codes", "", 0, KeysOf("a.-\t \r"), "a.- ", KeyEnter, nullptr},
       // Ctrl+L, Ctrl+G, Ctrl+A, Ctrl+[ as a key, Del (127): a form feed or a bell would
       // reach the report as a printer command. Code page 437's letters above 127 are kept.
-      {"control codes refused", "", 0, Typed("a\x0c\x07\x01\x7f\x82" "b\r"), "a\x82" "b", KeyEnter, nullptr},
-      {"backspace then type", "", 0, Typed("abc\bd\r"), "abd", KeyEnter, nullptr},
-      {"backspace in an empty field", "", 0, Typed("\b\bx\r"), "x", KeyEnter, nullptr},
-      {"digits-only backspace", "12", 1, Typed("\b3\r"), "13", KeyEnter, nullptr},
+      {"control codes refused", "", 0, KeysOf("a\x0c\x07\x01\x7f\x82" "b\r"), "a\x82" "b", KeyEnter, nullptr},
+      {"backspace then type", "", 0, KeysOf("abc\bd\r"), "abd", KeyEnter, nullptr},
+      {"backspace in an empty field", "", 0, KeysOf("\b\bx\r"), "x", KeyEnter, nullptr},
+      {"digits-only backspace", "12", 1, KeysOf("\b3\r"), "13", KeyEnter, nullptr},
       {"up leaves the text", "ABC", 0, {X(kScanUp)}, "ABC", KeyUp, nullptr},
       {"down", "", 0, {X(kScanDown)}, "", KeyDown, nullptr},
-      {"typed H is a letter", "", 0, Typed("HP\r"), "HP", KeyEnter, nullptr},
-      {"esc keeps the text", "", 0, Typed("ab\x1b"), "ab", KeyEsc, nullptr},
+      {"typed H is a letter", "", 0, KeysOf("HP\r"), "HP", KeyEnter, nullptr},
+      {"esc keeps the text", "", 0, KeysOf("ab\x1b"), "ab", KeyEsc, nullptr},
       {"extended keys not listed are dropped",
        "",
        0,
@@ -96,8 +96,8 @@ TEST_F(TextFieldTest, KeysTextAndExitKey) {
        nullptr},
       {"right on a reading screen", "7", 0, {X(kScanRight)}, "7", KeyRight, &readings},
       {"left on a reading screen", "7", 1, {X(kScanLeft)}, "7", KeyLeft, &readings},
-      {"enter not listed: dropped as a control code", "", 0, Typed("a\rb\x1b"), "ab", KeyEsc, &noEnter},
-      {"enter not listed: dropped by digits", "", 1, Typed("1\r2\x1b"), "12", KeyEsc, &noEnter},
+      {"enter not listed: dropped as a control code", "", 0, KeysOf("a\rb\x1b"), "ab", KeyEsc, &noEnter},
+      {"enter not listed: dropped by digits", "", 1, KeysOf("1\r2\x1b"), "12", KeyEsc, &noEnter},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -124,7 +124,7 @@ TEST_F(TextFieldTest, BackspaceBlanksTheLastCellAndTheNextCharacterGoesThere) {
 TEST_F(TextFieldTest, ATextLongerThanTheFieldIsCutAndShortenedFromItsRealEnd) {
   std::string text = "abcdefg";
   CellAt(5, 25) = ScreenCell{'|', 0x4E};
-  Edit(Typed("z\b\b\b\r"), text, 5);
+  Edit(KeysOf("z\b\b\b\r"), text, 5);
   EXPECT_EQ(console.beeps, 1);
   EXPECT_EQ(text, "abcd");
   EXPECT_EQ(RowText(5, 20, 5), "abcd ");
@@ -138,7 +138,7 @@ TEST_F(TextFieldTest, AMaskWithLiterals) {
   EXPECT_EQ(console.lastShown.cursorCol, 23);  // the fourth cell
   EXPECT_EQ(RowText(5, 20, 8), "12/  /  ");
 
-  Edit(Typed("345\r"), text, 8, 0, "##/##/##");
+  Edit(KeysOf("345\r"), text, 8, 0, "##/##/##");
   EXPECT_EQ(text, "12345");
   EXPECT_EQ(RowText(5, 20, 8), "12/34/5 ");
 
@@ -149,7 +149,7 @@ TEST_F(TextFieldTest, AMaskWithLiterals) {
   EXPECT_EQ(RowText(5, 20, 8), "12/3 /  ");
 
   // Capacity is the six "#" cells.
-  Edit(Typed("4567\r"), text, 8, 0, "##/##/##");
+  Edit(KeysOf("4567\r"), text, 8, 0, "##/##/##");
   EXPECT_EQ(text, "123456");
   EXPECT_EQ(console.beeps, 1);
 

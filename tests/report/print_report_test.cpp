@@ -195,7 +195,7 @@ TEST_F(PrintReportTest, F7HandlerIsThePrintFlow) {
 
 // Without a terminal the job prints the same page and graph, and nothing is drawn; a
 // fault is raised to the caller with the port let go.
-TEST_F(PrintReportTest, TheJobPrintsWithoutAWindowAsF7PrintsIt) {
+TEST_F(PrintReportTest, AJobPrintsWithoutAWindowAsF7PrintsIt) {
   KnownJob(1);
   const std::string throughF7 = Print();
   const ScreenState before = ScreenState::Capture();
@@ -280,7 +280,7 @@ TEST_F(PrintReportTest, ADestinationThatDrawsPagesGetsTheReportPagesLines) {
 
 // A printer fault: the error window shows its number, then the result screen is back
 // with the job as it was; after the printer is seen to, F7 prints the whole page.
-TEST_F(PrintReportTest, PrinterFaultShowsItsNumberAndKeepsTheJob) {
+TEST_F(PrintReportTest, PrinterFaultShowsItsNumberAndKeepsItsJob) {
   const std::pair<PrinterStatus, std::string> faults[] = {
       {PrinterStatus::OutOfPaper, "An Error of Type  27"},
       {PrinterStatus::IOError, "An Error of Type  57"},

@@ -101,7 +101,7 @@ TEST_F(ReportGraphTest, EachMoveTakesTheMeasuredLineToTheTarget) {
   }
 }
 
-TEST_F(ReportGraphTest, EachPrintHandsTheJobsGraphToItsPrinter) {
+TEST_F(ReportGraphTest, EachPrintHandsItsJobsGraphToItsPrinter) {
   KnownJob(1);
   Print();
   Print();

@@ -117,7 +117,7 @@ TEST_F(JobFileDoc, TablesAndColumnsAreThoseOfANewFile) {
   EXPECT_EQ(documented, created);
 }
 
-TEST_F(JobFileDoc, ValueNamesAndKindsAreThoseOfTheJobRecord) {
+TEST_F(JobFileDoc, ValueNamesAndKindsAreThoseOfItsJobRecord) {
   std::map<std::string, std::string> kept;
   for (const JobValueRef& ref : JobValueRefs(AlignmentJob{})) {
     // The units and the method are kept as their names, a typed number as its text, a

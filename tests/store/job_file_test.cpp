@@ -186,7 +186,7 @@ std::string HotJournal(std::uint32_t filePages) {
   return journal;
 }
 
-TEST(JobFile, TheJobAndItsPassesComeBackInTheNextRun) {
+TEST(JobFile, AJobAndItsPassesComeBackInTheNextRun) {
   ScratchFolder folder;
   const std::string path = folder / "pump7.korva";
   {
