@@ -53,7 +53,7 @@ Changed ToleranceHandler(Program& program) {
   WindowText(3, 3, units.angularToleranceLabel);
   for (const TypedNumber* tolerance : {&job.offsetTolerance, &job.angularTolerance})
     PrintAt(tolerance == &job.offsetTolerance ? kOffsetRow : kAngularRow, kFieldColumn,
-            FormatNumber(MaskOf(SpecOf(job, *tolerance), units), tolerance->value));
+            FormatNumber(MaskOf(RuleOf(job, *tolerance), units), tolerance->value));
 
   constexpr KeySet exitKeys = KeyUp | KeyDown | KeyEnter | KeyEsc;
 
@@ -66,7 +66,7 @@ Changed ToleranceHandler(Program& program) {
     ShowHelp(units, field);
     TypedNumber& value = field == 1 ? job.offsetTolerance : job.angularTolerance;
     // A millimetre job types one integer digit where the mask shows two.
-    return EditNumberField(program, exitKeys, SpecOf(job, value).width, kFieldColumn,
+    return EditNumberField(program, exitKeys, RuleOf(job, value).width, kFieldColumn,
                            field == 1 ? kOffsetRow : kAngularRow, value, units.toleranceDigits);
   });
   // Tolerances typed over those of a speed table row are no longer that row's.

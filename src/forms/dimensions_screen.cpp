@@ -47,7 +47,7 @@ void DrawDimensionsScreen(AlignmentJob& job) {
   const auto distances = Distances(job);
   for (int i = 0; i < 3; ++i) {
     const TypedNumber& distance = *distances[static_cast<std::size_t>(i)];
-    PrintAt(kFirstFieldRow + i, kFieldColumn, FormatNumber(MaskOf(SpecOf(job, distance), units), distance.value));
+    PrintAt(kFirstFieldRow + i, kFieldColumn, FormatNumber(MaskOf(RuleOf(job, distance), units), distance.value));
   }
 }
 
@@ -67,9 +67,9 @@ void DimensionsScreen(Program& program) {
   EditFieldsUntilEsc(3, [&](int current) {
     TypedNumber& value = *distances[static_cast<std::size_t>(current - 1)];
     const UnitsTable& units = UnitsOf(job.units);
-    const FieldSpec& spec = SpecOf(job, value);
-    return EditNumberField(program, exitKeys, spec.width, kFieldColumn, kFirstFieldRow + current - 1, value,
-                           DigitsOf(MaskOf(spec, units)));
+    const FieldRule& rule = RuleOf(job, value);
+    return EditNumberField(program, exitKeys, rule.width, kFieldColumn, kFirstFieldRow + current - 1, value,
+                           DigitsOf(MaskOf(rule, units)));
   });
 
   CloseWindow();

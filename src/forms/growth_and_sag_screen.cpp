@@ -119,7 +119,7 @@ void GrowthAndSagScreen(Program& program) {
       WindowText(field.firstHelpRow + static_cast<int>(i), 2, field.help[i]);
     }
     TypedNumber& text = *texts[static_cast<std::size_t>(current - 1)];
-    return EditTextField(program, exitKeys, SpecOf(job, text).width, kFieldColumn, field.row, "#", text,
+    return EditTextField(program, exitKeys, RuleOf(job, text).width, kFieldColumn, field.row, "#", text,
                          field.characters);
   });
 

@@ -50,12 +50,12 @@ void EditReadingFields(Program& program, DialTable<TypedNumber>& texts, const st
   const auto edit = [&](int current) {
     if (current > readings) {
       const ExtraTextField& extra = extras[static_cast<std::size_t>(current - readings - 1)];
-      return EditTextField(program, exitKeys, SpecOf(program.state.job, *extra.text).width, extra.column, extra.row, "#",
+      return EditTextField(program, exitKeys, RuleOf(program.state.job, *extra.text).width, extra.column, extra.row, "#",
                            *extra.text, false);
     }
     const ReadingField& field = kFields[static_cast<std::size_t>(current - 1)];
     TypedNumber& entry = EntryOf(texts, field);
-    return EditTextField(program, exitKeys, SpecOf(program.state.job, entry).width, field.column, field.row, "#", entry,
+    return EditTextField(program, exitKeys, RuleOf(program.state.job, entry).width, field.column, field.row, "#", entry,
                          false);
   };
   const auto next = [](int current, int count, Key key) {

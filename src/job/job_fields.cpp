@@ -20,21 +20,21 @@ constexpr const char* kStationary[] = {"[stationary]"};
 constexpr const char* kMoveable[] = {"[moveable]"};
 
 // The widths of the text fields and the masks of the number fields.
-constexpr FieldSpec kProject{25};
-constexpr FieldSpec kDate{10};
-constexpr FieldSpec kReading{5};
-constexpr FieldSpec kSag{6};
-constexpr FieldSpec kSpeed{5};
-constexpr FieldSpec kToleranceSource{80};  // "1800 RPM row, short flexible coupling, acceptable figures"
-constexpr FieldSpec kThermal{7};           // the thermal growth window's fields
-constexpr FieldSpec kFaceDiameter{7};
+constexpr FieldRule kProject{25};
+constexpr FieldRule kDate{10};
+constexpr FieldRule kReading{5};
+constexpr FieldRule kSag{6};
+constexpr FieldRule kSpeed{5};
+constexpr FieldRule kToleranceSource{80};  // "1800 RPM row, short flexible coupling, acceptable figures"
+constexpr FieldRule kThermal{7};           // the thermal growth window's fields
+constexpr FieldRule kFaceDiameter{7};
 // The fields edited with the units' dimension digits (a face diameter is a typed text).
-constexpr FieldSpec kDimension{7, "####.##", &UnitsTable::dimensionMask};
-constexpr FieldSpec kTolerance{5, "##.##"};
-constexpr FieldSpec kPair{0, nullptr, nullptr, 3};  // a foot pair, FootPair
-constexpr FieldSpec kAny{};
+constexpr FieldRule kDimension{7, "####.##", &UnitsTable::dimensionMask};
+constexpr FieldRule kTolerance{5, "##.##"};
+constexpr FieldRule kPair{0, nullptr, nullptr, 3};  // a foot pair, FootPair
+constexpr FieldRule kAny{};
 
-constexpr FieldSpec Largest(int largest) { return {0, nullptr, nullptr, largest}; }
+constexpr FieldRule Largest(int largest) { return {0, nullptr, nullptr, largest}; }
 
 constexpr bool kCleared = true;
 constexpr bool kKept = false;
@@ -127,19 +127,19 @@ constexpr JobField kFields[] = {
 
 std::span<const JobField> JobFields() { return kFields; }
 
-const FieldSpec& SpecOfAddress(const AlignmentJob& job, const void* member) {
+const FieldRule& RuleOfAddress(const AlignmentJob& job, const void* member) {
   // Only addresses are compared: the record is not changed.
   AlignmentJob& record = const_cast<AlignmentJob&>(job);
   for (const JobField& field : kFields)
     for (std::size_t i = 0; i < field.elements.size(); ++i) {
       const void* reached = std::visit([&](auto at) -> const void* { return &at(record, i); }, field.member);
-      if (reached == member) return field.spec;
+      if (reached == member) return field.rule;
     }
   throw std::logic_error("a field edits a member that the job's field table does not reach");
 }
 
-const char* MaskOf(const FieldSpec& spec, const UnitsTable& units) {
-  return spec.unitsMask != nullptr ? units.*spec.unitsMask : spec.mask;
+const char* MaskOf(const FieldRule& rule, const UnitsTable& units) {
+  return rule.unitsMask != nullptr ? units.*rule.unitsMask : rule.mask;
 }
 
 FieldDigits DigitsOf(const char* mask) {

@@ -13,10 +13,10 @@ std::vector<JobValueRef> JobValueRefs(AlignmentJob& job) {
       JobValueRef ref;
       ref.name = std::string(field.name) + field.elements[i];
       std::visit([&](auto member) { ref.field = &member(job, i); }, field.member);
-      ref.width = field.spec.width;
-      ref.mask = field.spec.mask;
-      ref.largest = field.spec.largest;
-      ref.unitsMask = field.spec.unitsMask;
+      ref.width = field.rule.width;
+      ref.mask = field.rule.mask;
+      ref.largest = field.rule.largest;
+      ref.unitsMask = field.rule.unitsMask;
       refs.push_back(std::move(ref));
     }
   }

@@ -126,9 +126,9 @@ void DrawFrame(AlignmentJob& job) {
   WindowText(2, 3, "Stationary Dial to Inboard Feet" + distance);
   WindowText(3, 3, "Stationary Inboard to Outboard Feet" + distance);
   PrintAt(kFirstDimensionRow, kDimensionColumn,
-          FormatNumber(MaskOf(SpecOf(job, job.stationaryToInboardFeet), units), job.stationaryToInboardFeet.value));
+          FormatNumber(MaskOf(RuleOf(job, job.stationaryToInboardFeet), units), job.stationaryToInboardFeet.value));
   PrintAt(kFirstDimensionRow + 1, kDimensionColumn,
-          FormatNumber(MaskOf(SpecOf(job, job.stationaryFootToFoot), units), job.stationaryFootToFoot.value));
+          FormatNumber(MaskOf(RuleOf(job, job.stationaryFootToFoot), units), job.stationaryFootToFoot.value));
   WindowText(5, 3, "Locked Feet");
   WindowText(9, 3, std::string("Moves [") + units.amountUnit + "]");
   for (int row : {5, 9}) {
@@ -223,9 +223,9 @@ void FootLockWindow(Program& program) {
     if (field <= 2) {
       TypedNumber& value = field == 1 ? job.stationaryToInboardFeet : job.stationaryFootToFoot;
       // The format of D1 to D3: one decimal in a millimetre job.
-      const FieldSpec& spec = SpecOf(job, value);
-      lastKey = EditNumberField(program, exitKeys, spec.width, kDimensionColumn, kFirstDimensionRow + field - 1, value,
-                                DigitsOf(MaskOf(spec, UnitsOf(job.units))));
+      const FieldRule& rule = RuleOf(job, value);
+      lastKey = EditNumberField(program, exitKeys, rule.width, kDimensionColumn, kFirstDimensionRow + field - 1, value,
+                                DigitsOf(MaskOf(rule, UnitsOf(job.units))));
       NoteFieldStored(program);
     } else {
       lastKey = EditLockField(program, job, field);

@@ -139,7 +139,7 @@ void SoftFootWindow(Program& program) {
   while (lastKey != KeyEsc) {
     const auto foot = static_cast<std::size_t>(current - 1);
     TypedNumber& reading = job.softFootReading[foot];
-    lastKey = EditTextField(program, exitKeys, SpecOf(job, reading).width, kLeft + kFieldOffset,
+    lastKey = EditTextField(program, exitKeys, RuleOf(job, reading).width, kLeft + kFieldOffset,
                             kTop + kFirstFootRow + current - 1, "#", reading, 0);
     ShowVerdicts(job);
     current = NextFoot(current, lastKey);

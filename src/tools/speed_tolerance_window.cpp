@@ -139,7 +139,7 @@ void ShowCouplingKind(const AlignmentJob& job) {
     return;
   }
   WriteLine(kSpacerRow, std::string("Spacer Length [") + units.distanceUnit + "]");
-  const FieldSpec& length = SpecOf(job, job.spacerLength);
+  const FieldRule& length = RuleOf(job, job.spacerLength);
   PrintAt(kTop + kSpacerRow, kLeft + kFieldOffset, FormatNumber(MaskOf(length, units), job.spacerLength.value));
   PrintAt(kTop + kSpacerRow, kLeft + kFieldOffset + length.width + 1, job.spacerLength.value.IsAboveZero() ? "" : "(0: D1)");
   WriteLine(kNoteRow, "Spacer: flex planes further apart than their diameter.");
@@ -246,7 +246,7 @@ void SpeedToleranceWindow(Program& program) {
       continue;
     }
     if (field == 3) {
-      const FieldSpec& length = SpecOf(job, job.spacerLength);
+      const FieldRule& length = RuleOf(job, job.spacerLength);
       const Key key = EditNumberField(program, exitKeys, length.width, kLeft + kFieldOffset, kTop + kSpacerRow,
                                       job.spacerLength, DigitsOf(MaskOf(length, UnitsOf(job.units))));
       NoteFieldStored(program);

@@ -135,7 +135,7 @@ void DrawField(const AlignmentJob& job, const Field& field, std::uint8_t attr) {
     PutText(row, kColumn[field.shaft], Padded(MaterialName(job, field.shaft), 12), attr);
   } else {
     const std::string& text = TextOf(const_cast<AlignmentJob&>(job), field);
-    PutText(row, kColumn[field.shaft], Padded(text, static_cast<std::size_t>(SpecOf(job, text).width)), attr);
+    PutText(row, kColumn[field.shaft], Padded(text, static_cast<std::size_t>(RuleOf(job, text).width)), attr);
   }
 }
 
@@ -292,7 +292,7 @@ void ThermalGrowthWindow(Program& program) {
     } else {
       std::string& text = TextOf(job, field);
       const std::string before = text;
-      lastKey = EditTextField(program, exitKeys, SpecOf(job, text).width, kColumn[field.shaft], kTop + RowOf(field),
+      lastKey = EditTextField(program, exitKeys, RuleOf(job, text).width, kColumn[field.shaft], kTop + RowOf(field),
                               "#", text,
                               FieldType::text);
       if (text != before) {

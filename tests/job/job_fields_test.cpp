@@ -84,20 +84,20 @@ TEST(JobFields, TheClearKeyEmptiesTheRowsItMarksAndKeepsTheOthers) {
           field.member);
 }
 
-// A screen's field finds its spec through the member it edits; the units decide a
+// A screen's field finds its rule through the member it edits; the units decide a
 // dimension's digits and a mask's digits are counted as the number field takes them.
-TEST(JobFields, AFieldTakesTheSpecOfTheRowOfItsMember) {
+TEST(JobFields, AFieldTakesTheRuleOfTheRowOfItsMember) {
   AlignmentJob job;
-  EXPECT_EQ(SpecOf(job, job.actualReading[1][3]).width, 5);
-  EXPECT_EQ(SpecOf(job, job.bracketSag).width, 6);
-  EXPECT_EQ(SpecOf(job, job.thermalRunningText[1]).width, 7);
-  const FieldSpec& span = SpecOf(job, job.d1CouplingSpan);
+  EXPECT_EQ(RuleOf(job, job.actualReading[1][3]).width, 5);
+  EXPECT_EQ(RuleOf(job, job.bracketSag).width, 6);
+  EXPECT_EQ(RuleOf(job, job.thermalRunningText[1]).width, 7);
+  const FieldRule& span = RuleOf(job, job.d1CouplingSpan);
   EXPECT_STREQ(MaskOf(span, UnitsOf(JobUnits::inch)), "####.##");
   EXPECT_STREQ(MaskOf(span, UnitsOf(JobUnits::mm)), "####.#");
-  EXPECT_STREQ(MaskOf(SpecOf(job, job.offsetTolerance), UnitsOf(JobUnits::mm)), "##.##");
-  EXPECT_EQ(MaskOf(SpecOf(job, job.bracketSag), UnitsOf(JobUnits::inch)), nullptr);
+  EXPECT_STREQ(MaskOf(RuleOf(job, job.offsetTolerance), UnitsOf(JobUnits::mm)), "##.##");
+  EXPECT_EQ(MaskOf(RuleOf(job, job.bracketSag), UnitsOf(JobUnits::inch)), nullptr);
   const AlignmentJob other;
-  EXPECT_THROW(SpecOf(job, other.d1CouplingSpan), std::logic_error);  // another record's member
+  EXPECT_THROW(RuleOf(job, other.d1CouplingSpan), std::logic_error);  // another record's member
 
   struct Case {
     const char* mask;

@@ -25,15 +25,15 @@
 namespace korva::test {
 namespace {
 
-// A value of its own for the n-th element of the field table, valid by its row's spec:
+// A value of its own for the n-th element of the field table, valid by its row's rule:
 // a text within its width, a number within its mask in the job's units, an integer within
 // its largest.
 template <typename T>
-void SetDistinct(T& member, const T& reset, int n, const FieldSpec& spec, const UnitsTable& units) {
+void SetDistinct(T& member, const T& reset, int n, const FieldRule& rule, const UnitsTable& units) {
   if constexpr (std::is_same_v<T, std::string>) {
     member = "v" + std::to_string(n);
   } else if constexpr (std::is_same_v<T, TypedNumber>) {
-    const char* mask = MaskOf(spec, units);
+    const char* mask = MaskOf(rule, units);
     int whole = n;
     if (mask != nullptr) {
       int limit = 1;
@@ -46,8 +46,8 @@ void SetDistinct(T& member, const T& reset, int n, const FieldSpec& spec, const 
   } else if constexpr (std::is_same_v<T, bool>) {
     member = true;  // not the reset record's
   } else if constexpr (std::is_same_v<T, int>) {
-    member = spec.largest > 0 ? 1 + n % spec.largest : n;
-    if (spec.largest > 0 && member == reset) member = 1 + member % spec.largest;  // a foot pair's second foot is 1 when reset
+    member = rule.largest > 0 ? 1 + n % rule.largest : n;
+    if (rule.largest > 0 && member == reset) member = 1 + member % rule.largest;  // a foot pair's second foot is 1 when reset
   } else if constexpr (std::is_same_v<T, JobUnits>) {
     member = JobUnits::mm;  // not the reset record's
   } else if constexpr (std::is_same_v<T, JobMethod>) {
@@ -80,7 +80,7 @@ AlignmentJob EveryMemberSet() {
   int n = 0;
   for (const JobField& field : JobFields())
     for (std::size_t i = 0; i < field.elements.size(); ++i)
-      std::visit([&](auto member) { SetDistinct(member(job, i), member(reset, i), ++n, field.spec, UnitsOf(job.units)); },
+      std::visit([&](auto member) { SetDistinct(member(job, i), member(reset, i), ++n, field.rule, UnitsOf(job.units)); },
                  field.member);
   return job;
 }
